@@ -1,0 +1,4 @@
+%include "include/BEGIN.DICTIONARY"
+%include "include/BEGIN.MATRIX"
+%include "include/BEGIN.INSTRUCTIONS"
+%include "include/END.PROGRAM"

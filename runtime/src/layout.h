@@ -1,0 +1,4 @@
+// Every storage layout the runtime shares with compiled code, one header per block.
+#pragma once
+#include "layout/item.h"
+#include "layout/record.h"

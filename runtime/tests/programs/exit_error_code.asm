@@ -1,0 +1,6 @@
+%include "include/BEGIN.DICTIONARY"
+
+%include "include/BEGIN.MATRIX"
+%include "include/BEGIN.INSTRUCTIONS"
+        mov qword [ERROR_CODE], 3
+%include "include/END.PROGRAM"

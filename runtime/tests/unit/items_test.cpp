@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "globals.h"
+#include "layout.h"
+
+extern "C" uint8_t fx_Word10[], fx_Empty[], fx_Amount[], fx_Plain[], fx_Customer[],
+    fx_Customer_NO[], fx_Customer_CalcLen[], fx_Customer_Name[], fx_Customer_Balance[];
+
+namespace {
+
+std::string text(const kv::Item& it) { return std::string((char*)it.value(), it.length()); }
+
+TEST(ItemLayout, WordsArePaddedTextBehindTheirDescriptor) {
+    kv::Item word(fx_Word10), empty(fx_Empty);
+    EXPECT_EQ(word.type(), 'X');
+    EXPECT_EQ(word.length(), 10u);
+    EXPECT_EQ(text(word), "abcdefghij");
+    EXPECT_EQ(empty.length(), 4u);
+    EXPECT_EQ(text(empty), "    ");
+}
+
+TEST(ItemLayout, NumbersHoldTheirRawValueThenTheirPicture) {
+    kv::Item amount(fx_Amount), plain(fx_Plain);
+    EXPECT_EQ(amount.type(), '9');
+    EXPECT_EQ(amount.raw(), 12345);
+    EXPECT_EQ(amount.scale(), 0); // computed on first use
+    EXPECT_EQ(amount.length(), 11u);
+    EXPECT_EQ(std::string((char*)amount.picture(), 11), "###,##9.99-");
+    EXPECT_EQ(plain.length(), 26u);
+    EXPECT_EQ(plain.scale(), 1);
+    EXPECT_EQ(std::string((char*)plain.picture(), 26), std::string(26, ' '));
+}
+
+TEST(ItemLayout, RecordReadsAsANumberOfItsTextWidthAndWalksItsFields) {
+    kv::Item record(fx_Customer);
+    EXPECT_TRUE(kv::record::is_record(fx_Customer));
+    EXPECT_EQ(record.type(), '9');
+    EXPECT_EQ(record.length(), 31u);
+    EXPECT_EQ(kv::record::text_width(fx_Customer), 31u);
+    EXPECT_EQ(kv::record::record_number(fx_Customer).value(), fx_Customer_NO);
+    EXPECT_EQ(kv::load_u64(fx_Customer_CalcLen), 31u);
+    std::vector<uint8_t*> fields;
+    kv::record::for_each_field(fx_Customer, [&](const kv::Item& f) { fields.push_back(f.value()); });
+    EXPECT_EQ(fields, (std::vector<uint8_t*>{fx_Customer_Name, fx_Customer_Balance}));
+    EXPECT_EQ(fx_Customer_Name - 25, fx_Customer); // the first field begins at the record
+}
+
+TEST(RuntimeGlobals, StartWithTheirInitialValues) {
+    EXPECT_EQ(kv::return_code().raw(), 0);
+    EXPECT_EQ(std::string((char*)kv::return_code().picture(), 5), "9999-");
+    EXPECT_EQ(std::string((char*)kv::error_code().picture(), 2), "99");
+    EXPECT_EQ(kv::Item(kv_EOF).raw(), 10);
+    EXPECT_EQ(kv::Item(DUPLICATES).raw(), 22);
+    EXPECT_EQ(kv::Item(INVALIDKEY).raw(), 23);
+    EXPECT_EQ(kv::Item(LOCKED).raw(), 90);
+    EXPECT_EQ(kv::Item(w_One).raw(), 1);
+    EXPECT_EQ(kv::Item(LF).length(), 1u);
+    EXPECT_EQ(LF[0], '\n');
+    EXPECT_EQ(kv::Item(w_Spaces).length(), 128u);
+    EXPECT_EQ(kv::Item(w_CommandLine).length(), 256u);
+    EXPECT_EQ(StdOutHandle, 1);
+}
+
+} // namespace
