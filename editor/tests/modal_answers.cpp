@@ -34,6 +34,7 @@ void ModalAnswers::poll() {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seenBox.text = box->text();
         for (QAbstractButton* button : box->buttons()) seenBox.buttons << box->standardButton(button);
+        std::sort(seenBox.buttons.begin(), seenBox.buttons.end());
         seen << seenBox;
         if (QAbstractButton* button = box->button(answer.button)) button->click();
         else box->reject();

@@ -13,7 +13,7 @@
 struct SeenModal {
     QString objectName, title, text, value; // value: an input box's prefilled text
     QPoint position;
-    QList<QMessageBox::StandardButton> buttons;
+    QList<QMessageBox::StandardButton> buttons; // in the order of their values
 };
 
 // Answers the modal boxes the editor shows, in order, through QApplication::activeModalWidget().
