@@ -36,7 +36,8 @@ FolderTree::FolderTree(const QString& objectName, QWidget* parent)
     filter_->setSourceModel(files_);
     setModel(filter_);
     setHeaderHidden(true);
-    for (int column = 1; column < files_->columnCount(); ++column) hideColumn(column);
+    for (int column = 1; column < files_->columnCount(); ++column)
+        hideColumn(column);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
@@ -51,7 +52,9 @@ bool FolderTree::setRootFolder(const QString& folder) {
     return true;
 }
 
-QString FolderTree::rootFolder() const { return files_->rootPath(); }
+QString FolderTree::rootFolder() const {
+    return files_->rootPath();
+}
 
 QModelIndex FolderTree::rootNode() const {
     return filter_->mapFromSource(files_->index(files_->rootPath()));
@@ -65,7 +68,14 @@ QString FolderTree::pathOf(const QModelIndex& index) const {
     return path;
 }
 
-QString FolderTree::selectedPath() const { return pathOf(currentIndex()); }
+void FolderTree::expandOnSelection() {
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { expand(current); });
+}
+
+QString FolderTree::selectedPath() const {
+    return pathOf(currentIndex());
+}
 
 bool FolderTree::selectPath(const QString& path) {
     const QModelIndex index = filter_->mapFromSource(files_->index(QDir::cleanPath(path)));

@@ -21,6 +21,9 @@ class FolderTree : public QTreeView {
     bool selectPath(const QString& path);
     QString pathOf(const QModelIndex& index) const;
 
+    // Expands every node that becomes the selected one.
+    void expandOnSelection();
+
   private:
     QFileSystemModel* files_;
     RootOnlyFilter* filter_;

@@ -105,7 +105,8 @@ TForm1::TForm1(const QString& startupDir, const QString& rootFolder, QWidget* pa
 }
 
 void TForm1::FormCreate(const QString& rootFolder) {
-    const SettingsReadResult read = readSettingsFile(state.STARTUPDIR + QLatin1String(kSettingsFileName));
+    const SettingsReadResult read =
+        readSettingsFile(state.STARTUPDIR + QLatin1String(kSettingsFileName));
     applySettings(read.settings);
     fillHelpRows();
     panelD_->setVisible(false);
@@ -114,6 +115,7 @@ void TForm1::FormCreate(const QString& rootFolder) {
         tree->setRootFolder(rootFolder);
         tree->setCurrentIndex(tree->rootNode());
     }
+    tree1_->expandOnSelection();
     tree1_->expand(tree1_->rootNode());
     showLeftPage(0);
     makeTreeActive(2);
@@ -122,10 +124,12 @@ void TForm1::FormCreate(const QString& rootFolder) {
     state.PWD = QDir::currentPath();
     terminalOut_->appendPlainText(state.PWD);
     SHORTCUTS();
-    // Start-up completes whatever the settings file held; its fault is reported once the window is up.
+    // Start-up completes whatever the settings file held; its fault is reported once the window is
+    // up.
     if (!read.error.isEmpty())
         QMetaObject::invokeMethod(
-            this, [error = read.error] { MessageService::reportError(error); }, Qt::QueuedConnection);
+            this, [error = read.error] { MessageService::reportError(error); },
+            Qt::QueuedConnection);
 }
 
 void TForm1::fillHelpRows() {
@@ -138,9 +142,10 @@ void TForm1::fillHelpRows() {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Edits are never dropped without a question.
     if (anyTabModified() &&
-        MessageService::confirm(QStringLiteral("File has not been save - do you still want to quit"),
-                                MessageService::Buttons::YesCancel,
-                                MessageService::kMessagePosition) != MessageService::Answer::Yes) {
+        MessageService::confirm(
+            QStringLiteral("File has not been save - do you still want to quit"),
+            MessageService::Buttons::YesCancel,
+            MessageService::kMessagePosition) != MessageService::Answer::Yes) {
         event->ignore();
         return;
     }
@@ -182,7 +187,8 @@ void TForm1::Left_PageControlChange() {
 void TForm1::makeTreeActive(int tree) {
     FolderTree* active = tree == 1 ? tree1_ : tree2_;
     FolderTree* other = tree == 1 ? tree2_ : tree1_;
-    for (auto [view, colour] : {std::pair{active, "clMenu"}, {other, "clGradientInactiveCaption"}}) {
+    for (auto [view, colour] :
+         {std::pair{active, "clMenu"}, {other, "clGradientInactiveCaption"}}) {
         QPalette colours = view->palette();
         colours.setColor(QPalette::Base, namedColour(colour));
         view->setPalette(colours);
@@ -190,4 +196,6 @@ void TForm1::makeTreeActive(int tree) {
     state.ACTIVETREE = tree;
 }
 
-FolderTree* TForm1::activeTree() const { return state.ACTIVETREE == 1 ? tree1_ : tree2_; }
+FolderTree* TForm1::activeTree() const {
+    return state.ACTIVETREE == 1 ? tree1_ : tree2_;
+}

@@ -25,7 +25,8 @@ class QWidget;
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    // startupDir holds quillpad.ini and the highlighter files; rootFolder is where both trees start.
+    // startupDir holds quillpad.ini and the highlighter files; rootFolder is where both trees
+    // start.
     TForm1(const QString& startupDir, const QString& rootFolder, QWidget* parent = nullptr);
 
     EditorState state;

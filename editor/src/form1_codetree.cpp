@@ -1,24 +1,18 @@
 // The code tree: the routine headings of the active tab, nested by their routine numbers.
 #include "form1.h"
 
-#include "code_tree.h"
+#include "code_tree_view.h"
 #include "message_service.h"
 #include "source_edit.h"
 
 #include <QTreeWidget>
 
 void TForm1::CODETREEVIEW(const QString& path) {
-    codeView_->clear();
-    auto* root = new QTreeWidgetItem(codeView_, {path});
-    if (state.FOCUSEDSYNEDIT && state.CURRENTTAB >= 0) {
-        const std::vector<CodeTreeNode> nodes =
+    std::vector<CodeTreeNode> nodes;
+    if (state.FOCUSEDSYNEDIT && state.CURRENTTAB >= 0)
+        nodes =
             buildCodeTree(state.FILES[state.CURRENTTAB].CodeTree, state.FOCUSEDSYNEDIT->lines());
-        std::vector<QTreeWidgetItem*> items;
-        items.reserve(nodes.size());
-        for (const CodeTreeNode& node : nodes)
-            items.push_back(new QTreeWidgetItem(node.parent < 0 ? root : items[node.parent], {node.text}));
-    }
-    codeView_->expandAll();
+    fillCodeView(*codeView_, path, nodes);
     showLeftPage(1);
 }
 
@@ -33,7 +27,8 @@ void TForm1::jumpToNode(QTreeWidgetItem* node) {
     const QString text = node->text(0);
     const std::optional<int> line = codeTreeLineNumber(text);
     if (!line) {
-        MessageService::reportError(QStringLiteral("\"%1\" is an invalid integer").arg(text.left(5)));
+        MessageService::reportError(
+            QStringLiteral("\"%1\" is an invalid integer").arg(text.left(5)));
         return;
     }
     state.FOCUSEDSYNEDIT->setTopLine(*line);

@@ -50,10 +50,12 @@ void setTextColour(QWidget* widget, QColor base, QColor text) {
     widget->setPalette(colours);
 }
 
-QTableWidget* grid(const char* name, const QStringList& titles, const QList<int>& widths, int rows) {
+QTableWidget* grid(const char* name, const QStringList& titles, const QList<int>& widths,
+                   int rows) {
     auto* table = named(new QTableWidget(rows, int(titles.size())), name);
     table->setHorizontalHeaderLabels(titles);
-    for (int column = 0; column < widths.size(); ++column) table->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths[column]);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < titles.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem);
@@ -66,18 +68,23 @@ void TForm1::buildMenus() {
     auto* bar = named(new QMenuBar(this), "MainMenu1");
     setMenuBar(bar);
     projectMenu_ = named(bar->addMenu(QStringLiteral("ProjectMenu")), "ProjectMenu");
-    projectMenu_->addAction(QStringLiteral("SelectRoot"))->setObjectName(QStringLiteral("SelectRoot"));
+    projectMenu_->addAction(QStringLiteral("SelectRoot"))
+        ->setObjectName(QStringLiteral("SelectRoot"));
 
     QMenu* file = named(bar->addMenu(QStringLiteral("File")), "File");
     auto fileItem = [&](const char* caption, QKeySequence shortcut, quint16 key, unsigned shift) {
         QAction* item = file->addAction(QLatin1String(caption));
         item->setObjectName(QLatin1String(caption));
         item->setShortcut(shortcut);
-        connect(item, &QAction::triggered, this, [this, key, shift] { menuKey(key, shift); });
+        connect(item, &QAction::triggered, this, [this, key, shift] {
+            menuKey(key, shift);
+            SHORTCUTS();
+        });
         return item;
     };
     fileItem("New", QKeySequence(QStringLiteral("Ctrl+N")), Keys::letter('N'), Keys::Ctrl);
-    QAction* save = fileItem("Save", QKeySequence(QStringLiteral("Ctrl+S")), Keys::letter('S'), Keys::Ctrl);
+    QAction* save =
+        fileItem("Save", QKeySequence(QStringLiteral("Ctrl+S")), Keys::letter('S'), Keys::Ctrl);
     save->setCheckable(true);
     save->setChecked(true);
     fileItem("SaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")), Keys::letter('A'),
@@ -87,15 +94,21 @@ void TForm1::buildMenus() {
     file->addAction(QStringLiteral("Compare Files"), QKeySequence(QStringLiteral("Ctrl+Alt+C")))
         ->setObjectName(QStringLiteral("Compare Files"));
 
-    auto plainMenu = [&](const char* title, const std::vector<std::pair<const char*, const char*>>& items) {
+    auto plainMenu = [&](const char* title,
+                         const std::vector<std::pair<const char*, const char*>>& items) {
         QMenu* menu = named(bar->addMenu(QLatin1String(title)), title);
         for (const auto& [caption, shortcut] : items)
             menu->addAction(QLatin1String(caption), QKeySequence(QLatin1String(shortcut)))
                 ->setObjectName(QLatin1String(caption));
     };
-    plainMenu("Tools", {{"Search", "Alt+S"}, {"Navigate", "Alt+N"}, {"Execute", "Alt+X"},
-                        {"Output", "Alt+O"}, {"Help", "Alt+H"}});
-    plainMenu("Edit", {{"Find", "Ctrl+F"}, {"FindNext", "F3"}, {"FindPrevious", "Shift+F3"},
+    plainMenu("Tools", {{"Search", "Alt+S"},
+                        {"Navigate", "Alt+N"},
+                        {"Execute", "Alt+X"},
+                        {"Output", "Alt+O"},
+                        {"Help", "Alt+H"}});
+    plainMenu("Edit", {{"Find", "Ctrl+F"},
+                       {"FindNext", "F3"},
+                       {"FindPrevious", "Shift+F3"},
                        {"Bookmark", "Ctrl+B"}});
     plainMenu("Help", {});
 }
@@ -125,12 +138,18 @@ QWidget* TForm1::buildLeftPanel() {
     auto* strip = named(new QWidget(sheet1), "PanelA3");
     strip->setFixedHeight(26);
     QHBoxLayout* buttons = rowLayout(strip);
-    for (auto [name, caption] : {std::pair{"B_Edit", "F4-Edit"}, {"B_Copy", "F5-Copy"},
-                                 {"B_Move", "F6-Move"}, {"B_MkDir", "F7-Mkdir"},
+    quint16 key = Keys::F4;
+    for (auto [name, caption] : {std::pair{"B_Edit", "F4-Edit"},
+                                 {"B_Copy", "F5-Copy"},
+                                 {"B_Move", "F6-Move"},
+                                 {"B_MkDir", "F7-Mkdir"},
                                  {"B_Delete", "F8-Delete"}}) {
         auto* button = named(new QPushButton(QLatin1String(caption), strip), name);
         button->setFixedWidth(60);
+        button->setFocusPolicy(Qt::NoFocus);
         buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, key = key++] { menuKey(key, Keys::None); });
     }
     buttons->addStretch();
     QVBoxLayout* sheet1Layout = columnLayout(sheet1);
@@ -142,6 +161,7 @@ QWidget* TForm1::buildLeftPanel() {
     codeView_ = named(new QTreeWidget(sheet2), "CodeView");
     codeView_->setHeaderHidden(true);
     codeView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    codeView_->setExpandsOnDoubleClick(false);
     setTextColour(codeView_, namedColour("clForm"), namedColour("clAqua"));
     columnLayout(sheet2)->addWidget(codeView_);
     leftPages_->addTab(sheet2, QStringLiteral("F2"));
@@ -149,8 +169,13 @@ QWidget* TForm1::buildLeftPanel() {
     connect(leftPages_, &QTabWidget::currentChanged, this, [this] { Left_PageControlChange(); });
     connect(codeView_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* node) { jumpToNode(node); });
-    connect(tree1_, &QTreeView::clicked, this, [this] { makeTreeActive(1); });
-    connect(tree2_, &QTreeView::clicked, this, [this] { makeTreeActive(2); });
+    for (auto [tree, number] : {std::pair{tree1_, 1}, {tree2_, 2}}) {
+        connect(tree, &QTreeView::clicked, this, [this, number] { makeTreeActive(number); });
+        connect(tree, &QTreeView::doubleClicked, this, [this, number] {
+            state.ACTIVETREE = number;
+            handKey(Keys::F4, Keys::None);
+        });
+    }
     return panel;
 }
 
@@ -209,7 +234,8 @@ QWidget* TForm1::buildToolsPanel() {
     panelD_->setWindowTitle(QStringLiteral("Tools"));
     toolsPages_ = named(new QTabWidget(panelD_), "Tools_PageControl");
     columnLayout(panelD_)->addWidget(toolsPages_);
-    for (auto [name, caption] : {std::pair{"Tools_Find", "Search/Replace"}, {"Tools_Navigate", "Navigate"}}) {
+    for (auto [name, caption] :
+         {std::pair{"Tools_Find", "Search/Replace"}, {"Tools_Navigate", "Navigate"}}) {
         toolsPages_->addTab(named(new QWidget, name), QLatin1String(caption));
     }
     runExtGrid_ = grid("RunExtGrid",
@@ -221,7 +247,8 @@ QWidget* TForm1::buildToolsPanel() {
     columnLayout(execute)->addWidget(runExtGrid_);
     toolsPages_->addTab(execute, QStringLiteral("Execute"));
     toolsPages_->addTab(named(new QWidget, "Tools_Output"), QStringLiteral("Output"));
-    helpGrid_ = grid("HelpGrid1", {QStringLiteral("Key"), QStringLiteral("Function")}, {91, 400}, 31);
+    helpGrid_ =
+        grid("HelpGrid1", {QStringLiteral("Key"), QStringLiteral("Function")}, {91, 400}, 31);
     helpGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* help = named(new QWidget, "Tools_Help");
     columnLayout(help)->addWidget(helpGrid_);

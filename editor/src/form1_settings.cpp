@@ -22,7 +22,8 @@ void setCell(QTableWidget& grid, int row, int column, const QString& text) {
 } // namespace
 
 void TForm1::applySettings(const SettingsFile& settings) {
-    for (const QString& folder : settings.favourites) projectMenu_->addAction(folder);
+    for (const QString& folder : settings.favourites)
+        projectMenu_->addAction(folder);
     state.TABWIDTH = settings.tabWidth;
     for (int row = 1; row < kExecuteGridRows; ++row) {
         const ExecuteRow& command = settings.rows[row];
@@ -42,12 +43,14 @@ SettingsFile TForm1::currentSettings() const {
     for (int row = 1; row < kExecuteGridRows; ++row)
         settings.rows[row] = {cell(*runExtGrid_, row, Name), cell(*runExtGrid_, row, Shortcut),
                               cell(*runExtGrid_, row, WorkingDirectory),
-                              cell(*runExtGrid_, row, Executable), cell(*runExtGrid_, row, Parameter)};
+                              cell(*runExtGrid_, row, Executable),
+                              cell(*runExtGrid_, row, Parameter)};
     return settings;
 }
 
 void TForm1::SHORTCUTS() {
-    for (QPushButton* button : shortcutButtons_) button->hide();
+    for (QPushButton* button : shortcutButtons_)
+        button->hide();
     if (editPages_->count() == 0) return;
     auto next = shortcutButtons_.begin();
     for (int row = 1; row < kExecuteGridRows; ++row) {

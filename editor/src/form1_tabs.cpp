@@ -17,7 +17,9 @@ namespace {
 
 const QString kNewFileName = QStringLiteral("NEW.TXT");
 
-QString lastComponent(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+QString lastComponent(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
 
 // The extension with its dot, taken from the last path component; empty when it has none.
 QString extensionOf(const QString& path) {
@@ -86,7 +88,8 @@ void TForm1::NEWSYNEDIT() {
 }
 
 HighlighterRules TForm1::HIGHLIGHT(const QString& extension) {
-    HighlighterFileResult file = readHighlighterFile(state.STARTUPDIR + highlighterFileName(extension));
+    HighlighterFileResult file =
+        readHighlighterFile(state.STARTUPDIR + highlighterFileName(extension));
     state.FILES[state.CURRENTTAB].CodeTree = file.rules.codeTree;
     if (file.codeTreeOverflow)
         MessageService::confirm(QStringLiteral("Maximum No of CodeTree items - Sorry"),
@@ -127,12 +130,14 @@ void TForm1::Edit_PageControlCloseTabClicked(int position) {
 }
 
 void TForm1::writeSourceTo(const QString& path) {
-    const QString error = writeFileAtomically(path, sourceFileBytes(state.FOCUSEDSYNEDIT->toPlainText()));
+    // The text comes from the tab whose path is used, never from another tab's editor.
+    SourceEdit* editor = tabAt(editPages_->currentIndex())->editor();
+    const QString error = writeFileAtomically(path, sourceFileBytes(editor->toPlainText()));
     if (!error.isEmpty()) {
         MessageService::reportError(error);
         return;
     }
-    state.FOCUSEDSYNEDIT->document()->setModified(false);
+    editor->document()->setModified(false);
 }
 
 void TForm1::SAVEFILE() {
@@ -156,7 +161,11 @@ void TForm1::QUITFILE() {
         QStringLiteral("File has not been save - do you still want to quit"),
         MessageService::Buttons::YesCancel, MessageService::kMessagePosition);
     if (answer != MessageService::Answer::Yes) {
+        const bool tabChangeDeferred = state.DELETEDIDX >= 0;
         state.DELETEDIDX = -1;
+        // The close button made its tab active without taking it up; the tab stays, so take it up
+        // now.
+        if (tabChangeDeferred) Edit_PageControlChange();
         return;
     }
     SHUFFLEFILES();

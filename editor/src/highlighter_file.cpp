@@ -44,7 +44,8 @@ class Reader {
     HighlighterFileResult run() {
         result_.found = true;
         lines_.take();
-        while (lines_.hasMore() && readTag(lines_.current().toUpper())) lines_.take();
+        while (lines_.hasMore() && readTag(lines_.current().toUpper()))
+            lines_.take();
         return std::move(result_);
     }
 
@@ -52,12 +53,18 @@ class Reader {
     // Answers false when the rest of the file is not to be read.
     bool readTag(const QString& tag) {
         if (tag == QLatin1String("<CODETREE>")) return readCodeTree();
-        if (tag == QLatin1String("<STRINGDELIMITER>")) readStringDelimiter();
-        else if (tag == QLatin1String("<COMMENTSTYLE>")) readCommentStyle();
-        else if (tag == QLatin1String("<FOREGROUNDCOLOURS>")) return readColours();
-        else if (tag == QLatin1String("<STYLES>")) readStyles();
-        else if (tag == QLatin1String("<CONSTANTS>")) readWords(result_.rules.constants);
-        else if (tag == QLatin1String("<KEYWORDS>")) readWords(result_.rules.keywords);
+        if (tag == QLatin1String("<STRINGDELIMITER>"))
+            readStringDelimiter();
+        else if (tag == QLatin1String("<COMMENTSTYLE>"))
+            readCommentStyle();
+        else if (tag == QLatin1String("<FOREGROUNDCOLOURS>"))
+            return readColours();
+        else if (tag == QLatin1String("<STYLES>"))
+            readStyles();
+        else if (tag == QLatin1String("<CONSTANTS>"))
+            readWords(result_.rules.constants);
+        else if (tag == QLatin1String("<KEYWORDS>"))
+            readWords(result_.rules.keywords);
         return true;
     }
 
@@ -75,13 +82,16 @@ class Reader {
     void readStringDelimiter() {
         const QString& value = lines_.take();
         if (!lines_.hasMore()) return;
-        if (value == QLatin1String("sdSingleQuote")) result_.rules.stringDelimiter = u'\'';
-        else if (value == QLatin1String("sdDoubleQuote")) result_.rules.stringDelimiter = u'"';
+        if (value == QLatin1String("sdSingleQuote"))
+            result_.rules.stringDelimiter = u'\'';
+        else if (value == QLatin1String("sdDoubleQuote"))
+            result_.rules.stringDelimiter = u'"';
     }
 
     void readCommentStyle() {
         const QString& value = lines_.take();
-        if (lines_.hasMore() && value == QLatin1String("csAsmStyle")) result_.rules.asmComments = true;
+        if (lines_.hasMore() && value == QLatin1String("csAsmStyle"))
+            result_.rules.asmComments = true;
     }
 
     bool readColours() {
@@ -112,7 +122,8 @@ class Reader {
     }
 
     void readWords(QSet<QString>& words) {
-        for (lines_.take(); !endsSection(lines_); lines_.take()) words << lines_.current().toUpper();
+        for (lines_.take(); !endsSection(lines_); lines_.take())
+            words << lines_.current().toUpper();
     }
 
     LineReader lines_;
@@ -132,7 +143,9 @@ QString highlighterFileName(const QString& extension) {
     return QStringLiteral("Highlight") + extension;
 }
 
-HighlighterFileResult parseHighlighterFile(const QByteArray& bytes) { return Reader(bytes).run(); }
+HighlighterFileResult parseHighlighterFile(const QByteArray& bytes) {
+    return Reader(bytes).run();
+}
 
 HighlighterFileResult readHighlighterFile(const QString& path) {
     QFile file(path);

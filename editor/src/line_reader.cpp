@@ -16,6 +16,7 @@ const QString& LineReader::take() {
 
 QString trimLeadingBlanks(const QString& text) {
     qsizetype start = 0;
-    while (start < text.size() && text[start].unicode() <= u' ') ++start;
+    while (start < text.size() && text[start].unicode() <= u' ')
+        ++start;
     return text.mid(start);
 }

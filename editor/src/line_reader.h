@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// Reads a text file's lines the way the settings and highlighter files are read: a line is taken with
-// its leading blanks removed, and the test for more lines comes after the take, so the file's last
-// line is never interpreted.
+// Reads a text file's lines the way the settings and highlighter files are read: a line is taken
+// with its leading blanks removed, and the test for more lines comes after the take, so the file's
+// last line is never interpreted.
 class LineReader {
   public:
     explicit LineReader(const QByteArray& bytes);

@@ -6,7 +6,8 @@
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillpad"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -10,9 +10,12 @@ namespace {
 
 QMessageBox::StandardButtons standardButtons(Buttons buttons) {
     switch (buttons) {
-    case Buttons::Cancel: return QMessageBox::Cancel;
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
+    case Buttons::Cancel:
+        return QMessageBox::Cancel;
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::YesCancel:
+        return QMessageBox::Yes | QMessageBox::Cancel;
     }
     return QMessageBox::Cancel;
 }
@@ -25,9 +28,12 @@ Answer confirm(const QString& text, Buttons buttons, QPoint position) {
     box.setObjectName(QStringLiteral("MessageDlgPos"));
     box.move(position);
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return Answer::Cancel;
     }
 }
 

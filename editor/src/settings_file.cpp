@@ -17,7 +17,8 @@ ExecuteRow splitBuildLine(const QString& line) {
 }
 
 void readFavourites(LineReader& reader, SettingsFile& settings) {
-    for (reader.take(); !endsSection(reader); reader.take()) settings.favourites << reader.current();
+    for (reader.take(); !endsSection(reader); reader.take())
+        settings.favourites << reader.current();
 }
 
 bool readTabWidth(LineReader& reader, SettingsFile& settings, QString& error) {
@@ -34,7 +35,8 @@ bool readTabWidth(LineReader& reader, SettingsFile& settings, QString& error) {
 }
 
 void readBuild(LineReader& reader, SettingsFile& settings) {
-    for (ExecuteRow& row : settings.rows) row.shortcut = QStringLiteral("0");
+    for (ExecuteRow& row : settings.rows)
+        row.shortcut = QStringLiteral("0");
     int row = 0;
     for (reader.take(); !endsSection(reader); reader.take()) {
         // The grid has fifteen command rows; further lines have nowhere to go.
@@ -65,7 +67,8 @@ SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start
 SettingsReadResult readSettingsFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly)) return {{}, path + QStringLiteral(": ") + file.errorString()};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, path + QStringLiteral(": ") + file.errorString()};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, path + QStringLiteral(": ") + file.errorString()};

@@ -30,7 +30,8 @@ struct SettingsReadResult {
 
 constexpr const char* kSettingsFileName = "quillpad.ini";
 
-// Interprets the file's bytes on top of the given settings; a bad tab width stops the reading there.
+// Interprets the file's bytes on top of the given settings; a bad tab width stops the reading
+// there.
 SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start = {});
 
 // Reads the file at path; a file that does not exist reads as an empty one.

@@ -3,6 +3,7 @@
 #include "colour_text.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -38,11 +39,14 @@ SourceEdit::SourceEdit(qint64 tabWidth, QWidget* parent)
     setPalette(colours);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     // A tab width of 0 or less still advances by one column.
-    setTabStopDistance(fontMetrics().horizontalAdvance(u' ') * double(std::max<qint64>(tabWidth, 1)));
+    setTabStopDistance(fontMetrics().horizontalAdvance(u' ') *
+                       double(std::max<qint64>(tabWidth, 1)));
     setViewportMargins(gutterWidth(*this), 0, 0, 0);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
-        if (dy) gutter_->scroll(0, dy);
-        else gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+        if (dy)
+            gutter_->scroll(0, dy);
+        else
+            gutter_->update(0, rect.y(), gutter_->width(), rect.height());
     });
 }
 
@@ -54,7 +58,9 @@ QStringList SourceEdit::lines() const {
     return result;
 }
 
-int SourceEdit::topLine() const { return firstVisibleBlock().blockNumber() + 1; }
+int SourceEdit::topLine() const {
+    return firstVisibleBlock().blockNumber() + 1;
+}
 
 void SourceEdit::setTopLine(int line) {
     verticalScrollBar()->setValue(std::clamp(line, 1, blockCount()) - 1);
@@ -65,6 +71,18 @@ void SourceEdit::setCaretLine(int line) {
     QTextCursor cursor = textCursor();
     cursor.setPosition(block.position());
     setTextCursor(cursor);
+}
+
+void SourceEdit::keyPressEvent(QKeyEvent* event) {
+    const bool newLine = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                         !(event->modifiers() & ~Qt::KeypadModifier);
+    if (!newLine) return QPlainTextEdit::keyPressEvent(event);
+    // A new line starts at the indentation of the line it was split from.
+    const QString line = textCursor().block().text();
+    qsizetype indent = 0;
+    while (indent < line.size() && (line[indent] == u' ' || line[indent] == u'\t'))
+        ++indent;
+    insertPlainText(u'\n' + line.left(indent));
 }
 
 void SourceEdit::resizeEvent(QResizeEvent* event) {

@@ -22,6 +22,7 @@ class SourceEdit : public QPlainTextEdit {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* gutter_;

@@ -2,8 +2,12 @@
 
 namespace {
 
-bool isWordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'@' || c == u'%' || c == u'$'; }
-bool isWordChar(QChar c) { return isWordStart(c) || c.isDigit(); }
+bool isWordStart(QChar c) {
+    return c.isLetter() || c == u'_' || c == u'@' || c == u'%' || c == u'$';
+}
+bool isWordChar(QChar c) {
+    return isWordStart(c) || c.isDigit();
+}
 bool isSymbol(QChar c, const HighlighterRules& rules) {
     return !c.isSpace() && !isWordChar(c) && c != rules.stringDelimiter &&
            !(rules.asmComments && c == u';');
@@ -37,13 +41,16 @@ std::vector<SourceToken> tokenizeLine(const QString& line, const HighlighterRule
             end = close < 0 ? size : close + 1;
             kind = TokenKind::String;
         } else if (c.isDigit()) {
-            while (end < size && (line[end].isDigit() || line[end] == u'.')) ++end;
+            while (end < size && (line[end].isDigit() || line[end] == u'.'))
+                ++end;
             kind = TokenKind::Number;
         } else if (isWordStart(c)) {
-            while (end < size && isWordChar(line[end])) ++end;
+            while (end < size && isWordChar(line[end]))
+                ++end;
             kind = wordKind(line.mid(at, end - at), rules);
         } else {
-            while (end < size && isSymbol(line[end], rules)) ++end;
+            while (end < size && isSymbol(line[end], rules))
+                ++end;
             kind = TokenKind::Symbol;
         }
         tokens.push_back({at, end - at, kind});
@@ -64,7 +71,8 @@ QTextCharFormat formatFor(const TokenAttribute& attribute) {
 
 SourceHighlighter::SourceHighlighter(HighlighterRules rules, QTextDocument* document)
     : QSyntaxHighlighter(document), rules_(std::move(rules)) {
-    for (int kind = 0; kind < kTokenKinds; ++kind) formats_[kind] = formatFor(rules_.attributes[kind]);
+    for (int kind = 0; kind < kTokenKinds; ++kind)
+        formats_[kind] = formatFor(rules_.attributes[kind]);
 }
 
 void SourceHighlighter::highlightBlock(const QString& text) {

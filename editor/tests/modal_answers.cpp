@@ -29,15 +29,19 @@ void ModalAnswers::poll() {
     if (!modal || modal->property("answered").toBool()) return;
     modal->setProperty("answered", true);
     SeenModal seenBox{modal->objectName(), modal->windowTitle(), {}, {}, modal->pos(), {}};
-    const Answer answer = answers_.empty() ? Answer{QMessageBox::Cancel, std::nullopt} : answers_.front();
+    const Answer answer =
+        answers_.empty() ? Answer{QMessageBox::Cancel, std::nullopt} : answers_.front();
     if (!answers_.empty()) answers_.pop_front();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seenBox.text = box->text();
-        for (QAbstractButton* button : box->buttons()) seenBox.buttons << box->standardButton(button);
+        for (QAbstractButton* button : box->buttons())
+            seenBox.buttons << box->standardButton(button);
         std::sort(seenBox.buttons.begin(), seenBox.buttons.end());
         seen << seenBox;
-        if (QAbstractButton* button = box->button(answer.button)) button->click();
-        else box->reject();
+        if (QAbstractButton* button = box->button(answer.button))
+            button->click();
+        else
+            box->reject();
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seenBox.text = input->labelText();
         seenBox.value = input->textValue();

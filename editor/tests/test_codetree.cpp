@@ -27,12 +27,14 @@ QStringList drawNodes(const std::vector<CodeTreeNode>& nodes) {
 
 void drawItem(const QTreeWidgetItem* item, int depth, QStringList& drawn) {
     drawn << QString(2 * depth, u' ') + item->text(0);
-    for (int child = 0; child < item->childCount(); ++child) drawItem(item->child(child), depth + 1, drawn);
+    for (int child = 0; child < item->childCount(); ++child)
+        drawItem(item->child(child), depth + 1, drawn);
 }
 
 QStringList drawTree(const QTreeWidget& tree) {
     QStringList drawn;
-    for (int top = 0; top < tree.topLevelItemCount(); ++top) drawItem(tree.topLevelItem(top), 0, drawn);
+    for (int top = 0; top < tree.topLevelItemCount(); ++top)
+        drawItem(tree.topLevelItem(top), 0, drawn);
     return drawn;
 }
 
@@ -63,16 +65,20 @@ void CodeTreeTest::headingsNestByRoutineNumber_data() {
         << QStringList{"  00001 PROC A1_INIT", "    00002 PROC B11_READ", "  00003 PROC C1_WRITE"};
     QTest::newRow("level nodes stay when a shallower node comes")
         << proc << QStringList{"PROC A1_X", "PROC B11_Y", "PROC C1_Z", "PROC D111_W"}
-        << QStringList{"  00001 PROC A1_X", "    00002 PROC B11_Y", "  00003 PROC C1_Z", "      00004 PROC D111_W"};
+        << QStringList{"  00001 PROC A1_X", "    00002 PROC B11_Y", "  00003 PROC C1_Z",
+                       "      00004 PROC D111_W"};
     QTest::newRow("second words that give no node")
-        << proc << QStringList{"PROC A", "PROC A123", "PROC ", "PROC A1_X"} << QStringList{"  00004 PROC A1_X"};
+        << proc << QStringList{"PROC A", "PROC A123", "PROC ", "PROC A1_X"}
+        << QStringList{"  00004 PROC A1_X"};
     QTest::newRow("no digits, no space, no level above: under the root")
         << proc << QStringList{"PROC A_INIT", "PROCEDURE", "PROC B11_EARLY", "PROC C111_LATE"}
-        << QStringList{"  00001 PROC A_INIT", "  00002 PROCEDURE", "  00003 PROC B11_EARLY", "  00004 PROC C111_LATE"};
+        << QStringList{"  00001 PROC A_INIT", "  00002 PROCEDURE", "  00003 PROC B11_EARLY",
+                       "  00004 PROC C111_LATE"};
     QTest::newRow("a line with two patterns gives one node; patterns match anywhere")
         << QStringList{"PROC", "CALL"} << QStringList{"call A1_X ; proc", "Proc B11_Y", "other"}
         << QStringList{"  00001 CALL A1_X ; PROC", "    00002 PROC B11_Y"};
-    QTest::newRow("no patterns: the root alone") << QStringList{} << QStringList{"PROC A1_X"} << QStringList{};
+    QTest::newRow("no patterns: the root alone")
+        << QStringList{} << QStringList{"PROC A1_X"} << QStringList{};
     QStringList deep{"PROC A1_X"};
     QString number;
     for (int depth = 2; depth <= 17; ++depth) {
@@ -81,9 +87,12 @@ void CodeTreeTest::headingsNestByRoutineNumber_data() {
     }
     QStringList deepTree{"  00001 PROC A1_X"};
     for (int line = 2; line <= 15; ++line)
-        deepTree << QString(2 * line, u' ') + QStringLiteral("%1 ").arg(line, 5, 10, QLatin1Char('0')) + deep[line - 1].toUpper();
+        deepTree << QString(2 * line, u' ') +
+                        QStringLiteral("%1 ").arg(line, 5, 10, QLatin1Char('0')) +
+                        deep[line - 1].toUpper();
     deepTree << "  00016 " + deep[15].toUpper() << "  00017 " + deep[16].toUpper();
-    QTest::newRow("numbers deeper than the sixteen levels go under the root") << proc << deep << deepTree;
+    QTest::newRow("numbers deeper than the sixteen levels go under the root")
+        << proc << deep << deepTree;
 }
 
 void CodeTreeTest::headingsNestByRoutineNumber() {
@@ -108,7 +117,9 @@ void CodeTreeTest::theWindowShowsTheTreeAndJumpsToALine() {
     writeAll(config.filePath("Highlight.KLV"), "<CodeTree>\nproc\n</CodeTree>\nend\n");
     QByteArray source;
     for (int line = 1; line <= 200; ++line)
-        source += line == 120 ? "  proc B11_Read\n" : line == 100 ? "proc A1_Main\n" : "  move 1 , X\n";
+        source += line == 120   ? "  proc B11_Read\n"
+                  : line == 100 ? "proc A1_Main\n"
+                                : "  move 1 , X\n";
     writeAll(project.filePath("Main.KLV"), source);
     writeAll(project.filePath("Plain.TXT"), "proc A1_Main\n");
     TForm1 form(config.path(), project.path());
@@ -121,8 +132,8 @@ void CodeTreeTest::theWindowShowsTheTreeAndJumpsToALine() {
         form.FormKeyUp(key, Keys::None);
     };
     open("Main.KLV");
-    QCOMPARE(drawTree(*tree),
-             (QStringList{project.filePath("Main.KLV"), "  00100 PROC A1_MAIN", "    00120 PROC B11_READ"}));
+    QCOMPARE(drawTree(*tree), (QStringList{project.filePath("Main.KLV"), "  00100 PROC A1_MAIN",
+                                           "    00120 PROC B11_READ"}));
     QVERIFY(tree->topLevelItem(0)->child(0)->isExpanded());
 
     SourceEdit* editor = form.tabAt(0)->editor();

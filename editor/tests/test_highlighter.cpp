@@ -39,7 +39,8 @@ const QByteArray kKelvraHighlighter = "<CodeTree>\n"
                                       "end\n";
 
 QString kindName(TokenKind kind) {
-    static const char* names[] = {"string", "number", "symbol", "comment", "identifier", "constant", "keyword"};
+    static const char* names[] = {"string",     "number",   "symbol", "comment",
+                                  "identifier", "constant", "keyword"};
     return QLatin1String(names[int(kind)]);
 }
 
@@ -53,8 +54,9 @@ QStringList describeTokens(const QString& line, const HighlighterRules& rules) {
 
 // Colour name or "-", then b/i/u/s for the styles set.
 QString describeFormat(const QTextCharFormat& format) {
-    QString text = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color().name()
-                                                                     : QStringLiteral("-");
+    QString text = format.hasProperty(QTextFormat::ForegroundBrush)
+                       ? format.foreground().color().name()
+                       : QStringLiteral("-");
     if (format.fontWeight() == QFont::Bold) text += u'b';
     if (format.fontItalic()) text += u'i';
     if (format.fontUnderline()) text += u'u';
@@ -83,16 +85,20 @@ void HighlighterTest::eachTokenGetsItsKind_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("tokens");
     QTest::newRow("keyword, identifier, symbol, number")
-        << "   Move 10 , TOTAL" << QStringList{"Move:keyword", "10:number", ",:symbol", "TOTAL:identifier"};
+        << "   Move 10 , TOTAL"
+        << QStringList{"Move:keyword", "10:number", ",:symbol", "TOTAL:identifier"};
     QTest::newRow("statement word with @ and a string")
         << "@DISPLAY 'Hello; world' ; say hi"
         << QStringList{"@DISPLAY:keyword", "'Hello; world':string", "; say hi:comment"};
-    QTest::newRow("a string left open runs to the end") << "x = 'open" << QStringList{"x:identifier", "=:symbol", "'open:string"};
+    QTest::newRow("a string left open runs to the end")
+        << "x = 'open" << QStringList{"x:identifier", "=:symbol", "'open:string"};
     QTest::newRow("double quotes are no strings here")
         << "\"a\"" << QStringList{"\":symbol", "a:identifier", "\":symbol"};
     QTest::newRow("constants in any case, decimals")
-        << "IF C_TRUE != 3.25" << QStringList{"IF:identifier", "C_TRUE:constant", "!=:symbol", "3.25:number"};
-    QTest::newRow("a routine heading") << "PROC A1_Init" << QStringList{"PROC:identifier", "A1_Init:identifier"};
+        << "IF C_TRUE != 3.25"
+        << QStringList{"IF:identifier", "C_TRUE:constant", "!=:symbol", "3.25:number"};
+    QTest::newRow("a routine heading")
+        << "PROC A1_Init" << QStringList{"PROC:identifier", "A1_Init:identifier"};
     QTest::newRow("blank line") << "   " << QStringList{};
 }
 
@@ -110,7 +116,8 @@ void HighlighterTest::eachKindGetsItsFormat_data() {
     QTest::newRow("string: $0000FF is red") << int(TokenKind::String) << "#ff0000";
     QTest::newRow("number: 16776960 is aqua") << int(TokenKind::Number) << "#00ffff";
     QTest::newRow("constant: struck out") << int(TokenKind::Constant) << "-s";
-    QTest::newRow("identifier: a style line naming none clears it") << int(TokenKind::Identifier) << "-";
+    QTest::newRow("identifier: a style line naming none clears it")
+        << int(TokenKind::Identifier) << "-";
     QTest::newRow("symbol: untouched") << int(TokenKind::Symbol) << "-";
 }
 
@@ -127,7 +134,8 @@ void HighlighterTest::theEditorDocumentIsPaintedWithThoseFormats() {
     highlighter.rehighlight();
     QStringList painted;
     for (const QTextLayout::FormatRange& range : document.firstBlock().layout()->formats())
-        painted << document.firstBlock().text().mid(range.start, range.length) + u'=' + describeFormat(range.format);
+        painted << document.firstBlock().text().mid(range.start, range.length) + u'=' +
+                       describeFormat(range.format);
     QCOMPARE(painted, (QStringList{"MOVE=#ff0000bu", "'a'=#ff0000", "; done=#008000i"}));
 }
 
@@ -136,12 +144,14 @@ void HighlighterTest::tagsAndTheirEdges_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("tokens");
     QTest::newRow("no file content: double-quoted strings, no comments, no keywords")
-        << QByteArray() << "MOVE \"a\" ;x" << QStringList{"MOVE:identifier", "\"a\":string", ";:symbol", "x:identifier"};
+        << QByteArray() << "MOVE \"a\" ;x"
+        << QStringList{"MOVE:identifier", "\"a\":string", ";:symbol", "x:identifier"};
     QTest::newRow("a delimiter value with a trailing blank changes nothing")
         << QByteArray("<STRINGDELIMITER>\nsdSingleQuote \nend\n") << "'a' \"b\""
         << QStringList{"':symbol", "a:identifier", "':symbol", "\"b\":string"};
     QTest::newRow("the delimiter on the file's last line is not taken")
-        << QByteArray("<StringDelimiter>\nsdSingleQuote") << "'a'" << QStringList{"':symbol", "a:identifier", "':symbol"};
+        << QByteArray("<StringDelimiter>\nsdSingleQuote") << "'a'"
+        << QStringList{"':symbol", "a:identifier", "':symbol"};
     QTest::newRow("a keyword section running to the end loses its last line")
         << QByteArray("<Keywords>\nMOVE\nCALL\n") << "MOVE CALL"
         << QStringList{"MOVE:keyword", "CALL:identifier"};
@@ -149,7 +159,8 @@ void HighlighterTest::tagsAndTheirEdges_data() {
         << QByteArray("   <keywords>\nMOVE\n</Constants>\nCALL\n<commentstyle>\ncsAsmStyle\nend\n")
         << "MOVE CALL ;c" << QStringList{"MOVE:keyword", "CALL:identifier", ";c:comment"};
     QTest::newRow("another comment style changes nothing")
-        << QByteArray("<CommentStyle>\ncsCStyle\nend\n") << "a ;b" << QStringList{"a:identifier", ";:symbol", "b:identifier"};
+        << QByteArray("<CommentStyle>\ncsCStyle\nend\n") << "a ;b"
+        << QStringList{"a:identifier", ";:symbol", "b:identifier"};
 }
 
 void HighlighterTest::tagsAndTheirEdges() {
@@ -161,7 +172,8 @@ void HighlighterTest::tagsAndTheirEdges() {
 
 void HighlighterTest::aSeventeenthPatternStopsTheReading() {
     QByteArray file = "<CodeTree>\n";
-    for (int n = 1; n <= 17; ++n) file += " pat" + QByteArray::number(n) + " \n";
+    for (int n = 1; n <= 17; ++n)
+        file += " pat" + QByteArray::number(n) + " \n";
     file += "</CodeTree>\n<Keywords>\nMOVE\n</Keywords>\nend\n";
     const HighlighterFileResult result = parseHighlighterFile(file);
     QVERIFY(result.codeTreeOverflow);
@@ -174,9 +186,11 @@ void HighlighterTest::aSeventeenthPatternStopsTheReading() {
 void HighlighterTest::aColourThatIsNoColourStopsTheReading_data() {
     QTest::addColumn<QByteArray>("colourLine");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown name") << QByteArray("Keyword = clBright") << "\"clBright\" is an invalid integer";
+    QTest::newRow("unknown name") << QByteArray("Keyword = clBright")
+                                  << "\"clBright\" is an invalid integer";
     QTest::newRow("empty line") << QByteArray("") << "\"\" is an invalid integer";
-    QTest::newRow("no equals sign, unknown attribute") << QByteArray("Keyword") << "\"Keyword\" is an invalid integer";
+    QTest::newRow("no equals sign, unknown attribute")
+        << QByteArray("Keyword") << "\"Keyword\" is an invalid integer";
 }
 
 void HighlighterTest::aColourThatIsNoColourStopsTheReading() {

@@ -36,7 +36,8 @@ struct Editor {
 
     Editor() {
         writeAll(config.filePath("quillpad.ini"), "<TabWidth>\n3\n</TabWidth>\nend\n");
-        writeAll(config.filePath("Highlight.KLV"), "<CodeTree>\nPROC\n</CodeTree>\n<Keywords>\nMOVE\n</Keywords>\nend\n");
+        writeAll(config.filePath("Highlight.KLV"),
+                 "<CodeTree>\nPROC\n</CodeTree>\n<Keywords>\nMOVE\n</Keywords>\nend\n");
         writeAll(config.filePath("Highlight"), "<Keywords>\nREADME\n</Keywords>\nend\n");
         writeAll(project.filePath("Main.KLV"), kMainSource);
         writeAll(project.filePath("Other.KLV"), "other\n");
@@ -47,7 +48,9 @@ struct Editor {
 
     QString path(const QString& name) const { return project.filePath(name); }
     QTabWidget* tabs() const { return form->findChild<QTabWidget*>("Edit_PageControl"); }
-    int leftPage() const { return form->findChild<QTabWidget*>("Left_PageControl")->currentIndex(); }
+    int leftPage() const {
+        return form->findChild<QTabWidget*>("Left_PageControl")->currentIndex();
+    }
     SourceEdit* editor(int position) const { return form->tabAt(position)->editor(); }
 
     void key(quint16 code, unsigned shift = Keys::None) { form->FormKeyUp(code, shift); }
@@ -57,13 +60,16 @@ struct Editor {
     }
     QStringList captions() const {
         QStringList texts;
-        for (int position = 0; position < tabs()->count(); ++position) texts << tabs()->tabText(position);
+        for (int position = 0; position < tabs()->count(); ++position)
+            texts << tabs()->tabText(position);
         return texts;
     }
     QStringList slotPaths() const {
         QStringList paths;
-        for (const TFiles& slot : form->state.FILES) paths << QFileInfo(slot.FileName).fileName();
-        while (!paths.isEmpty() && paths.last().isEmpty()) paths.removeLast();
+        for (const TFiles& slot : form->state.FILES)
+            paths << QFileInfo(slot.FileName).fileName();
+        while (!paths.isEmpty() && paths.last().isEmpty())
+            paths.removeLast();
         return paths;
     }
 };
@@ -88,6 +94,7 @@ class EditorTabsTest : public QObject {
     void closeButtonCancelledLeavesTabsWorking();
     void closingTheLastTabClearsTheCodeTree();
     void closingTheWindowAsksOnlyForUnsavedTabs();
+    void keysReleasedInTheEditorAndMenuItemsReachTheDispatcherOnce();
 };
 
 void EditorTabsTest::openingAFileMakesAHighlightedTab() {
@@ -123,7 +130,8 @@ void EditorTabsTest::openingAFolderOrAFileWithoutExtension() {
 
 void EditorTabsTest::theSeventeenthTabIsRefused() {
     Editor editor;
-    for (int n = 0; n < 16; ++n) editor.open("Other.KLV");
+    for (int n = 0; n < 16; ++n)
+        editor.open("Other.KLV");
     ModalAnswers answers;
     editor.open("Main.KLV");
     editor.key(Keys::letter('N'), Keys::Ctrl);
@@ -216,7 +224,8 @@ void EditorTabsTest::closeAsksEveryTimeAndCancelKeepsTheTab() {
     for (const SeenModal& seen : answers.seen) {
         QCOMPARE(seen.text, kQuitQuestion);
         QCOMPARE(seen.position, kMessagePosition);
-        QCOMPARE(seen.buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Cancel}));
+        QCOMPARE(seen.buttons,
+                 (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Cancel}));
     }
     QCOMPARE(readAll(editor.path("Main.KLV")), kMainSource);
 }
@@ -251,6 +260,12 @@ void EditorTabsTest::closeButtonCancelledLeavesTabsWorking() {
     QCOMPARE(answers.seen.size(), 1);
     QCOMPARE(editor.tabs()->count(), 2);
     QCOMPARE(editor.form->state.DELETEDIDX, -1);
+    // The tab the button made active is the one a save then writes, with its own text.
+    QCOMPARE(editor.form->state.CURRENTTAB, 0);
+    editor.editor(0)->appendPlainText("more");
+    editor.key(Keys::letter('S'), Keys::Ctrl);
+    QCOMPARE(readAll(editor.path("Main.KLV")), kMainSource + "more\n");
+    QCOMPARE(readAll(editor.path("Other.KLV")), QByteArray("other\n"));
     editor.tabs()->setCurrentIndex(1);
     QCOMPARE(editor.form->state.CURRENTTAB, 1);
     QVERIFY(editor.form->state.FOCUSEDSYNEDIT == editor.editor(1));
@@ -293,6 +308,29 @@ void EditorTabsTest::closingTheWindowAsksOnlyForUnsavedTabs() {
     QVERIFY(editor.form->close());
     QCOMPARE(answers.seen.size(), 1);
     QVERIFY(readAll(settings).startsWith("<Favourites>\n"));
+}
+
+void EditorTabsTest::keysReleasedInTheEditorAndMenuItemsReachTheDispatcherOnce() {
+    Editor editor;
+    editor.form->show();
+    editor.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor.form.get()));
+    editor.open("Main.KLV");
+    SourceEdit* source = editor.editor(0);
+    QTRY_VERIFY(source->hasFocus());
+    source->appendPlainText("typed");
+    QTest::keyRelease(source, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(readAll(editor.path("Main.KLV")), kMainSource + "typed\n");
+
+    source->appendPlainText("again");
+    editor.form->findChild<QAction*>("Save")->trigger();
+    QCOMPARE(readAll(editor.path("Main.KLV")), kMainSource + "typed\nagain\n");
+    QVERIFY(editor.form->state.FIREDONCE);
+    QTest::keyRelease(source, Qt::Key_F1);
+    QCOMPARE(editor.leftPage(), 1);
+    QVERIFY(!editor.form->state.FIREDONCE);
+    QTest::keyRelease(source, Qt::Key_F1);
+    QCOMPARE(editor.leftPage(), 0);
 }
 
 QTEST_MAIN(EditorTabsTest)
