@@ -178,10 +178,14 @@ void TForm1::showLeftPage(int page) {
     Left_PageControlChange();
 }
 
+void TForm1::recolourCaptions(QTabWidget& pages) {
+    for (int page = 0; page < pages.count(); ++page)
+        pages.tabBar()->setTabTextColor(page, page == pages.currentIndex() ? namedColour("clYellow")
+                                                                           : QColor());
+}
+
 void TForm1::Left_PageControlChange() {
-    for (int page = 0; page < leftPages_->count(); ++page)
-        leftPages_->tabBar()->setTabTextColor(
-            page, page == leftPages_->currentIndex() ? namedColour("clYellow") : QColor());
+    recolourCaptions(*leftPages_);
 }
 
 void TForm1::makeTreeActive(int tree) {

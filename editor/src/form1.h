@@ -76,7 +76,8 @@ class TForm1 : public QMainWindow {
     void Edit_PageControlChange();
     void Edit_PageControlCloseTabClicked(int position);
     void Left_PageControlChange();
-    void recolourEditTabs();
+    // The active page's caption in yellow, the others in the default colour.
+    static void recolourCaptions(QTabWidget& pages);
     void showLeftPage(int page);
     void makeTreeActive(int tree);
     void activateTab(int position);

@@ -106,14 +106,8 @@ void TForm1::activateTab(int position) {
     Edit_PageControlChange();
 }
 
-void TForm1::recolourEditTabs() {
-    for (int position = 0; position < editPages_->count(); ++position)
-        editPages_->tabBar()->setTabTextColor(
-            position, position == editPages_->currentIndex() ? namedColour("clYellow") : QColor());
-}
-
 void TForm1::Edit_PageControlChange() {
-    recolourEditTabs();
+    recolourCaptions(*editPages_);
     if (state.DELETEDIDX >= 0 || editPages_->count() == 0) return;
     state.CURRENTTAB = editPages_->currentIndex();
     state.FOCUSEDSYNEDIT = tabAt(editPages_->currentIndex())->editor();
@@ -199,7 +193,7 @@ void TForm1::closeActiveTab() {
     if (state.FOCUSEDSYNEDIT == tab->editor()) state.FOCUSEDSYNEDIT = nullptr;
     tab->hide();
     tab->deleteLater();
-    recolourEditTabs();
+    recolourCaptions(*editPages_);
 }
 
 bool TForm1::anyTabModified() const {

@@ -6,6 +6,7 @@
 #include "key_codes.h"
 #include "modal_answers.h"
 #include "source_edit.h"
+#include "test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,12 +37,6 @@ QStringList drawTree(const QTreeWidget& tree) {
     for (int top = 0; top < tree.topLevelItemCount(); ++top)
         drawItem(tree.topLevelItem(top), 0, drawn);
     return drawn;
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

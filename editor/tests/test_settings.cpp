@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "modal_answers.h"
 #include "settings_file.h"
+#include "test_files.h"
 
 #include <QFile>
 #include <QMenu>
@@ -14,17 +15,6 @@ namespace {
 
 const QByteArray kEmptySettings =
     "<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n</Build>\n";
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 

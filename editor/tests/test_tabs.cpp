@@ -6,6 +6,7 @@
 #include "modal_answers.h"
 #include "source_edit.h"
 #include "source_highlighter.h"
+#include "test_files.h"
 
 #include <QFile>
 #include <QTabWidget>
@@ -16,17 +17,6 @@
 namespace {
 
 const QByteArray kMainSource = "proc A1_Init\n  move 1 , X\n";
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A project folder with a source, a file without extension and a sub-folder, and a config folder
 // with a tab width and two highlighter files.
