@@ -232,6 +232,7 @@ QWidget* TForm1::buildTerminalArea() {
 QWidget* TForm1::buildToolsPanel() {
     panelD_ = named(new QWidget, "PanelD");
     panelD_->setWindowTitle(QStringLiteral("Tools"));
+    panelD_->setFixedHeight(188); // the editor and terminal areas keep 710 pixels above it
     toolsPages_ = named(new QTabWidget(panelD_), "Tools_PageControl");
     columnLayout(panelD_)->addWidget(toolsPages_);
     for (auto [name, caption] :

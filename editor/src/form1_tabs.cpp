@@ -157,8 +157,7 @@ void TForm1::QUITFILE() {
     if (answer != MessageService::Answer::Yes) {
         const bool tabChangeDeferred = state.DELETEDIDX >= 0;
         state.DELETEDIDX = -1;
-        // The close button made its tab active without taking it up; the tab stays, so take it up
-        // now.
+        // The close button made its tab active without taking it up; the tab stays: take it up.
         if (tabChangeDeferred) Edit_PageControlChange();
         return;
     }

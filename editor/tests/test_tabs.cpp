@@ -83,6 +83,7 @@ class EditorTabsTest : public QObject {
     void closingCompactsTheSlots();
     void closeButtonCancelledLeavesTabsWorking();
     void closingTheLastTabClearsTheCodeTree();
+    void highlighterFileFaultsAreShownAndTheTabStillOpens();
     void closingTheWindowAsksOnlyForUnsavedTabs();
     void keysReleasedInTheEditorAndMenuItemsReachTheDispatcherOnce();
 };
@@ -279,6 +280,30 @@ void EditorTabsTest::closingTheLastTabClearsTheCodeTree() {
     QCOMPARE(editor.leftPage(), 0);
     editor.open("Other.KLV");
     QVERIFY(editor.form->state.SYNEDIT0 == editor.editor(0));
+}
+
+void EditorTabsTest::highlighterFileFaultsAreShownAndTheTabStillOpens() {
+    Editor editor;
+    QByteArray patterns = "<CodeTree>\n";
+    for (int n = 1; n <= 17; ++n)
+        patterns += "P" + QByteArray::number(n) + "\n";
+    writeAll(editor.config.filePath("Highlight.TXT"), patterns + "</CodeTree>\nend\n");
+    writeAll(editor.config.filePath("Highlight.ASM"),
+             "<ForegroundColours>\nKeyword = clBright\n</ForegroundColours>\nend\n");
+    writeAll(editor.path("a.TXT"), "text\n");
+    writeAll(editor.path("b.ASM"), "mov\n");
+    ModalAnswers answers;
+    answers.press(QMessageBox::Cancel).press(QMessageBox::Ok);
+    editor.open("a.TXT");
+    editor.open("b.ASM");
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text, QString("Maximum No of CodeTree items - Sorry"));
+    QCOMPARE(answers.seen[0].position, kMessagePosition);
+    QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Cancel});
+    QCOMPARE(answers.seen[1].text, QString("\"clBright\" is an invalid integer"));
+    QCOMPARE(editor.form->state.FILES[0].CodeTree.size(), 16);
+    QCOMPARE(editor.captions(), (QStringList{"a.TXT", "b.ASM"}));
+    QCOMPARE(editor.editor(1)->toPlainText(), QString("mov"));
 }
 
 void EditorTabsTest::closingTheWindowAsksOnlyForUnsavedTabs() {
