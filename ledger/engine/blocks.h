@@ -30,9 +30,10 @@ constexpr size_t kTrailer = kIdxSlots * 8;
 
 namespace file {
 constexpr size_t kPathWidth = 255;
-constexpr size_t kSizePicture = 12;      // "999999999999"
-constexpr size_t kReadLengthPicture = 6; // "999999"
-constexpr size_t kStatusPicture = 2;     // "99"
+constexpr uint64_t kClosedHandle = ~uint64_t{0}; // no descriptor has this number
+constexpr size_t kSizePicture = 12;              // "999999999999"
+constexpr size_t kReadLengthPicture = 6;         // "999999"
+constexpr size_t kStatusPicture = 2;             // "99"
 constexpr size_t kHandleBack = kDescriptor + 8;
 constexpr size_t kDelimiterBack = kHandleBack + 1;
 constexpr size_t kStatusBack = kDelimiterBack + kNumberValue + kStatusPicture;

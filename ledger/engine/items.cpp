@@ -4,6 +4,16 @@
 #include "layout/item.h"
 
 namespace ledger {
+
+// The row images of the data files and tables.
+static_assert(place(Id::A01_Record).width == 94);
+static_assert(place(Id::B01_Record).width == 62);
+static_assert(place(Id::B02_Record).width == 143);
+static_assert(place(Id::B03_Record).width == 98);
+static_assert(place(Id::B01_AltIdx_Record).width == 12);
+static_assert(place(Id::C02_Record).width == 75);
+static_assert(blocks::record::kHeader == kv::record::kMarkerBack);
+
 namespace {
 
 alignas(16) uint8_t g_storage[kLayout.size];
@@ -52,13 +62,11 @@ void lay_record_end(uint8_t* end, uint64_t width) {
     kv::store_u64(end + 9, width);
 }
 
-// The table stays unbound (Type 0) until the load binds it.
-void lay_table(uint8_t* data, uint64_t rows) {
+// The table stays unbound (Type 0) until the load binds it; its head holds the declared size.
+void lay_table(uint8_t* data, uint64_t data_size) {
     lay_number(data - blocks::table::kUboundBack, "999999", 0);
     lay_number(data - blocks::table::kStatusBack, "99", 0);
-    uint8_t* dims = data - blocks::table::kDimsBack;
-    kv::store_u64(dims, rows);
-    kv::store_u64(dims + 8, 1);
+    kv::store_u64(data - blocks::kDescriptor + kv::descriptor::kLength, data_size);
 }
 
 void lay_file(uint8_t* name, std::string_view path, uint8_t kind) {
@@ -66,6 +74,7 @@ void lay_file(uint8_t* name, std::string_view path, uint8_t kind) {
     lay_number(name - blocks::file::kReadLengthBack, "999999", 0);
     lay_number(name - blocks::file::kStatusBack, "99", 0);
     name[-(long)blocks::file::kDelimiterBack] = kind;
+    kv::store_u64(name - blocks::file::kHandleBack, blocks::file::kClosedHandle);
     lay_word(name, blocks::file::kPathWidth, ' ');
     write_path(name, path);
 }
@@ -94,7 +103,7 @@ uint8_t* lay_out() {
             lay_record_end(value, p.width);
             break;
         case Kind::Table:
-            lay_table(value, s.rows);
+            lay_table(value, p.width);
             break;
         case Kind::File:
             lay_file(value, s.path, s.file_kind);
@@ -138,11 +147,6 @@ uint64_t Record::width() const {
     return kv::record::text_width(value());
 }
 
-uint64_t Table::rows() const {
-    for (const Place& p : kLayout.places)
-        if (p.value == offset) return p.width / row_width();
-    return 0;
-}
 uint64_t Table::row_width() const {
     for (size_t i = 0; i < kItemCount; ++i)
         if (kSpecs[i].kind == Kind::Table && kLayout.places[i].value == offset)

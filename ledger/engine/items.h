@@ -153,7 +153,6 @@ struct Record : Handle {
 struct Table : Handle {
     constexpr Number ubound() const { return {{offset - blocks::table::kUboundBack}}; }
     constexpr Number status() const { return {{offset - blocks::table::kStatusBack}}; }
-    uint64_t rows() const;
     uint64_t row_width() const;
     // The packed text of element `row` (1-based), read in place.
     std::string_view row_image(uint64_t row) const;
