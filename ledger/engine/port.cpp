@@ -10,6 +10,18 @@
 
 namespace ledger::port {
 
+// The engine lays out its own table blocks and file variables; they must be the runtime's.
+static_assert(blocks::table::kUboundBack == kv::table_block::kUboundBack);
+static_assert(blocks::table::kStatusBack == kv::table_block::kStatusBack);
+static_assert(blocks::table::kDimsBack == kv::table_block::kDim1Back);
+static_assert(blocks::table::kHeader == kv::table_block::kFrontBack);
+static_assert(blocks::file::kHandleBack == kv::file_layout::kHandleBack);
+static_assert(blocks::file::kDelimiterBack == kv::file_layout::kDelimiterBack);
+static_assert(blocks::file::kStatusBack == kv::file_layout::kStatusBack);
+static_assert(blocks::file::kReadLengthBack == kv::file_layout::kReadLengthBack);
+static_assert(blocks::file::kSizeBack == kv::file_layout::kSizeBack);
+static_assert(blocks::file::kClosedHandle == kv::kClosedHandle);
+
 void edit(uint8_t* number, uint8_t* word, uint64_t start) {
     kv::to_alpha(kv::Operand{number, 0, 0}, word, start, false);
 }
