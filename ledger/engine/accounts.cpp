@@ -2,6 +2,7 @@
 #include "report_frame.h"
 #include "routines.h"
 #include "rows.h"
+#include "table_program.h"
 
 namespace ledger {
 
@@ -9,9 +10,7 @@ using namespace items;
 
 namespace {
 
-constexpr int64_t kRows = 1024;
-constexpr int64_t kScratchRow = kRows;
-constexpr uint64_t kKeyLength = 7; // company and account
+constexpr DataTable kAccounts{B01_Table, B01_Record, 1024, 7, "B01_Table"};
 constexpr int64_t kDeletedCompany = 99;
 constexpr int64_t kDeletedAcctNo = 99999;
 
@@ -24,17 +23,9 @@ int64_t load(int64_t row) {
     return load_row(B01_Table, B01_Record, row);
 }
 
-bool names_row_in_use(int64_t row) {
-    return row >= 1 && row <= B01_Table_UBOUND.get();
-}
-
 void B011_Read() {
-    int64_t row = x_RecNo.get();
-    B01_Record_NO.set(row);
-    if (row > B01_Table_UBOUND.get()) return set_error_code(kNoSuchRow);
-    port::get(B01_Table, row);
-    set_error_code(B01_Table_STATUS.get());
-    fill_twin();
+    read_row(kAccounts);
+    if (error_code() != kNoSuchRow) fill_twin();
 }
 
 void B011_Start() {
@@ -50,17 +41,8 @@ void B011_Start() {
 
 // Moves within the current company to the next account that passes the filter.
 void B011_Step() {
-    int64_t step = x_RecNo.get();
-    for (;;) {
-        int64_t row = B01_Record_NO.get() + step;
-        B01_Record_NO.set(row);
-        if (row == 0 || row > B01_Table_UBOUND.get()) return set_error_code(kNoSuchRow);
-        if (load(row) != 0 || B01_Company.get() != current_company()) {
-            load(row - step);
-            return set_error_code(kNoSuchRow);
-        }
-        if (f_ValueAcct()) return set_error_code(kDone);
-    }
+    step_rows(
+        kAccounts, [] { return B01_Company.get() == current_company(); }, f_ValueAcct);
 }
 
 int64_t B011_f_Valid_Record() {
@@ -77,26 +59,10 @@ int64_t B011_f_Valid_Record() {
 
 void B011_Write() {
     int64_t row = x_RecNo.get();
-    if (row != 0 && !names_row_in_use(row)) return set_error_code(kNoSuchRow);
+    if (row != 0 && !names_row_in_use(kAccounts, row)) return set_error_code(kNoSuchRow);
     B01_Company.set(current_company());
     port::convert(B01_UnitPrice, w_B01_UnitPrice);
-    port::put(B01_Table, kScratchRow);
-    // A rewrite keeps the row where the sort put it, so it may not change company or account.
-    if (row != 0 && !same_key(B01_Table, kScratchRow, row, kKeyLength))
-        return set_error_code(kNoSuchRow);
-    int64_t refused = B011_f_Valid_Record();
-    port::get(B01_Table, kScratchRow);
-    if (refused) return set_error_code(refused);
-    if (row == 0) {
-        int64_t count = B01_Table_UBOUND.get() + 1;
-        if (count >= kRows) stop_table_overflow("B01_Table");
-        B01_Table_UBOUND.set(count);
-        port::put(B01_Table, count);
-        port::sort(B01_Table, 1, kKeyLength);
-        return;
-    }
-    B01_Record_NO.set(row);
-    port::put(B01_Table, row);
+    write_row(kAccounts, B011_f_Valid_Record);
 }
 
 // An account may not go while entries post to it or, as a control account, while it has
@@ -116,14 +82,12 @@ int64_t check_delete() {
 
 void B011_Delete() {
     int64_t row = x_RecNo.get();
-    if (!names_row_in_use(row)) return set_error_code(kNoSuchRow);
+    if (!names_row_in_use(kAccounts, row)) return set_error_code(kNoSuchRow);
     int64_t refused = check_delete();
     if (refused) return set_error_code(refused);
     B01_Company.set(kDeletedCompany);
     B01_AcctNo.set(kDeletedAcctNo);
-    port::put(B01_Table, row);
-    port::sort(B01_Table, 1, kKeyLength);
-    B01_Table_UBOUND.set(B01_Table_UBOUND.get() - 1);
+    remove_row(kAccounts);
 }
 
 constexpr Placed kTitle[] = {{1, "[B0100001-COA]"}};

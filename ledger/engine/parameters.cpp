@@ -2,6 +2,7 @@
 #include "report_frame.h"
 #include "routines.h"
 #include "rows.h"
+#include "table_program.h"
 
 namespace ledger {
 
@@ -9,9 +10,7 @@ using namespace items;
 
 namespace {
 
-constexpr int64_t kRows = 99;
-constexpr int64_t kScratchRow = kRows;
-constexpr uint64_t kKeyLength = 4; // kind and number
+constexpr DataTable kParameters{A01_Table, A01_Record, 99, 4, "A01_Table"};
 constexpr int64_t kSwitchRow = 1;
 constexpr int64_t kCompanyRow = 2;
 constexpr int64_t kGroupRow = 3;
@@ -26,17 +25,9 @@ int64_t load(int64_t row) {
     return load_row(A01_Table, A01_Record, row);
 }
 
-bool names_row_in_use(int64_t row) {
-    return row >= 1 && row <= A01_Table_UBOUND.get();
-}
-
 void A011_Read() {
-    int64_t row = x_RecNo.get();
-    A01_Record_NO.set(row);
-    if (row > A01_Table_UBOUND.get()) return set_error_code(kNoSuchRow);
-    port::get(A01_Table, row);
-    set_error_code(A01_Table_STATUS.get());
-    fill_twin();
+    read_row(kParameters);
+    if (error_code() != kNoSuchRow) fill_twin();
 }
 
 void A011_Start() {
@@ -50,19 +41,10 @@ void A011_Start() {
     set_error_code(kNoSuchRow);
 }
 
-// Passes over switch rows: companies, then groups.
+// The walk passes over switch rows: companies, then groups.
 void A011_Step() {
-    int64_t step = x_RecNo.get();
-    for (;;) {
-        int64_t row = A01_Record_NO.get() + step;
-        A01_Record_NO.set(row);
-        if (row == 0 || row > A01_Table_UBOUND.get()) return set_error_code(kNoSuchRow);
-        if (load(row) != 0) {
-            load(row - step);
-            return set_error_code(kNoSuchRow);
-        }
-        if (A01_ParameterNo.get() > kSwitchRow) return set_error_code(kDone);
-    }
+    step_rows(
+        kParameters, [] { return true; }, [] { return A01_ParameterNo.get() > kSwitchRow; });
 }
 
 bool is_company(int64_t number) {
@@ -105,25 +87,9 @@ int64_t A011_f_Valid_Record() {
 
 void A011_Write() {
     int64_t row = x_RecNo.get();
-    if (row != 0 && !names_row_in_use(row)) return set_error_code(kNoSuchRow);
+    if (row != 0 && !names_row_in_use(kParameters, row)) return set_error_code(kNoSuchRow);
     port::convert(A01_UnitPrice, w_A01_UnitPrice);
-    port::put(A01_Table, kScratchRow);
-    // A rewrite keeps the row where the sort put it, so it may not change the row's key.
-    if (row != 0 && !same_key(A01_Table, kScratchRow, row, kKeyLength))
-        return set_error_code(kNoSuchRow);
-    int64_t refused = A011_f_Valid_Record();
-    port::get(A01_Table, kScratchRow);
-    if (refused) return set_error_code(refused);
-    if (row == 0) {
-        int64_t count = A01_Table_UBOUND.get() + 1;
-        if (count >= kRows) stop_table_overflow("A01_Table");
-        A01_Table_UBOUND.set(count);
-        port::put(A01_Table, count);
-        port::sort(A01_Table, 1, kKeyLength);
-        return;
-    }
-    A01_Record_NO.set(row);
-    port::put(A01_Table, row);
+    write_row(kParameters, A011_f_Valid_Record);
 }
 
 // A company may not go while it has accounts or belongs to a group.
@@ -147,14 +113,12 @@ int64_t check_delete(int64_t row) {
 
 void A011_Delete() {
     int64_t row = x_RecNo.get();
-    if (!names_row_in_use(row)) return set_error_code(kNoSuchRow);
+    if (!names_row_in_use(kParameters, row)) return set_error_code(kNoSuchRow);
     int64_t refused = check_delete(row);
     if (refused) return set_error_code(refused);
     A01_ParameterNo.set(kDeletedKey);
     A01_Parameter.set(kDeletedKey);
-    port::put(A01_Table, row);
-    port::sort(A01_Table, 1, kKeyLength);
-    A01_Table_UBOUND.set(A01_Table_UBOUND.get() - 1);
+    remove_row(kParameters);
 }
 
 constexpr Placed kTitle[] = {{1, "A0100001"}, {11, "SYSTEM PARAMETRS"}};
