@@ -75,6 +75,11 @@ void full_year() {
     enter_books(98, 1023, 4095);
 }
 
+void load_full_year() {
+    full_year();
+    L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+}
+
 void BM_Load(benchmark::State& state) {
     int rows = (int)state.range(1);
     switch (state.range(0)) {
@@ -107,8 +112,7 @@ void BM_LoadFullYear(benchmark::State& state) {
 BENCHMARK(BM_LoadFullYear)->Unit(benchmark::kMillisecond);
 
 void BM_CommitFullYear(benchmark::State& state) {
-    full_year();
-    L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+    load_full_year();
     for (auto _ : state)
         L0_PROCESS(ledger::c_Initial, ledger::c_Commit, 0, 0, 0);
 }
@@ -116,8 +120,7 @@ BENCHMARK(BM_CommitFullYear)->Unit(benchmark::kMillisecond);
 
 void BM_PrintParameters(benchmark::State& state) {
     using namespace ledger::items;
-    full_year();
-    L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+    load_full_year();
     n_StartParmNo.set(1);
     n_EndParmNo.set(3);
     n_StartParm.set(0);
@@ -129,8 +132,7 @@ BENCHMARK(BM_PrintParameters)->Unit(benchmark::kMillisecond);
 
 void BM_PrintAccounts(benchmark::State& state) {
     using namespace ledger::items;
-    full_year();
-    L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+    load_full_year();
     L0_findCompany(1);
     n_StartAcctNo.set(0);
     n_EndAcctNo.set(99999);
