@@ -1,0 +1,26 @@
+#include "numbers.h"
+
+namespace kv {
+namespace {
+
+// The word and start that an edited number is placed at.
+void edit_into(const OperandRecord& number, const OperandRecord& dest, bool set_length) {
+    Operand source = source_operand(number);
+    uint64_t picture_length = source.start ? source.length : Item(number.item).length();
+    Item word(dest.item);
+    if (set_length) word.set_length(picture_length);
+    uint64_t start = dest.count >= 2 && dest.second ? load_u64(dest.second) : 1;
+    start = resolve_destination_start(start, word.length(), picture_length ? picture_length : 1);
+    to_alpha(source, dest.item, start, false);
+}
+
+} // namespace
+} // namespace kv
+
+KV_ENTRY void _NUMBERS(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
+                       int64_t set_length) {
+    if (code == kv::kEdit)
+        kv::edit_into(*a, *b, set_length != 0);
+    else
+        kv::number_operation(code, a->item, kv::source_operand(*b));
+}
