@@ -59,7 +59,7 @@ int compare_bytes(const uint8_t* a, const uint8_t* b, uint64_t n) {
 } // namespace kv
 
 KV_ENTRY void compare_entry(int code, const kv::OperandRecord* a, const kv::OperandRecord* b) {
-    b_Result = kv::compare(code, kv::source_operand(*a), kv::source_operand(*b)) ? 1 : 0;
+    kv::store_bare(&b_Result, kv::compare(code, kv::source_operand(*a), kv::source_operand(*b)));
 }
 
 KV_ENTRY int _CMPSTR(const uint8_t* a, const uint8_t* b, uint64_t n) {

@@ -31,9 +31,9 @@ TEST_P(TextComparison, SetsTheResult) {
     TestItem length = TestItem::number((int64_t)c.length, "99");
     OperandRecord a{left.value(), start.value(), length.value(), 3};
     OperandRecord b{right.value(), nullptr, nullptr, 1};
-    b_Result = 7;
+    kv::store_bare(&b_Result, 7);
     compare_entry(c.code, &a, &b);
-    EXPECT_EQ(b_Result, c.holds ? 1 : 0);
+    EXPECT_EQ(kv::load_bare(&b_Result), c.holds ? 1 : 0);
 }
 
 const std::string kByte200(1, (char)200);
@@ -81,7 +81,7 @@ TEST_P(NumberComparison, ComparesValuesAtACommonScale) {
     TestItem right = TestItem::number(c.right, c.right_picture);
     OperandRecord a{left.value(), nullptr, nullptr, 1}, b{right.value(), nullptr, nullptr, 1};
     compare_entry(c.code, &a, &b);
-    EXPECT_EQ(b_Result, c.holds ? 1 : 0);
+    EXPECT_EQ(kv::load_bare(&b_Result), c.holds ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, NumberComparison,
