@@ -1,10 +1,13 @@
+#include "fatal.h"
 #include "numbers.h"
 
 namespace kv {
 namespace {
 
 // The word and start that an edited number is placed at.
+// Only a number has a value and a picture to edit; anything else would be read as one.
 void edit_into(const OperandRecord& number, const OperandRecord& dest, bool set_length) {
+    if (!Item(number.item).is_number()) fatal_message(Message::err01);
     Operand source = source_operand(number);
     uint64_t picture_length = source.start ? source.length : Item(number.item).length();
     Item word(dest.item);

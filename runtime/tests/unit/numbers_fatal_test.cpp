@@ -96,3 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
                   Message::err02}));
 
 } // namespace
+
+namespace {
+
+TEST(EditEntry, AWordInPlaceOfTheNumberIsANonNumericField) {
+    TestItem word = TestItem::word("12"), dest = TestItem::word("    ");
+    ChildResult r = run_in_child([&] {
+        kv::OperandRecord a{word.value(), nullptr, nullptr, 1},
+            b{dest.value(), nullptr, nullptr, 1};
+        _NUMBERS(0, &a, &b, 0);
+    });
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.output, fatal_output(kv::Message::err01));
+}
+
+} // namespace
