@@ -1,6 +1,7 @@
 // Number to text through an edit picture.
 #include "numbers.h"
 #include "numbers/wide.h"
+#include "word_capacity.h"
 
 namespace kv {
 namespace {
@@ -32,7 +33,7 @@ bool blanks(const Picture& pic, uint64_t i) {
 void to_alpha(const Operand& number, uint8_t* dest, uint64_t dest_start, bool set_length) {
     Picture pic = picture_of(number);
     Item word(dest);
-    if (set_length) word.set_length(pic.length);
+    if (set_length) set_word_length(dest, pic.length);
     uint64_t word_length = word.length();
 
     int64_t raw = Item(number.item).raw();

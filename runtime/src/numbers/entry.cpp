@@ -1,19 +1,18 @@
 #include "fatal.h"
 #include "numbers.h"
+#include "word_capacity.h"
 
 namespace kv {
 namespace {
 
-// The word and start that an edited number is placed at.
 // Only a number has a value and a picture to edit; anything else would be read as one.
 void edit_into(const OperandRecord& number, const OperandRecord& dest, bool set_length) {
     if (!Item(number.item).is_number()) fatal_message(Message::err01);
     Operand source = source_operand(number);
-    uint64_t picture_length = source.start ? source.length : Item(number.item).length();
-    Item word(dest.item);
-    if (set_length) word.set_length(picture_length);
+    uint64_t width = source.start ? source.length : Item(number.item).length();
+    if (set_length) set_word_length(dest.item, width);
     uint64_t start = dest.count >= 2 && dest.second ? load_u64(dest.second) : 1;
-    start = resolve_destination_start(start, word.length(), picture_length ? picture_length : 1);
+    start = resolve_destination_start(start, Item(dest.item).length(), width ? width : 1);
     to_alpha(source, dest.item, start, false);
 }
 

@@ -2,7 +2,6 @@
 ; elements), sorted, then read element by element through the checked element address; the
 ; subscript 6 lies outside the array and ends the program.
 %include "include/BEGIN.DICTIONARY"
-        @INSERTWORD w_Out, 20
 %include "include/BEGIN.MATRIX"
         @INSERTNUMBER n_Value, 0, '##9-'
         @INSERTNUMBER n_Index, 0, '99'
@@ -25,12 +24,12 @@ next_element:
         mov [n_Value], rax
         _KOPERAND n_Value
         lea rsi, [_K_OP]
-        _KOPERAND w_Out
+        _KOPERAND w_Temp
         lea rdx, [_K_OP]
         xor edi, edi
         mov ecx, 1
         call _NUMBERS
-        @DISPLAY w_Out
+        @DISPLAY w_Temp
         inc qword [n_Index]
         cmp qword [n_Index], 6
         jbe next_element

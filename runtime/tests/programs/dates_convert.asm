@@ -3,7 +3,6 @@
         @INSERTWORD w_Date, 10
         @INSERTWORD w_Leap, 10, '2024/02/29'
         @INSERTWORD w_Bad, 10, '2023/02/29'
-        @INSERTWORD w_Out, 20
 %include "include/BEGIN.MATRIX"
         @INSERTNUMBER n_Day, 789, '######9'
 %include "include/BEGIN.INSTRUCTIONS"
@@ -23,12 +22,12 @@
 %macro SHOW 1
         _KOPERAND %1
         lea rsi, [_K_OP]
-        _KOPERAND w_Out
+        _KOPERAND w_Temp
         lea rdx, [_K_OP]
         xor edi, edi
         mov ecx, 1
         call _NUMBERS
-        @DISPLAY w_Out, LF
+        @DISPLAY w_Temp, LF
 %endmacro
 
         DATE 1, n_Day, w_Date

@@ -1,6 +1,6 @@
-; Assignment, the four operations, text conversion and editing through the number entry.
+; Assignment, the four operations, text conversion and editing through the number entry, and
+; the display of numbers as their edited text.
 %include "include/BEGIN.DICTIONARY"
-        @INSERTWORD w_Out, 40
         @INSERTWORD w_Amount, 9, '1,234.567'
         @INSERTWORD w_Dirty, 6, ' 42abc'
         @INSERTWORD w_Picture, 7, '99.999-'
@@ -26,16 +26,17 @@
         call _NUMBERS
 %endmacro
 
-; SHOW number[, picture]: edit into w_Out, its length set to the picture's, and display it.
+; SHOW number[, picture]: edit into the work word w_Temp, its length set to the picture's,
+; and display it.
 %macro SHOW 1-2
         _KOPERAND %{1:-1}
         lea rsi, [_K_OP]
-        _KOPERAND w_Out
+        _KOPERAND w_Temp
         lea rdx, [_K_OP]
         xor edi, edi
         mov ecx, 1
         call _NUMBERS
-        @DISPLAY '[', w_Out, ']', LF
+        @DISPLAY '[', w_Temp, ']', LF
 %endmacro
 
         CALC 16, n_Total, n_Price
@@ -62,5 +63,6 @@
         SHOW n_Amount
         SHOW RETURN_CODE
         CALC 16, n_Built, '-12.50'
+        @DISPLAY n_Built, n_Price, LF
         SHOW n_Built
 %include "include/END.PROGRAM"

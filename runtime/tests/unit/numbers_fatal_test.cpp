@@ -111,3 +111,16 @@ TEST(EditEntry, AWordInPlaceOfTheNumberIsANonNumericField) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditEntry, ALengthTheWordCannotHoldEndsInTheReport) {
+    TestItem number = TestItem::number(5, "######9.99"), dest = TestItem::word("    ");
+    ChildResult r = run_in_child([&] {
+        kv::to_alpha({number.value(), 0, 0}, dest.value(), 1, true);
+    });
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.output, fatal_output(kv::Message::err12));
+}
+
+} // namespace
