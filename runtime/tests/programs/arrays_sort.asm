@@ -9,7 +9,7 @@ a_List_1:       dq 5
 a_List_Indices: dq 1
 a_List:         dq 0, 5, 0, 98, -3, 3
 %include "include/BEGIN.INSTRUCTIONS"
-        extern _ARRAYS, _ARRAYELEMENT, _NUMBERS
+        extern _ARRAYS, _ARRAYELEMENT
         mov edi, 8
         lea rsi, [a_List]
         mov edx, 5
@@ -22,14 +22,7 @@ next_element:
         call _ARRAYELEMENT
         mov rax, [rax]
         mov [n_Value], rax
-        _KOPERAND n_Value
-        lea rsi, [_K_OP]
-        _KOPERAND w_Temp
-        lea rdx, [_K_OP]
-        xor edi, edi
-        mov ecx, 1
-        call _NUMBERS
-        @DISPLAY w_Temp
+        @DISPLAY n_Value
         inc qword [n_Index]
         cmp qword [n_Index], 6
         jbe next_element

@@ -6,7 +6,7 @@
 %include "include/BEGIN.MATRIX"
         @INSERTNUMBER n_Day, 789, '######9'
 %include "include/BEGIN.INSTRUCTIONS"
-        extern _DATE, _NUMBERS
+        extern _DATE
 
 ; DATE code, day number, date text
 %macro DATE 3
@@ -18,26 +18,14 @@
         call _DATE
 %endmacro
 
-; SHOW number: its edited text and a line feed.
-%macro SHOW 1
-        _KOPERAND %1
-        lea rsi, [_K_OP]
-        _KOPERAND w_Temp
-        lea rdx, [_K_OP]
-        xor edi, edi
-        mov ecx, 1
-        call _NUMBERS
-        @DISPLAY w_Temp, LF
-%endmacro
-
         DATE 1, n_Day, w_Date
         @DISPLAY w_Date, LF
         DATE 2, n_Day, w_Leap
-        SHOW n_Day
-        SHOW ERROR_CODE
+        @DISPLAY n_Day, LF
+        @DISPLAY ERROR_CODE, LF
         DATE 2, n_Day, w_Bad
-        SHOW n_Day
-        SHOW ERROR_CODE
+        @DISPLAY n_Day, LF
+        @DISPLAY ERROR_CODE, LF
         mov qword [n_Day], 365
         DATE 1, n_Day, w_Date
         @DISPLAY w_Date, LF
