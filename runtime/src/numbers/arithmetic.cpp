@@ -34,13 +34,10 @@ bool multiply(WorkNumber& result, const WorkNumber& operand, bool decimal) {
     return true;
 }
 
-// Appends one decimal digit of dividend/divisor to the quotient; the remainder carries on.
-void next_quotient_digit(uint64_t& quotient, uint64_t& remainder, uint64_t divisor) {
+// The next decimal digit of the quotient; the remainder carries on to the digit after it.
+uint64_t next_digit(uint64_t& remainder, uint64_t divisor) {
     unsigned __int128 scaled = (unsigned __int128)remainder * 10;
-    uint64_t digit = divide_wide((uint64_t)(scaled >> 64), (uint64_t)scaled, divisor, &remainder);
-    if (quotient > kMaxMagnitude / 10) fatal_message(Message::err02);
-    quotient = quotient * 10 + digit;
-    if (quotient > kMaxMagnitude) fatal_message(Message::err02);
+    return divide_wide((uint64_t)(scaled >> 64), (uint64_t)scaled, divisor, &remainder);
 }
 
 // Long division to the target's scale: one extra digit per decimal place of the divisor, then
@@ -50,12 +47,12 @@ void divide(WorkNumber& result, const WorkNumber& operand) {
     bool negative = (result.value < 0) != (operand.value < 0);
     uint64_t dividend = magnitude(result.value), divisor = magnitude(operand.value);
     uint64_t quotient = dividend / divisor, remainder = dividend % divisor;
-    for (uint8_t i = 0; i < operand.places; ++i)
-        next_quotient_digit(quotient, remainder, divisor);
-    unsigned __int128 scaled = (unsigned __int128)remainder * 10;
-    uint64_t rest;
-    uint64_t digit = divide_wide((uint64_t)(scaled >> 64), (uint64_t)scaled, divisor, &rest);
-    if (digit >= 5) {
+    for (uint8_t i = 0; i < operand.places; ++i) {
+        if (quotient > kMaxMagnitude / 10) fatal_message(Message::err02);
+        quotient = quotient * 10 + next_digit(remainder, divisor);
+        if (quotient > kMaxMagnitude) fatal_message(Message::err02);
+    }
+    if (next_digit(remainder, divisor) >= 5) {
         if (quotient == kMaxMagnitude) fatal_message(Message::err02);
         ++quotient;
     }
@@ -66,9 +63,8 @@ void divide(WorkNumber& result, const WorkNumber& operand) {
 int64_t round_to_places(const WorkNumber& result, uint8_t target_places) {
     if (result.places <= target_places) return result.value;
     unsigned surplus = result.places - target_places;
-    uint64_t m = magnitude(result.value);
     if (surplus > 20) return 0;
-    m /= kPow10[surplus - 1];
+    uint64_t m = magnitude(result.value) / kPow10[surplus - 1];
     uint64_t first_dropped = m % 10;
     m /= 10;
     if (first_dropped >= 5) ++m;
@@ -101,7 +97,7 @@ void number_operation(int64_t code, uint8_t* target_item, const Operand& source)
 
     WorkNumber result, operand;
     prepare(target, source, result, operand);
-    bool rounded = false;
+    bool at_target_scale = false;
     switch (code) {
     case kAdd:
     case kSubtract:
@@ -114,14 +110,14 @@ void number_operation(int64_t code, uint8_t* target_item, const Operand& source)
             fatal_message(Message::err02);
         break;
     case kMultiply:
-        rounded = multiply(result, operand, align_for_multiply(result, operand));
+        at_target_scale = multiply(result, operand, align_for_multiply(result, operand));
         break;
     default:
         divide(result, operand);
-        rounded = true;
+        at_target_scale = true;
         break;
     }
-    target.set_raw(rounded ? result.value : round_to_places(result, target.no_of_places()));
+    target.set_raw(at_target_scale ? result.value : round_to_places(result, target.no_of_places()));
 }
 
 } // namespace kv
