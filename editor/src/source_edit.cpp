@@ -73,6 +73,26 @@ void SourceEdit::setCaretLine(int line) {
     setTextCursor(cursor);
 }
 
+int SourceEdit::caretLine() const {
+    return textCursor().blockNumber() + 1;
+}
+
+int SourceEdit::caretColumn() const {
+    return textCursor().positionInBlock() + 1;
+}
+
+void SourceEdit::setShowSpecialChars(bool shown) {
+    QTextOption option = document()->defaultTextOption();
+    const QTextOption::Flags marks =
+        QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+    option.setFlags(shown ? option.flags() | marks : option.flags() & ~marks);
+    document()->setDefaultTextOption(option);
+}
+
+bool SourceEdit::showsSpecialChars() const {
+    return document()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces;
+}
+
 void SourceEdit::keyPressEvent(QKeyEvent* event) {
     const bool newLine = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                          !(event->modifiers() & ~Qt::KeypadModifier);
