@@ -38,6 +38,7 @@ SourceEdit::SourceEdit(qint64 tabWidth, QWidget* parent)
     colours.setColor(QPalette::Text, namedColour("clAqua"));
     setPalette(colours);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    setCenterOnScroll(true);
     // A tab width of 0 or less still advances by one column.
     setTabStopDistance(fontMetrics().horizontalAdvance(u' ') *
                        double(std::max<qint64>(tabWidth, 1)));
