@@ -136,14 +136,13 @@ QMenu* TForm1::buildTreePopup(const char* name, int tree) {
     connect(popup->addAction(QStringLiteral("AddToFavourites")), &QAction::triggered, this,
             [this] { PopupFavouritesClick(); });
     FolderTree* view = tree == 1 ? tree1_ : tree2_;
+    connect(popup, &QMenu::aboutToShow, this, [this, tree] { makeTreeActive(tree); });
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view, popup, tree](const QPoint& where) {
-                const QModelIndex node = view->indexAt(where);
-                if (node.isValid()) view->setCurrentIndex(node); // a right click selects
-                makeTreeActive(tree);
-                popup->exec(view->viewport()->mapToGlobal(where));
-            });
+    connect(view, &QWidget::customContextMenuRequested, this, [view, popup](const QPoint& where) {
+        const QModelIndex node = view->indexAt(where);
+        if (node.isValid()) view->setCurrentIndex(node); // a right click selects
+        popup->exec(view->viewport()->mapToGlobal(where));
+    });
     return popup;
 }
 

@@ -4,6 +4,7 @@
 #include "modal_answers.h"
 
 #include <QMenu>
+#include <QPushButton>
 
 #include <sys/stat.h>
 
@@ -74,13 +75,19 @@ void BrowserTest::copyAFileOntoTheOtherTreesFile() {
 
 void BrowserTest::copyAFileIntoAFolderUnderATypedName() {
     Browser browser;
-    browser.pick("src/a.KLV", "dst");
+    browser.select(1, browser.path("dst"));
+    browser.select(2, browser.path("src/a.KLV"));
     ModalAnswers answers;
     answers.cancelInput().type(browser.path("dst/renamed.KLV"));
-    browser.key(F5);
+    // The popup of the second tree makes it the active one: it copies into the first tree's folder.
+    browser.find<QMenu>("PopupMenu2")->popup(QPoint(0, 0));
+    QCOMPARE(browser.form->state.ACTIVETREE, 2);
+    browser.find<QMenu>("PopupMenu2")->hide();
+    browser.find<QMenu>("PopupMenu2")->actions()[1]->trigger();
     QCOMPARE(answers.seen[0].value, browser.path("dst/a.KLV"));
     QCOMPARE(browser.entries("dst"), QStringList{"old.txt"});
-    browser.key(F5);
+    browser.form->state.FIREDONCE = false;
+    browser.find<QPushButton>("B_Copy")->click();
     QCOMPARE(readAll(browser.path("dst/renamed.KLV")), QByteArray("a\n"));
 }
 

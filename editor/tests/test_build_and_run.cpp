@@ -38,7 +38,8 @@ void BuildAndRunTest::linkAndRunTheExampleFromTheExecuteTable() {
     // The assembler's complaint reaches the Output page through its error output.
     window.open("broken.asm");
     window.find<QPushButton>("SC0")->click();
-    QVERIFY2(output().contains("broken.asm:1: error: expression syntax error"), qPrintable(output()));
+    QVERIFY2(output().contains("broken.asm:1: error: expression syntax error"),
+             qPrintable(output()));
     QCOMPARE(answers.seen.size(), 0);
 }
 

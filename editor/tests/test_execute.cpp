@@ -265,7 +265,12 @@ void ExecuteTest::terminalHistory() {
         input->setText(line);
         window.form->TerminalInKeyDown(Qt::Key_Return);
     };
-    enter("echo one");
+    window.form->show();
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    input->setFocus();
+    QTest::keyClicks(input, "echo one");
+    QTest::keyClick(input, Qt::Key_Return); // the key-down runs it
     enter("echo two");
     QCOMPARE(window.form->state.CMDS, (QStringList{"echo one", "echo two"}));
     QCOMPARE(window.form->state.CMDSIDX, 1);
