@@ -175,9 +175,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (widget == terminalIn_) TerminalInKeyDown(keyEvent->key());
         // The command runs when the key is released; the focused control must not act on the
         // press of the same key first.
-        return key != 0 &&
-               commandFor(key, shift, ToolsView{state.TOOLSYES, toolsPages_->currentIndex()}) !=
-                   Command::None;
+        return key != 0 && commandFor(key, shift, toolsView()) != Command::None;
     }
     if (keyEvent->isAutoRepeat()) return false;
     if (key != 0) FormKeyUp(key, shift);

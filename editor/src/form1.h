@@ -63,12 +63,11 @@ class TForm1 : public QMainWindow {
     void jumpToNode(QTreeWidgetItem* node);
 
     void SHORTCUTS();
-    static constexpr int kShortcutColumn = 1;
 
     // The Execute table and the terminal.
     void RunExtGridDblClick(int gridRow);
     void ShortcutClick(QPushButton* button);
-    bool RUNEXTERNAL(const QString& folder, const QString& executable, const QString& parameter);
+    void RUNEXTERNAL(const QString& folder, const QString& executable, const QString& parameter);
     void TERMINAL(const QString& line);
     // The terminal edit's key-down: Enter runs the line, Up and Down walk the history.
     void TerminalInKeyDown(int qtKey);
@@ -124,7 +123,7 @@ class TForm1 : public QMainWindow {
 
     void runCommand(Command command);
     void openToolsOn(int page);
-    bool toolsPageShown(int page) const;
+    ToolsView toolsView() const;
     void focusActiveEditor();
     void goToLine();
     void openSearch();

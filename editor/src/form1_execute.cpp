@@ -16,8 +16,6 @@
 
 namespace {
 
-enum ExecuteColumn { Name, Shortcut, WorkingDirectory, Executable, Parameter };
-
 const QPoint kTerminalMessagePosition(1200, 600);
 
 // Shows the wait cursor for as long as it lives.
@@ -47,10 +45,10 @@ void TForm1::runRow(int gridRow) {
                 GETPARAMETER(cell(Parameter), state.FILES[editPages_->currentIndex()].FileName));
 }
 
-bool TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
+void TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
                          const QString& parameter) {
     // A command works on the saved file; when the save fails it would work on stale text.
-    if (!SAVEFILE()) return false;
+    if (!SAVEFILE()) return;
     ChildResult result;
     {
         WaitCursor wait;
@@ -58,11 +56,10 @@ bool TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
     }
     if (!result.started) {
         MessageService::reportError(result.error);
-        return false;
+        return;
     }
     const QStringList output = outputLines(result.standardOutput);
     showOutput(output.isEmpty() ? outputLines(result.standardError) : output);
-    return true;
 }
 
 void TForm1::showOutput(const QStringList& lines) {

@@ -46,8 +46,8 @@ void TForm1::openToolsOn(int page) {
     toolsPages_->setCurrentIndex(page);
 }
 
-bool TForm1::toolsPageShown(int page) const {
-    return state.TOOLSYES && toolsPages_->currentIndex() == page;
+ToolsView TForm1::toolsView() const {
+    return ToolsView{state.TOOLSYES, toolsPages_->currentIndex()};
 }
 
 void TForm1::FormKeyUp(quint16& key, unsigned shift) {
@@ -55,8 +55,7 @@ void TForm1::FormKeyUp(quint16& key, unsigned shift) {
         key = 0;
         return;
     }
-    const Command command =
-        commandFor(key, shift, ToolsView{state.TOOLSYES, toolsPages_->currentIndex()});
+    const Command command = commandFor(key, shift, toolsView());
     runCommand(command);
     if (!keepsKey(command)) key = 0;
 }

@@ -4,6 +4,7 @@
 
 #include "colour_text.h"
 #include "key_codes.h"
+#include "named_widget.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,11 +20,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QHBoxLayout* rowLayout(QWidget* owner) {
     auto* layout = new QHBoxLayout(owner);
@@ -304,14 +300,14 @@ void TForm1::connectExecuteGrid() {
     connect(runExtGrid_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int row) { RunExtGridDblClick(row + 1); });
     for (int row = 0; row < runExtGrid_->rowCount(); ++row) {
-        QTableWidgetItem* shortcut = runExtGrid_->item(row, kShortcutColumn);
+        QTableWidgetItem* shortcut = runExtGrid_->item(row, Shortcut);
         shortcut->setCheckState(Qt::Unchecked);
         shortcut->setData(Qt::UserRole, false);
     }
     // The Shortcut cell keeps "1" or "0" as its text, as the settings file does; its check box
     // follows the text, and a click on the box sets the text.
     connect(runExtGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
-        if (cell->column() != kShortcutColumn) return;
+        if (cell->column() != Shortcut) return;
         const bool boxTicked = cell->checkState() == Qt::Checked;
         const bool clicked = boxTicked != cell->data(Qt::UserRole).toBool();
         const bool ticked = clicked ? boxTicked : cell->text() == QLatin1String("1");

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "key_codes.h"
+#include "named_widget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,15 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-
-namespace {
-
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 QWidget* TForm1::buildSearchPage() {
     auto* page = named(new QWidget, "Tools_Find");

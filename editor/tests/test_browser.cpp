@@ -122,7 +122,6 @@ void BrowserTest::copyRefusesAFolderOntoAFileOrIntoItself() {
     browser.pick("src", "src/deep");
     browser.key(F5);
     browser.pick("src", "");
-    browser.select(2, browser.project.path());
     browser.key(F5); // into its own parent: the copy would be the folder itself
     QCOMPARE(answers.seen.size(), 3);
     for (const SeenModal& seen : answers.seen) {

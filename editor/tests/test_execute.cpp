@@ -15,9 +15,7 @@ namespace {
 
 using namespace Keys;
 
-enum Column { Name, Shortcut, WorkingDirectory, Executable, Parameter };
-
-// A window whose Execute table holds the given Build lines, with Main.KLV open in a tab.
+// A window whose Execute table holds the given Build lines, over a project with Main.KLV.
 struct ExecuteWindow : EditorWindow {
     explicit ExecuteWindow(const QByteArray& buildLines = {}) {
         writeAll(config.filePath("quillpad.ini"), "<Build>\n" + buildLines + "</Build>\nend\n");
