@@ -50,6 +50,7 @@ class BrowserTest : public QObject {
     void copyAFileOntoTheOtherTreesFile();
     void copyAFileIntoAFolderUnderATypedName();
     void copyAFolderIntoAFolderKeepsLinksAsLinks();
+    void inNewFileModeTheSecondTreeIsTheSource();
     void copyRefusesAFolderOntoAFileOrIntoItself();
     void moveDeletesOnlyAfterACompleteCopy();
     void makeAFolderFromOneNameOnly();
@@ -112,6 +113,21 @@ void BrowserTest::copyAFolderIntoAFolderKeepsLinksAsLinks() {
     QCOMPARE(readAll(browser.path("dst/src/a.KLV")), QByteArray("a\n"));
     QCOMPARE(readAll(browser.path("dst/src/extra")), QByteArray("x\n"));
     QCOMPARE(browser.entries("outside"), QStringList{"keep.txt"});
+}
+
+void BrowserTest::inNewFileModeTheSecondTreeIsTheSource() {
+    Browser browser;
+    browser.select(1, browser.path("dst"));
+    browser.select(2, browser.path("src/deep/b.KLV"));
+    browser.form->state.ACTIVETREE = 1;
+    browser.key(letter('N'), Ctrl);
+    QCOMPARE(browser.form->state.ACTIVETREE, 3);
+    ModalAnswers answers;
+    answers.type(browser.path("dst/b.KLV"));
+    browser.key(F5);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].title, "Copy " + browser.path("src/deep/b.KLV"));
+    QCOMPARE(readAll(browser.path("dst/b.KLV")), QByteArray("b\n"));
 }
 
 void BrowserTest::copyRefusesAFolderOntoAFileOrIntoItself() {
