@@ -2,7 +2,6 @@
 #include "form1.h"
 
 #include "execute_table.h"
-#include "key_codes.h"
 #include "message_service.h"
 #include "terminal_line.h"
 
