@@ -23,8 +23,12 @@ Console& standard_output() {
     return out;
 }
 
-Console& console() { return g_target ? *g_target : standard_output(); }
+Console& console() {
+    return g_target ? *g_target : standard_output();
+}
 
-void set_console(Console* target) { g_target = target; }
+void set_console(Console* target) {
+    g_target = target;
+}
 
 } // namespace kvc

@@ -30,8 +30,7 @@ std::string read_answer(const std::string& command_line) {
 std::optional<FileNames> file_names(const std::string& command_line) {
     size_t blank = command_line.find(' ');
     // The name plus ".KLV" and the NUL byte must fit the 255-character file-name item.
-    if (blank == std::string::npos || blank >= kCommandLineWidth ||
-        blank + 5 > kFileNameWidth) {
+    if (blank == std::string::npos || blank >= kCommandLineWidth || blank + 5 > kFileNameWidth) {
         write_line("02: File name is too long");
         return std::nullopt;
     }

@@ -21,12 +21,12 @@ class FirstPass {
     CompilerState& state;
     FileSystem& files;
     std::unique_ptr<LineReader> source;
-    std::string io;         // the source line just read
-    std::string ubuffer;    // its upper-case copy
-    int read_length = 0;    // its length without trailing blanks and tabs
-    ProgramRecord record;   // the record being built
-    long line_no = 0;       // counts the lines read, continuations and a MASM line aside
-    bool raw = false;       // inside a raw block
+    std::string io;       // the source line just read
+    std::string ubuffer;  // its upper-case copy
+    int read_length = 0;  // its length without trailing blanks and tabs
+    ProgramRecord record; // the record being built
+    long line_no = 0;     // counts the lines read, continuations and a MASM line aside
+    bool raw = false;     // inside a raw block
     bool instructions = false;
     bool synonym_flag = false; // the next word written is a statement's first word
     char extra_delimiter = ',';

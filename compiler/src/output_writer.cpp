@@ -28,7 +28,8 @@ class OutputWriter {
 };
 
 void OutputWriter::run() {
-    for (size_t n = 1; n <= state_.program.size(); ++n) write_record(state_.program.row(n));
+    for (size_t n = 1; n <= state_.program.size(); ++n)
+        write_record(state_.program.row(n));
     if (state_.windows) out_.write_line("END");
     out_.close();
 }
@@ -38,8 +39,8 @@ void OutputWriter::write_record(const ProgramRecord& record) {
         out_.write_line(" ");
         return;
     }
-    std::string line = record.type == line_type::raw ? std::string(record.used())
-                                                     : token_to_raw(record);
+    std::string line =
+        record.type == line_type::raw ? std::string(record.used()) : token_to_raw(record);
     if (record.type == line_type::comment) {
         out_.write_line(line);
         return;
@@ -125,7 +126,9 @@ void OutputWriter::begin_macro(int macro_no) {
     out_.write_line(state_.windows ? "m" + number + " MACRO" : "%macro m" + number + " 0");
 }
 
-void OutputWriter::end_macro() { out_.write_line(state_.windows ? "ENDM" : "%endmacro"); }
+void OutputWriter::end_macro() {
+    out_.write_line(state_.windows ? "ENDM" : "%endmacro");
+}
 
 } // namespace
 

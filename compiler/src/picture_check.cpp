@@ -18,7 +18,8 @@ void check_picture(std::string_view picture, long line_no) {
     if (digit_positions > 19)
         stop_with_line(50, "50: Picture contains more than 19 digits=" + six_digits(line_no));
     if (places > 18)
-        stop_with_line(50, "50: Picture contains more than 18 decimal places=" + six_digits(line_no));
+        stop_with_line(50,
+                       "50: Picture contains more than 18 decimal places=" + six_digits(line_no));
 }
 
 } // namespace kvc

@@ -7,9 +7,9 @@
 
 namespace kvc {
 
-constexpr int kLineWidth = 246;       // characters of a stored line
-constexpr int kMaxTokenText = 97;     // a token and its two length digits fill 99 characters
-constexpr int kMaxCommentToken = 99;  // comments are cut to this many characters
+constexpr int kLineWidth = 246;      // characters of a stored line
+constexpr int kMaxTokenText = 97;    // a token and its two length digits fill 99 characters
+constexpr int kMaxCommentToken = 99; // comments are cut to this many characters
 // The table's memory holds this many records; one more stops the run.
 constexpr size_t kProgramTableRows = 241509;
 

@@ -46,8 +46,10 @@ class LineSplitter {
     // Feeds the next byte; true when it ended a line.
     bool take(char c, SourceLine& line) {
         if (c == '\n') return true;
-        if (line.text.size() < kSourceLineWidth) line.text += c;
-        else line.too_long = true;
+        if (line.text.size() < kSourceLineWidth)
+            line.text += c;
+        else
+            line.too_long = true;
         return false;
     }
 };

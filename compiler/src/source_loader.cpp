@@ -85,8 +85,7 @@ void FirstPass::load_line() {
     }
     default_picture();
     mark_instructions();
-    if (record.type == ' ')
-        record.type = instructions ? line_type::instruction : line_type::data;
+    if (record.type == ' ') record.type = instructions ? line_type::instruction : line_type::data;
 }
 
 // Lines inside a raw block are kept exactly as read; only their token lines were looked at,

@@ -37,7 +37,8 @@ class DefinitionLoader {
 void DefinitionLoader::load(const ProgramRecord& record) {
     record_ = &record;
     words_.clear();
-    for (TokenRef t : words(record)) words_.push_back(record.text(t.pos, t.length));
+    for (TokenRef t : words(record))
+        words_.push_back(record.text(t.pos, t.length));
     std::string_view first = word(1);
     if (starts_with(first, "@BEGIN_RECORD")) {
         begin_record();
@@ -73,12 +74,11 @@ void DefinitionLoader::load(const ProgramRecord& record) {
     }
 }
 
-std::string DefinitionLoader::checked(std::string_view text, size_t width,
-                                      const char* what) const {
+std::string DefinitionLoader::checked(std::string_view text, size_t width, const char* what) const {
     if (text.size() > width)
         stop_at_limit(record_->line_no, std::string(what) + " longer than " +
-                                            std::to_string(width) + " characters: " +
-                                            std::string(text));
+                                            std::to_string(width) +
+                                            " characters: " + std::string(text));
     return std::string(text);
 }
 

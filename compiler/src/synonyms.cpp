@@ -7,15 +7,19 @@
 namespace kvc {
 namespace {
 
-bool is_word_boundary(char c) { return c == ' ' || c == '\t' || c == '\n' || c == ';'; }
+bool is_word_boundary(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == ';';
+}
 
 // The next word at or after from, as [start, end); start == npos when there is none.
 std::pair<size_t, size_t> find_word(std::string_view line, size_t from) {
     size_t start = from;
-    while (start < line.size() && is_word_boundary(line[start])) ++start;
+    while (start < line.size() && is_word_boundary(line[start]))
+        ++start;
     if (start >= line.size()) return {std::string_view::npos, 0};
     size_t end = start;
-    while (end < line.size() && !is_word_boundary(line[end])) ++end;
+    while (end < line.size() && !is_word_boundary(line[end]))
+        ++end;
     return {start, end};
 }
 
@@ -45,14 +49,15 @@ void FirstPass::read_synonym_line() {
     }
     size_t start = io.find_first_not_of(" \t;");
     std::string name = start == std::string::npos ? std::string() : io.substr(start);
-    if (name.size() > 254)
-        stop_at_limit(line_no, "synonym file name longer than 254 characters");
+    if (name.size() > 254) stop_at_limit(line_no, "synonym file name longer than 254 characters");
     std::unique_ptr<LineReader> file = files.open_synonyms(name);
     if (!file) stop_with_line(4, "04: Include Synonyms file not found");
     SourceLine line;
     while (file->next(line)) {
-        if (line.too_long)
-            stop_at_limit(line_no, "synonym file line longer than 256 characters");
+        if (line.too_long) stop_at_limit(line_no, "synonym file line longer than 256 characters");
+        // Unlike the block's lines, a file's comment lines are no definitions.
+        size_t start = line.text.find_first_not_of(" \t");
+        if (start != std::string::npos && line.text[start] == ';') continue;
         write_synonym(line.text);
     }
 }

@@ -5,11 +5,14 @@
 
 namespace kvc {
 
-inline char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+inline char upper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
 
 inline std::string upper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = upper(c);
+    for (char& c : out)
+        c = upper(c);
     return out;
 }
 
@@ -21,7 +24,9 @@ inline bool starts_with(std::string_view text, std::string_view what) {
     return text.substr(0, what.size()) == what;
 }
 
-inline bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
+inline bool is_blank_or_tab(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // A count as the picture "999999" edits it: six digits with leading zeros.
 std::string six_digits(long n);

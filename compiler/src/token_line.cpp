@@ -5,13 +5,17 @@
 namespace kvc {
 namespace {
 
-int digit_value(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+int digit_value(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
 
 int number_before(const ProgramRecord& record, int pos) {
     return digit_value(record.at(pos - 2)) * 10 + digit_value(record.at(pos - 1));
 }
 
-bool has_indentation(const ProgramRecord& record) { return is_blank_or_tab(record.at(3)); }
+bool has_indentation(const ProgramRecord& record) {
+    return is_blank_or_tab(record.at(3));
+}
 
 } // namespace
 

@@ -7,7 +7,15 @@ namespace kvc {
 
 bool Tokeniser::is_ordinary(char c) {
     switch (c) {
-    case ' ': case '\t': case ';': case '|': case '(': case ')': case '[': case ']': case '\'':
+    case ' ':
+    case '\t':
+    case ';':
+    case '|':
+    case '(':
+    case ')':
+    case '[':
+    case ']':
+    case '\'':
     case '"':
         return false;
     default:
@@ -56,7 +64,8 @@ bool Tokeniser::step() {
     case '|':
         if (!pass_.raw) split();
         break;
-    case '\'': case '"':
+    case '\'':
+    case '"':
         quote();
         break;
     case '{':
@@ -116,7 +125,8 @@ void Tokeniser::split() {
     record_.length = dst_ - 1;
     pass_.state.program.append(record_);
     int start = command_start_ > 0 ? command_start_ : 1;
-    for (int pos = start; pos <= kLineWidth; ++pos) record_.line[pos - 1] = ' ';
+    for (int pos = start; pos <= kLineWidth; ++pos)
+        record_.line[pos - 1] = ' ';
     dst_ = start;
     pass_.synonym_flag = true;
     record_.type = line_type::instruction;

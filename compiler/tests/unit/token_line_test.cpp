@@ -26,17 +26,15 @@ TEST_P(TokenToRaw, RebuildsTheSourceText) {
     EXPECT_EQ(kvc::token_to_raw(r), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, TokenToRaw,
-    testing::Values(RawCase{"07@END_IF", 'T', "@END_IF"},
-                    RawCase{"03   03@IF01a01=01b", 'T', "    @IF a,=,b"},
-                    RawCase{"07%define01N015", '%', "%define N 5"},
-                    RawCase{"08@DISPLAY01x05;note", 'T', "@DISPLAY x ;note"},
-                    RawCase{"02\t\t08@DISPLAY01a01b", 'T', "\t\t@DISPLAY a,b"},
-                    RawCase{"08@DISPLAY01a01b01c", 'T', "@DISPLAY a,b,c"},
-                    RawCase{"06   ;ab", ';', "   ;ab"},
-                    RawCase{"01;06   ;ab", ';', ";"},
-                    RawCase{"", 'T', ""}));
+INSTANTIATE_TEST_SUITE_P(Lines, TokenToRaw,
+                         testing::Values(RawCase{"07@END_IF", 'T', "@END_IF"},
+                                         RawCase{"03   03@IF01a01=01b", 'T', "    @IF a,=,b"},
+                                         RawCase{"07%define01N015", '%', "%define N 5"},
+                                         RawCase{"08@DISPLAY01x05;note", 'T', "@DISPLAY x ;note"},
+                                         RawCase{"02\t\t08@DISPLAY01a01b", 'T', "\t\t@DISPLAY a,b"},
+                                         RawCase{"08@DISPLAY01a01b01c", 'T', "@DISPLAY a,b,c"},
+                                         RawCase{"06   ;ab", ';', "   ;ab"},
+                                         RawCase{"01;06   ;ab", ';', ";"}, RawCase{"", 'T', ""}));
 
 TEST(TokenLine, WalksTokens) {
     kvc::ProgramRecord r = make("03   08@DISPLAY01x");
@@ -49,7 +47,8 @@ TEST(TokenLine, WalksTokens) {
 
 TEST(TokenLine, LineLengthStopsAtTheEndOfAFullLine) {
     std::string full;
-    while (full.size() + 99 <= 246) full += "97" + std::string(97, 'x');
+    while (full.size() + 99 <= 246)
+        full += "97" + std::string(97, 'x');
     full += "46" + std::string(246 - full.size() - 2, 'y');
     ASSERT_EQ(full.size(), 246u);
     kvc::ProgramRecord r = make(full);
