@@ -6,8 +6,6 @@
 
 namespace {
 
-const std::string kInstructions = "%include \"include/BEGIN.INSTRUCTIONS\"\n";
-
 std::string report(long subs, long end_subs, long repeats, long end_repeats, long ifs, long end_ifs,
                    long braces = 0, long close_braces = 0) {
     auto six = [](long n) {

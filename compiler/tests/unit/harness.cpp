@@ -5,12 +5,22 @@
 #include "stop.h"
 #include "token_line.h"
 
-FirstPassResult first_pass(const std::string& source,
-                           const std::map<std::string, std::string>& files) {
-    CapturedConsole console;
+namespace {
+
+kvc::MemoryFileSystem files_with(const std::string& source,
+                                 const std::map<std::string, std::string>& files) {
     kvc::MemoryFileSystem fs;
     fs.files = files;
     fs.files["prog.KLV"] = source;
+    return fs;
+}
+
+} // namespace
+
+FirstPassResult first_pass(const std::string& source,
+                           const std::map<std::string, std::string>& files) {
+    CapturedConsole console;
+    kvc::MemoryFileSystem fs = files_with(source, files);
     FirstPassResult result;
     result.state = std::make_unique<kvc::CompilerState>();
     try {
@@ -26,9 +36,7 @@ FirstPassResult first_pass(const std::string& source,
 CompileResult compile_source(const std::string& source,
                              const std::map<std::string, std::string>& files) {
     CapturedConsole console;
-    kvc::MemoryFileSystem fs;
-    fs.files = files;
-    fs.files["prog.KLV"] = source;
+    kvc::MemoryFileSystem fs = files_with(source, files);
     CompileResult result;
     result.status = kvc::compile({"prog.KLV", "prog.ASM"}, fs);
     result.messages = console.text();

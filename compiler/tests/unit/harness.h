@@ -8,6 +8,9 @@
 #include "console.h"
 #include "memory_files.h"
 
+// The include line that opens a program's instruction part.
+inline const std::string kInstructions = "%include \"include/BEGIN.INSTRUCTIONS\"\n";
+
 class CapturedConsole : public kvc::Console {
   public:
     CapturedConsole() { kvc::set_console(this); }

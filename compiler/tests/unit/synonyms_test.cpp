@@ -6,8 +6,6 @@
 
 namespace {
 
-const std::string kInstructions = "%include \"include/BEGIN.INSTRUCTIONS\"\n";
-
 std::vector<std::string> token_lines(const kvc::CompilerState& state) {
     std::vector<std::string> out;
     for (size_t n = 1; n <= state.program.size(); ++n) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-const std::string kInstructions = "%include \"include/BEGIN.INSTRUCTIONS\"\n";
-
 std::vector<std::string> records_of(const kvc::CompilerState& state) {
     std::vector<std::string> out;
     for (size_t n = 1; n <= state.program.size(); ++n) {
