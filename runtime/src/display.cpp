@@ -16,4 +16,6 @@ void display(const Operand& op) {
 
 } // namespace kv
 
-KV_ENTRY void _DISPLAY(const kv::OperandRecord* a) { kv::display(kv::source_operand(*a)); }
+KV_ENTRY void _DISPLAY(const kv::OperandRecord* a) {
+    kv::display(kv::source_operand(*a));
+}
