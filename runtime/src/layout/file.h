@@ -43,7 +43,7 @@ constexpr uint64_t kClosedHandle = ~uint64_t{0};
 // A view of one FileVariable, by the address of its path item.
 class FileVariable {
   public:
-    explicit FileVariable(uint8_t* path) : path_(path) {}
+    explicit FileVariable(uint8_t* path) : path_(opaque(path)) {}
 
     uint8_t* path() const { return path_; }
     Item path_item() const { return Item(path_); }

@@ -10,6 +10,7 @@
 
 #include "fields/fields.h"
 #include "files/files.h"
+#include "globals.h"
 #include "item_builder.h"
 
 class FileTest : public ::testing::Test {
@@ -18,7 +19,11 @@ class FileTest : public ::testing::Test {
         char pattern[] = "/tmp/kv_files_XXXXXX";
         folder_ = mkdtemp(pattern);
     }
-    void TearDown() override { std::system(("rm -rf " + folder_).c_str()); }
+    void TearDown() override {
+        std::system(("rm -rf " + folder_).c_str());
+        // Other tests expect the runtime's globals as a program starts with them.
+        kv::return_code().set_raw(0);
+    }
 
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
 

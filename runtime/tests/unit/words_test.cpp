@@ -130,7 +130,10 @@ struct EnvironmentCase {
 
 class Environment : public ::testing::TestWithParam<EnvironmentCase> {
   protected:
-    void TearDown() override { kv_set_environment(nullptr); }
+    void TearDown() override {
+        kv_set_environment(nullptr);
+        kv::Item(w_TempWord).set_length(128);
+    }
 };
 
 const char* const kEnvironment[] = {
