@@ -1,6 +1,7 @@
 // The environment lookup: the process environment list is "name=value" texts, each ended by a
 // zero byte.
 #include "globals.h"
+#include "word_capacity.h"
 #include "words/words.h"
 
 #ifdef KV_HOSTED
@@ -25,8 +26,6 @@ const char* const* environment_list() {
 #endif
 }
 
-constexpr uint64_t kTempWordSize = 128; // w_TempWord's storage
-
 // The name's length without its trailing spaces; a name of only spaces is one space.
 uint64_t name_length(const kv::Operand& name) {
     uint64_t k = name.length;
@@ -42,31 +41,38 @@ extern "C" void kv_set_environment(const char* const* envp) {
 }
 
 namespace kv {
+namespace {
+
+// The entry's name goes through the work word, where the lookup compares it.
+bool entry_has_name(const uint8_t* entry, uint64_t m, const Operand& name) {
+    copy_bytes(w_TempWord, entry, m);
+    for (uint64_t i = 0; i < m; ++i)
+        if (w_TempWord[i] != name.bytes()[i]) return false;
+    return true;
+}
+
+void copy_value(const uint8_t* value, const Destination& destination) {
+    Item word(destination.item);
+    uint8_t* to = word.text() + destination.start - 1;
+    uint64_t room = word.length() - destination.start + 1;
+    for (uint64_t i = 0; i < room && value[i]; ++i)
+        to[i] = value[i];
+}
+
+} // namespace
 
 void environment_lookup(const Operand& name, Destination destination) {
     uint64_t k = name_length(name);
     // A name longer than the work word can match no entry that fits in it.
     if (k > kTempWordSize) return;
-    Item temp(w_TempWord);
-    temp.set_length(k);
-    const char* const* list = environment_list();
-    for (; list && *list; ++list) {
+    set_word_length(w_TempWord, k);
+    for (const char* const* list = environment_list(); list && *list; ++list) {
         const uint8_t* entry = reinterpret_cast<const uint8_t*>(*list);
         uint64_t m = 0;
         while (entry[m] && entry[m] != '=')
             ++m;
-        if (entry[m] != '=' || m != k) continue;
-        copy_bytes(temp.text(), entry, m);
-        bool equal = true;
-        for (uint64_t i = 0; i < k && equal; ++i)
-            equal = temp.text()[i] == name.bytes()[i];
-        if (!equal) continue;
-        Item word(destination.item);
-        uint8_t* to = word.text() + destination.start - 1;
-        uint64_t room = word.length() - destination.start + 1;
-        const uint8_t* value = entry + m + 1;
-        for (uint64_t i = 0; i < room && value[i]; ++i)
-            to[i] = value[i];
+        if (entry[m] != '=' || m != k || !entry_has_name(entry, m, name)) continue;
+        copy_value(entry + m + 1, destination);
         return;
     }
 }

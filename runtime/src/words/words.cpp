@@ -7,8 +7,6 @@
 namespace kv {
 namespace {
 
-constexpr uint64_t kWorkWordSize = 128; // w_Temp's storage
-
 struct Range {
     uint8_t* bytes; // first byte at the start
     uint64_t room;  // bytes from the start to the word's end
@@ -75,25 +73,13 @@ void replace(const Operand& text, const Destination& d, uint64_t start, uint8_t*
     }
 }
 
-uint64_t picture_length(const Operand& number) {
-    return number.start ? number.length : Item(number.item).length();
-}
-
 // A number source is edited through its picture into the word; other bits have no effect.
 void edit_into(const Operand& number, const Destination& d, int options) {
     Item word(d.item);
-    uint64_t width = picture_length(number);
+    uint64_t width = number.start ? number.length : Item(number.item).length();
     uint64_t start = resolve_destination_start(d.start, word.length(), width);
     if (options & kWordPad) fill_bytes(word.text(), ' ', word.length());
-    Range to = range_from(d, start);
-    if (width <= to.room) {
-        to_alpha(number, d.item, start, false);
-        return;
-    }
-    // The edited text is wider than the word: edit it aside and keep what fits.
-    if (width > kWorkWordSize) fatal_message(Message::err12);
-    to_alpha(number, w_Temp, 1, true);
-    copy_bytes(to.bytes, w_Temp, to.room);
+    to_alpha(number, d.item, start, false);
 }
 
 } // namespace

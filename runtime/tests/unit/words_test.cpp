@@ -60,6 +60,35 @@ TEST(WordMoves, PlaceAShortWordAtTheEndOfALongOneForAStartPastItsEnd) {
     EXPECT_EQ(text_of(destination), std::string(125, ' ') + "abc");
 }
 
+struct NumberCase {
+    int options;
+    int64_t raw;
+    std::string picture; // a picture word; empty for the number's own
+    uint64_t start;
+    std::string want;
+};
+
+class WordNumberSource : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(WordNumberSource, IsEditedIntoTheWord) {
+    const NumberCase& c = GetParam();
+    ItemBuilder items;
+    uint8_t* number = items.number(c.raw, "######9.99");
+    uint8_t* destination = items.word("abcdefghijkl");
+    kv::Operand source{number, 0, 0};
+    if (!c.picture.empty())
+        source = kv::Operand{number, (uint64_t)items.word(c.picture), c.picture.size()};
+    kv::words(c.options, source, kv::Destination{destination, c.start}, nullptr);
+    EXPECT_EQ(text_of(destination), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, WordNumberSource,
+    ::testing::Values(NumberCase{kv::kWordCopy, 1250, "", 3, "ab     12.50"},
+                      NumberCase{kv::kWordPad, 1250, "", 1, "     12.50  "},
+                      NumberCase{kv::kWordCopy | kv::kWordUppercase, 1250, "", 20, "ab     12.50"},
+                      NumberCase{kv::kWordCopy, 1250, "99,999,999.99", 1, "00,000,012.5"}));
+
 struct FindCase {
     std::string text, word;
     uint64_t start;
