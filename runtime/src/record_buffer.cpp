@@ -2,10 +2,6 @@
 
 #include "fatal.h"
 
-extern "C" {
-uint64_t w_FieldCursor = 0;
-}
-
 namespace kv {
 
 void check_record_buffer_room(uint64_t offset, uint64_t count, const char* message) {

@@ -1,13 +1,6 @@
-// The record buffer shared by the file, field and word routines, and the field cursor that
-// walks it while a line is assembled or taken apart.
+// The record buffer shared by the file, field and word routines.
 #pragma once
 #include "globals.h"
-
-extern "C" {
-// Offset from the buffer's first byte of the next field; a statement sets it to 0 before its
-// first field.
-extern uint64_t w_FieldCursor;
-}
 
 namespace kv {
 

@@ -11,10 +11,14 @@ namespace {
 constexpr uint8_t kQuote = '"';
 constexpr uint8_t kComma = ',';
 
+// Offsets from the record buffer's first byte of the next field to add and to take.
+uint64_t g_add_cursor = 0;
+uint64_t g_take_cursor = 0;
+
 void put(const uint8_t* text, uint64_t count) {
-    check_record_buffer_room(w_FieldCursor, count, file_message::kLineOverflow);
-    copy_bytes(record_buffer_bytes() + w_FieldCursor, text, count);
-    w_FieldCursor += count;
+    check_record_buffer_room(g_add_cursor, count, file_message::kLineOverflow);
+    copy_bytes(record_buffer_bytes() + g_add_cursor, text, count);
+    g_add_cursor += count;
 }
 
 void put_byte(uint8_t byte) {
@@ -22,23 +26,26 @@ void put_byte(uint8_t byte) {
 }
 
 const uint8_t* take(uint64_t count) {
-    check_record_buffer_room(w_FieldCursor, count, file_message::kLineTooLong);
-    const uint8_t* at = record_buffer_bytes() + w_FieldCursor;
-    w_FieldCursor += count;
+    check_record_buffer_room(g_take_cursor, count, file_message::kLineTooLong);
+    const uint8_t* at = record_buffer_bytes() + g_take_cursor;
+    g_take_cursor += count;
     return at;
 }
 
 void skip_separators() {
     const uint8_t* buffer = record_buffer_bytes();
-    while (w_FieldCursor < kRecordBufferSize &&
-           (buffer[w_FieldCursor] == kComma || buffer[w_FieldCursor] == kQuote))
-        ++w_FieldCursor;
+    while (g_take_cursor < kRecordBufferSize &&
+           (buffer[g_take_cursor] == kComma || buffer[g_take_cursor] == kQuote))
+        ++g_take_cursor;
 }
 
 } // namespace
 
 void begin_fields() {
-    w_FieldCursor = 0;
+    g_add_cursor = 0;
+}
+void begin_taking_fields() {
+    g_take_cursor = 0;
 }
 
 void add_field(FileVariable file, const Operand& item) {
@@ -59,15 +66,15 @@ void end_line(FileVariable file) {
     uint8_t kind = file.kind();
     if (kind == kCsvLines) {
         // A line whose fields were all empty is no line at all.
-        if (w_FieldCursor == 0) {
+        if (g_add_cursor == 0) {
             record_buffer().set_length(0);
             return;
         }
-        --w_FieldCursor;
+        --g_add_cursor;
     }
     put_byte(line_terminator(kind));
-    record_buffer().set_length(w_FieldCursor);
-    w_FieldCursor = 0;
+    record_buffer().set_length(g_add_cursor);
+    g_add_cursor = 0;
 }
 
 void take_field(FileVariable file, const Operand& item) {

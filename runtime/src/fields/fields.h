@@ -6,8 +6,11 @@
 
 namespace kv {
 
-// Puts the field cursor at the record buffer's first byte, before a statement's first field.
+// Lines are assembled and taken apart with two cursors, so that neither depends on the other:
+// the one that assembles starts again after every line ended, the one that takes fields after
+// every line read. These put them at the record buffer's first byte.
 void begin_fields();
+void begin_taking_fields();
 // Adds the item's text at the cursor: a word's substring (quoted in a CSV line), or a number
 // edited by its own picture; a CSV field is followed by a comma.
 void add_field(FileVariable file, const Operand& item);

@@ -1,6 +1,7 @@
 #include "files/line_reader.h"
 
 #include "fatal.h"
+#include "fields/fields.h"
 #include "files/files.h"
 #include "files/messages.h"
 #include "files/os_io.h"
@@ -78,7 +79,7 @@ void read_line(FileVariable file) {
     file.set_status(kStatusDone);
     clear_record_buffer();
     file.read_length().set_raw(0);
-    w_FieldCursor = 0;
+    begin_taking_fields();
     int fd = file.fd();
     uint8_t terminator = line_terminator(file.kind());
     long position = sys::lseek(fd, 0, os::kSeekCur);

@@ -84,6 +84,20 @@ TEST_F(LineReading, ReadsBackWhatWasWritten) {
     kv::file_close(f);
 }
 
+TEST_F(LineReading, AWriteAfterFieldsWereTakenStartsAtTheLinesBeginning) {
+    put_contents(path("in.txt"), "abcdef\n");
+    kv::FileVariable in = file(kv::kLfLines, "in.txt");
+    kv::FileVariable out = file(kv::kLfLines, "out.txt");
+    kv::file_open(in, kv::kOpenRead);
+    kv::file_open(out, kv::kOpenWrite | kv::kOpenBeginning);
+    EXPECT_EQ(read_fields(in, {4}), (Fields{"abcd"}));
+    // As compiled statements do: no cursor placing, the fields, the line's end, the write.
+    kv::add_field(out, kv::whole(items_.word("xy")));
+    kv::end_line(out);
+    kv::file_write(out, nullptr);
+    EXPECT_EQ(contents(path("out.txt")), "xy\n");
+}
+
 TEST_F(LineReading, SkipsEveryCommaAndQuoteAtTheCursor) {
     put_contents(path("quirks.csv"), "\"\",,\"\"ab,\",\"cd\n");
     kv::FileVariable f = file(kv::kCsvLines, "quirks.csv");
