@@ -10,8 +10,9 @@ constexpr uint64_t kRecordBufferBlanked = 65536;
 inline uint8_t* record_buffer_bytes() {
     return w_RecordBuffer;
 }
+// Every read blanks the buffer first, so this is one block fill rather than a byte loop.
 inline void clear_record_buffer() {
-    fill_bytes(w_RecordBuffer, ' ', kRecordBufferBlanked);
+    __builtin_memset(w_RecordBuffer, ' ', kRecordBufferBlanked);
 }
 
 // Ends the process unless `count` bytes from `offset` lie inside the buffer.

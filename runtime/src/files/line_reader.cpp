@@ -11,8 +11,10 @@
 namespace kv {
 namespace {
 
-// A seekable file is read a block at a time, then positioned just past the terminator.
-constexpr uint64_t kBlock = 4096;
+// A seekable file is read a block at a time, then positioned just past the terminator. Blocks
+// start small, since what is read past the terminator is blanked again, and grow for long lines.
+constexpr uint64_t kFirstBlock = 256;
+constexpr uint64_t kLargestBlock = 65536;
 
 struct Line {
     uint64_t length;
@@ -32,9 +34,9 @@ void check_room(uint64_t used) {
 Line read_blocks(int fd, uint64_t position, uint8_t terminator) {
     uint8_t* buffer = record_buffer_bytes();
     uint64_t used = 0;
-    for (;;) {
+    for (uint64_t block = kFirstBlock;; block = block < kLargestBlock ? 2 * block : block) {
         check_room(used);
-        uint64_t want = kRecordBufferSize - used < kBlock ? kRecordBufferSize - used : kBlock;
+        uint64_t want = kRecordBufferSize - used < block ? kRecordBufferSize - used : block;
         long got = os::checked(sys::read(fd, buffer + used, want));
         if (got == 0) return {used, false};
         uint8_t* end = buffer + used + got;
@@ -47,7 +49,7 @@ Line read_blocks(int fd, uint64_t position, uint8_t terminator) {
         // Bytes read past the terminator belong to later lines: give them back to the file
         // and leave blanks in their place, as if they had never been read.
         if (hit + 1 < end) {
-            fill_bytes(hit + 1, ' ', (uint64_t)(end - hit - 1));
+            __builtin_memset(hit + 1, ' ', (uint64_t)(end - hit - 1));
             os::seek_to(fd, position + length + 1);
         }
         return {length, true};
