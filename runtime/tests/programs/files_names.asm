@@ -1,35 +1,15 @@
 ; Rename, remove, change and get the working folder answer in RETURN_CODE (the negative error
 ; number on failure) and never end the program.
 %include "include/BEGIN.DICTIONARY"
+%include "tests/files/file_calls.mac"
         @INSERTWORD w_NewName, 20, {'renamed.txt', 0}
         @INSERTWORD w_Root, 2, {'/', 0}
         @INSERTWORD w_Cwd, 6, 'xxxxxx'
 %include "include/BEGIN.MATRIX"
 
-%macro FILEVAR 3
-        @INSERTNUMBER %1_SIZE, 0, '999999999999'
-        @INSERTNUMBER %1_READLENGTH, 0, '999999'
-        @INSERTNUMBER %1_STATUS, 0, '99'
-%1_Delimiter: db %2
-%1_HANDLE: dq 0
-        @INSERTWORD %1, 255, {%3, 0}
-%endmacro
         FILEVAR A_FILE, c_LF, 'a.txt'
 %include "include/BEGIN.INSTRUCTIONS"
-        extern _FILEIO, _NUMBERS
-
-%macro FILEIO 2-3
-        _KOPERAND %2
-        lea rsi, [_K_OP]
-  %if %0 == 3
-        _KOPERAND %3
-        lea rdx, [_K_OP]
-  %else
-        xor edx, edx
-  %endif
-        mov edi, %1
-        call _FILEIO
-%endmacro
+        extern _NUMBERS
 
 ; SHOW text, number: the text and the number edited by its own picture.
 %macro SHOW 2

@@ -1,38 +1,17 @@
 ; Random, indexed and sequential record files: slots by record number, a deleted slot, start
 ; and next over the live slots, and record locks.
 %include "include/BEGIN.DICTIONARY"
+%include "tests/files/file_calls.mac"
         @BEGIN_RECORD record, CUST
         @INSERTNUMBER CUST_Id, 0, '999'
         @INSERTWORD CUST_Name, 5
         @END_RECORD
 %include "include/BEGIN.MATRIX"
 
-%macro FILEVAR 3
-        @INSERTNUMBER %1_SIZE, 0, '999999999999'
-        @INSERTNUMBER %1_READLENGTH, 0, '999999'
-        @INSERTNUMBER %1_STATUS, 0, '99'
-%1_Delimiter: db %2
-%1_HANDLE: dq 0
-        @INSERTWORD %1, 255, {%3, 0}
-%endmacro
         FILEVAR RANDOM_FILE, c_RANDOM, 'random.dat'
         FILEVAR INDEXED_FILE, c_INDEXED, 'indexed.dat'
         FILEVAR RECORD_FILE, c_RECORD, 'records.dat'
 %include "include/BEGIN.INSTRUCTIONS"
-        extern _FILEIO
-
-%macro FILEIO 2-3
-        _KOPERAND %2
-        lea rsi, [_K_OP]
-  %if %0 == 3
-        _KOPERAND %3
-        lea rdx, [_K_OP]
-  %else
-        xor edx, edx
-  %endif
-        mov edi, %1
-        call _FILEIO
-%endmacro
 
 ; PUT file, number, id, name: writes the record into the slot of that number.
 %macro PUT 4
