@@ -8,11 +8,8 @@ set_tests_properties(program_files_words_environment PROPERTIES LABELS "runtime;
   ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>;KV_GREETING=hello world")
 
 # Reading a 100,000-line file costs at most three system calls a line.
-find_program(KV_STRACE strace)
-if(KV_STRACE)
-  add_test(NAME files_line_read_system_calls
-           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/files/count_syscalls
-                   ${CMAKE_CURRENT_SOURCE_DIR}/files/read_csv_lines.asm 100000 3)
-  set_tests_properties(files_line_read_system_calls PROPERTIES LABELS "runtime;programs"
-    ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
-endif()
+add_test(NAME files_line_read_system_calls
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/files/count_syscalls
+                 ${CMAKE_CURRENT_SOURCE_DIR}/files/read_csv_lines.asm 100000 3)
+set_tests_properties(files_line_read_system_calls PROPERTIES LABELS "runtime;programs"
+  ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")

@@ -130,6 +130,25 @@ TEST_F(PackedRecords, PackIntoWordsAndBack) {
     EXPECT_EQ(f[2].raw(), 1250);
 }
 
+extern "C" void _RECORD(int code, const kv::OperandRecord* record, const void*, uint8_t* file);
+
+TEST_F(PackedRecords, TheRecordEntryPacksBehindTheSlotPrefixOnlyWithARecordNumber) {
+    fill(1, "ab", 1250);
+    kv::OperandRecord operand{record_, nullptr, nullptr, 1};
+    uint8_t* random = items_.file(kv::kRandomFile, "r");
+    kv::record::record_number(record_).set_raw(4);
+    _RECORD(1, &operand, nullptr, random);
+    EXPECT_EQ(std::string((const char*)w_RecordBuffer, 14), "\1" + std::string("01ab    12.50"));
+    fill(0, "", 0);
+    _RECORD(0, &operand, nullptr, random);
+    EXPECT_EQ(fields()[2].raw(), 1250);
+    kv::record::record_number(record_).set_raw(0);
+    _RECORD(1, &operand, nullptr, random);
+    EXPECT_EQ(std::string((const char*)w_RecordBuffer, 13), "01ab    12.50");
+    _RECORD(1, &operand, nullptr, nullptr);
+    EXPECT_EQ(std::string((const char*)w_RecordBuffer, 13), "01ab    12.50");
+}
+
 struct SlotCase {
     uint8_t kind;
     std::string want;
