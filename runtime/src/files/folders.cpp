@@ -49,7 +49,6 @@ void open_folder(FileVariable file, const char* path) {
     if (g_top + 1 >= (int64_t)frame::kStackDepth) fatal_text(file_message::kTooManyFolders);
     uint8_t* f = g_frames[++g_top];
     fill_bytes(f, 0, frame::kBuffer + 8);
-    g_frame_handles[g_top] = -1;
     int fd = os::open_checked(path, os::kOpenDirectory, 0);
     g_frame_handles[g_top] = fd;
     file.set_handle((uint64_t)fd);
