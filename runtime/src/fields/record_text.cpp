@@ -31,7 +31,7 @@ uint64_t pack_record(uint8_t* record, uint8_t kind) {
     return at;
 }
 
-void unpack_record(uint8_t* record, uint8_t kind) {
+uint64_t unpack_record(uint8_t* record, uint8_t kind) {
     const uint8_t* buffer = record_buffer_bytes();
     uint64_t at = record_prefix(kind, record);
     record::for_each_field(record, [&](Item field) {
@@ -43,6 +43,7 @@ void unpack_record(uint8_t* record, uint8_t kind) {
             copy_bytes(field.text(), buffer + at, width);
         at += width;
     });
+    return at;
 }
 
 } // namespace kv

@@ -10,7 +10,8 @@ namespace kv {
 uint64_t record_prefix(uint8_t kind, uint8_t* record);
 // Packs the record into the record buffer behind its prefix; answers the slot's length.
 uint64_t pack_record(uint8_t* record, uint8_t kind);
-// Unpacks the packed text behind the prefix into the record's fields.
-void unpack_record(uint8_t* record, uint8_t kind);
+// Unpacks the packed text behind the prefix into the record's fields; answers the offset just
+// past the text taken.
+uint64_t unpack_record(uint8_t* record, uint8_t kind);
 
 } // namespace kv

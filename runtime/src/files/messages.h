@@ -17,6 +17,8 @@ inline constexpr const char kLineTooLong[] = "Read Error:a line is longer than t
 inline constexpr const char kLineOverflow[] = "Write Error:a line is longer than the record buffer";
 inline constexpr const char kRecordTooLong[] =
     "Record Error:a record is longer than the record buffer";
+inline constexpr const char kRecordNotSlot[] =
+    "Record Error:the record's fields do not fill its slot";
 inline constexpr const char kTooManyFolders[] = "Open Error:more than 4096 folders are open";
 inline constexpr const char kFolderOrder[] =
     "Folder Error:folders are read and closed in reverse order of opening";

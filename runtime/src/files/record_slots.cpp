@@ -45,6 +45,12 @@ uint64_t read_slot(FileVariable file, uint64_t size) {
     return got;
 }
 
+// A record whose fields' widths do not add up to its declared length would spill into the next
+// slot or leave part of its own undefined.
+void check_fills_slot(uint64_t end, uint64_t size) {
+    if (end != size) fatal_text(file_message::kRecordNotSlot);
+}
+
 void require_numbered(FileVariable file, const char* message) {
     if (!is_numbered(file.kind())) fatal_text(message);
 }
@@ -62,7 +68,7 @@ void scan_live_slots(FileVariable file, uint8_t* record) {
         }
         if (slot_status(kind) != slot::kDeleted) break;
     }
-    unpack_record(record, kind);
+    check_fills_slot(unpack_record(record, kind), size);
 }
 
 } // namespace
@@ -83,7 +89,7 @@ void read_record(FileVariable file, uint8_t* record) {
     else if (slot_status(kind) == slot::kDeleted)
         file.set_status(kStatusInvalidKey);
     else
-        unpack_record(record, kind);
+        check_fills_slot(unpack_record(record, kind), size);
 }
 
 void write_record(FileVariable file, uint8_t* record) {
@@ -92,7 +98,7 @@ void write_record(FileVariable file, uint8_t* record) {
     uint64_t size = slot_size(kind, record);
     if (is_numbered(kind))
         seek_slot(file, number_or_fatal(record, file_message::kWriteNeedsNumber), size);
-    pack_record(record, kind);
+    check_fills_slot(pack_record(record, kind), size);
     os::write_checked(file.fd(), record_buffer_bytes(), size);
 }
 

@@ -13,7 +13,7 @@ void record_to_text(uint8_t* record, Destination destination) {
     Item word(destination.item);
     uint64_t start = resolve_destination_start(destination.start, word.length(), width);
     uint64_t room = word.length() - start + 1;
-    copy_bytes(word.text() + start - 1, record_buffer_bytes(), width < room ? width : room);
+    move_bytes(word.text() + start - 1, record_buffer_bytes(), width < room ? width : room);
     record_buffer().set_length(width);
 }
 

@@ -175,4 +175,16 @@ TEST_F(RecordFiles, ARecordWiderThanTheRecordBufferIsFatal) {
     EXPECT_NE(r.output.find(kv::file_message::kRecordTooLong), std::string::npos);
 }
 
+TEST_F(RecordFiles, ARecordWhoseFieldsDoNotFillItsSlotIsFatal) {
+    ChildResult r = run_in_child([&] {
+        uint8_t* odd = items_.record({ItemBuilder::text(8)});
+        kv::store_u64(odd - kv::record::kWidthBack, 5);
+        kv::FileVariable f = write_slots(kv::kRandomFile, {});
+        kv::record::record_number(odd).set_raw(1);
+        kv::file_write(f, odd);
+    });
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.output.find(kv::file_message::kRecordNotSlot), std::string::npos);
+}
+
 } // namespace
