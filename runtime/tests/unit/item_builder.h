@@ -15,7 +15,7 @@ class ItemBuilder {
     // A word of `length` bytes holding `text`, padded with spaces.
     uint8_t* word(const std::string& text, size_t length = 0) {
         if (length == 0) length = text.size();
-        std::vector<uint8_t>& b = block();
+        std::vector<uint8_t>& b = block(kv::descriptor::kSize + length);
         uint8_t* value = descriptor(b, 0, 'X', length);
         append(b, text.substr(0, length));
         b.resize(b.size() + length - std::min(length, text.size()), ' ');
@@ -24,9 +24,7 @@ class ItemBuilder {
 
     // A number holding `raw` (the value times its scale) with `picture`.
     uint8_t* number(int64_t raw, const std::string& picture) {
-        std::vector<uint8_t>& b = block();
-        uint8_t* value = number_into(b, raw, picture);
-        return value;
+        return number_into(block(number_size(picture)), raw, picture);
     }
 
     // A record of fields given as (word length) or (number picture); answers the record's
@@ -40,10 +38,13 @@ class ItemBuilder {
     static Field num(const std::string& picture) { return {true, picture.size(), picture}; }
 
     uint8_t* record(const std::vector<Field>& fields) {
-        std::vector<uint8_t>& b = block();
-        size_t width = 0;
-        for (const Field& f : fields)
+        size_t width = 0, storage = 0;
+        for (const Field& f : fields) {
             width += f.length;
+            storage += f.is_number ? number_size(f.picture) : kv::descriptor::kSize + f.length;
+        }
+        std::vector<uint8_t>& b =
+            block(1 + number_size("999999999") + 8 + storage + kv::record::kTrailerZeros + 8);
         b.push_back('R');
         number_into(b, 0, "999999999");
         b.resize(b.size() + 8);
@@ -65,7 +66,9 @@ class ItemBuilder {
 
     // A FileVariable of the kind with `path`; answers its path item.
     uint8_t* file(uint8_t kind, const std::string& path) {
-        std::vector<uint8_t>& b = block();
+        std::vector<uint8_t>& b =
+            block(number_size("999999999999") + number_size("999999") + number_size("99") + 1 + 8 +
+                  kv::descriptor::kSize + kv::file_layout::kPathLength);
         number_into(b, 0, "999999999999");
         number_into(b, 0, "999999");
         number_into(b, 0, "99");
@@ -80,11 +83,14 @@ class ItemBuilder {
     }
 
   private:
-    // Each item gets a block of its own that never moves.
-    std::vector<uint8_t>& block() {
+    // Each item gets a block of its own, reserved at its full size so that it never moves.
+    std::vector<uint8_t>& block(size_t bytes) {
         blocks_.emplace_back();
-        blocks_.back().reserve(1 << 16);
+        blocks_.back().reserve(bytes);
         return blocks_.back();
+    }
+    static size_t number_size(const std::string& picture) {
+        return kv::descriptor::kSize + 8 + picture.size();
     }
     static void append(std::vector<uint8_t>& b, const std::string& s) {
         b.insert(b.end(), s.begin(), s.end());
