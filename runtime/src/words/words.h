@@ -40,6 +40,7 @@ void text_to_record(uint8_t* record, Destination source);
 
 } // namespace kv
 
-// The hosted programs hand the runtime their environment; a static program finds it on its
-// entry stack.
+// The environment list the lookup walks: a static program's follows its arguments on the entry
+// stack, a hosted program's is the C library's current one. A list given here (null-ended
+// "name=value" texts; null again to go back) takes their place.
 extern "C" void kv_set_environment(const char* const* envp);
