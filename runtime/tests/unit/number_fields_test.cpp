@@ -4,7 +4,7 @@
 
 namespace {
 
-// The Part's example items: a number "99" holding 1, a word of 4 holding ab, and a number
+// A record's worth of items: a number "99" holding 1, a word of 4 holding ab, and a number
 // "###9.99" holding 12.5.
 class NumberFields : public FileTest {
   protected:
