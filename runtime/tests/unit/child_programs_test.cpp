@@ -163,6 +163,17 @@ std::string fatal_line(const std::string& text) {
     return "\x1b[91m" + padded + "\n";
 }
 
+// Waits until the child started last runs the named program.
+void wait_until_running(const std::string& name) {
+    std::string comm = "/proc/" + std::to_string(child_pid()) + "/comm";
+    for (int i = 0; i < 1000; ++i) {
+        std::string running;
+        std::getline(std::ifstream(comm), running);
+        if (running == name) return;
+        usleep(5000);
+    }
+}
+
 struct SignalCase {
     int signal;
     std::string text;
@@ -174,6 +185,8 @@ TEST_P(ChildEndedBySignal, IsAFatalReportThatNamesTheSignal) {
     ChildResult r = run_in_child([] {
         TestItem word = TestItem::word("/usr/bin/sleep 60");
         kv::run_interactive({word.value(), 1, word.item().length()});
+        // A signal before the exec would meet the test process's own handlers.
+        wait_until_running("sleep");
         kill((pid_t)child_pid(), GetParam().signal);
         kv::wait_for_child(child_pid());
     });
