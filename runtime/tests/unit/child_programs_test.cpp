@@ -10,7 +10,7 @@
 #include "child_process.h"
 #include "child_programs.h"
 #include "globals.h"
-#include "test_items.h"
+#include "guarded_items.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct BatchResult {
 
 // Starts a batch child, reads its output to the end, then waits for it.
 BatchResult run_batch(const std::string& command) {
-    TestItem word = TestItem::word(command);
+    GuardedItem word = GuardedItem::word(command);
     uint8_t handle[8] = {};
     kv::run_batch({word.value(), 1, command.size()}, handle);
     std::string output = read_to_end((int)kv::load_u64(handle));
@@ -119,7 +119,7 @@ TEST(BatchChild, ProgramPathGoesIntoTheProgramName) {
 }
 
 TEST(BatchChild, UsesTheWordsSubstring) {
-    TestItem word = TestItem::word("xx/usr/bin/echo substringyy");
+    GuardedItem word = GuardedItem::word("xx/usr/bin/echo substringyy");
     uint8_t handle[8] = {};
     kv::run_batch({word.value(), 3, 23}, handle);
     EXPECT_EQ(read_to_end((int)kv::load_u64(handle)), "substring\n");
@@ -128,7 +128,7 @@ TEST(BatchChild, UsesTheWordsSubstring) {
 
 TEST(InteractiveChild, SeesOnlyTheDisplayVariableAndSharesTheOutput) {
     ChildResult r = run_in_child([] {
-        TestItem word = TestItem::word("/usr/bin/env");
+        GuardedItem word = GuardedItem::word("/usr/bin/env");
         kv::run_interactive({word.value(), 1, 12});
         kv::wait_for_child(child_pid());
         _exit((int)error_code());
@@ -138,7 +138,7 @@ TEST(InteractiveChild, SeesOnlyTheDisplayVariableAndSharesTheOutput) {
 }
 
 TEST(InteractiveChild, MissingProgramEndsWith254) {
-    TestItem word = TestItem::word("./no-such-program");
+    GuardedItem word = GuardedItem::word("./no-such-program");
     kv::run_interactive({word.value(), 1, word.item().length()});
     kv::wait_for_child(child_pid());
     EXPECT_EQ(error_code(), 254);
@@ -183,7 +183,7 @@ class ChildEndedBySignal : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(ChildEndedBySignal, IsAFatalReportThatNamesTheSignal) {
     ChildResult r = run_in_child([] {
-        TestItem word = TestItem::word("/usr/bin/sleep 60");
+        GuardedItem word = GuardedItem::word("/usr/bin/sleep 60");
         kv::run_interactive({word.value(), 1, word.item().length()});
         // A signal before the exec would meet the test process's own handlers.
         wait_until_running("sleep");
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Command, LongerThanEightyCharactersIsAFatalReport) {
     ChildResult r = run_in_child([] {
         std::string command = "/usr/bin/echo " + std::string(67, 'a');
-        TestItem word = TestItem::word(command);
+        GuardedItem word = GuardedItem::word(command);
         uint8_t handle[8] = {};
         kv::run_batch({word.value(), 1, command.size()}, handle);
     });

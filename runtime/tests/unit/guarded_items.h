@@ -6,20 +6,20 @@
 
 #include "layout/item.h"
 
-class TestItem {
+class GuardedItem {
   public:
     static constexpr size_t kGuard = 8;
     static constexpr uint8_t kGuardByte = '#';
 
-    static TestItem word(const std::string& text) {
-        TestItem t(text.size());
+    static GuardedItem word(const std::string& text) {
+        GuardedItem t(text.size());
         t.item().set_type(kv::kWord);
         t.item().set_length(text.size());
         kv::copy_bytes(t.value(), (const uint8_t*)text.data(), text.size());
         return t;
     }
-    static TestItem number(int64_t raw, const std::string& picture) {
-        TestItem t(kv::kNumberValueSize + picture.size());
+    static GuardedItem number(int64_t raw, const std::string& picture) {
+        GuardedItem t(kv::kNumberValueSize + picture.size());
         t.item().set_type(kv::kNumber);
         t.item().set_length(picture.size());
         t.item().set_raw(raw);
@@ -37,7 +37,7 @@ class TestItem {
     }
 
   private:
-    explicit TestItem(size_t value_size)
+    explicit GuardedItem(size_t value_size)
         : bytes_(kv::descriptor::kSize + value_size + kGuard, kGuardByte) {
         kv::fill_bytes(bytes_.data(), 0, kv::descriptor::kSize);
     }
