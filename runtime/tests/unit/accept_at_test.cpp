@@ -74,23 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"MultiByteCharacterNeverPassesTheField", ".", {"\xc3\xa9"}, 21, "\xc3"}),
     name_of);
 
-TEST(FieldInputFromAPipe, StoresNoMoreThanTheFieldHolds) {
-    GuardedItem field = GuardedItem::word("...");
+// From a pipe one read may bring several keys at once.
+struct PipeCase {
+    const char* name;
+    std::string field;
+    std::string input;
+    int code;
+    std::string want_field;
+};
+
+class FieldInputFromAPipe : public ::testing::TestWithParam<PipeCase> {};
+
+TEST_P(FieldInputFromAPipe, StoresNoMoreThanTheFieldHolds) {
+    const auto& c = GetParam();
+    GuardedItem field = GuardedItem::word(c.field);
     ChildResult r = run_in_child([&] {
-        set_standard_input("abcdefgh");
+        set_standard_input(c.input);
         report(field_input(field));
     });
-    EXPECT_EQ(r.output, want(21, "abc"));
+    EXPECT_EQ(r.output, want(c.code, c.want_field));
 }
 
-TEST(FieldInputFromAPipe, EndsAsEnterAtTheEndOfInput) {
-    GuardedItem field = GuardedItem::word("......");
-    ChildResult r = run_in_child([&] {
-        set_standard_input("ab");
-        report(field_input(field));
-    });
-    EXPECT_EQ(r.output, want(0, "ab...."));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Reads, FieldInputFromAPipe,
+    ::testing::Values(PipeCase{"MoreThanTheFieldHolds", "...", "abcdefgh", 21, "abc"},
+                      PipeCase{"EndOfInputEndsAsEnter", "......", "ab", 0, "ab...."},
+                      PipeCase{"NothingAtAll", "..", "", 0, ".."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalModes, AreNotTouchedWhenStandardInputIsNoTerminal) {
     ChildResult r = run_in_child([] {
