@@ -101,6 +101,28 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"EmptyCommand", "   ", "", 254}),
     name_of);
 
+// The ledger's end of year sorts a data file in place, by a relative name, in the working folder.
+TEST(BatchChild, SortsAFileInPlaceByItsRelativeName) {
+    char folder[] = "/tmp/kelvra-sort-XXXXXX";
+    std::string dir = mkdtemp(folder);
+    std::ofstream(dir + "/B01_2026.CSV") << "3,c\n1,a\n2,b\n";
+    ChildResult r = run_in_child([&] {
+        if (chdir(dir.c_str()) != 0) return;
+        BatchResult sorted = run_batch(
+            "/usr/bin/sort ./B01_2026.CSV -o ./B01_2026.CSV                              ");
+        _exit((int)sorted.status);
+    });
+    std::string text, line;
+    std::ifstream in(dir + "/B01_2026.CSV");
+    while (std::getline(in, line))
+        text += line + "\n";
+    unlink((dir + "/B01_2026.CSV").c_str());
+    rmdir(dir.c_str());
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(text, "1,a\n2,b\n3,c\n");
+}
+
 TEST(BatchChild, ExitStatusThreeReachesErrorCode) {
     ScriptExitingWith script(3);
     EXPECT_EQ(run_batch(script.path()).status, 3);
