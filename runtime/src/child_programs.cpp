@@ -90,7 +90,7 @@ void run_interactive(const Operand& command) {
     Item(CHILD_PID).set_raw(pid);
 }
 
-void run_batch(const Operand& command, uint8_t* handle) {
+uint64_t start_batch(const Operand& command) {
     ChildStart start;
     prepare(command, start);
     start.envp = kBatchEnvironment;
@@ -108,8 +108,12 @@ void run_batch(const Operand& command, uint8_t* handle) {
         exec_child(start);
     }
     sys::close(pipe[1]);
-    store_u64(handle, (uint64_t)pipe[0]);
     Item(CHILD_PID).set_raw(pid);
+    return (uint64_t)pipe[0];
+}
+
+void run_batch(const Operand& command, FileVariable file) {
+    file.set_handle(start_batch(command));
 }
 
 void wait_for_child(int64_t pid) {
@@ -127,9 +131,9 @@ KV_ENTRY void _RUN_INTERACTIVE(const kv::OperandRecord* a) {
     kv::run_interactive(kv::source_operand(*a));
 }
 
-// The statement passes the file variable's handle field as operand B.
+// The statement passes the file variable's _HANDLE field itself as operand B.
 KV_ENTRY void _RUN_BATCH(const kv::OperandRecord* a, const kv::OperandRecord* b) {
-    kv::run_batch(kv::source_operand(*a), b->item);
+    kv::store_u64(b->item, kv::start_batch(kv::source_operand(*a)));
 }
 
 KV_ENTRY void _WAIT(const kv::OperandRecord* a) {

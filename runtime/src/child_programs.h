@@ -1,6 +1,7 @@
 // Child programs: started from a command word (a path and blank-separated arguments, no
 // shell, no search of the command path), interactively or with their output on a pipe.
 #pragma once
+#include "layout/file.h"
 #include "operand.h"
 
 namespace kv {
@@ -13,8 +14,11 @@ constexpr uint64_t kCommandSize = 80;
 void run_interactive(const Operand& command);
 
 // Starts the command with its standard output and error on a pipe and an empty environment;
-// the pipe's read end goes into the 64-bit handle field at `handle`; CHILD_PID := its id.
-void run_batch(const Operand& command, uint8_t* handle);
+// CHILD_PID := its id. Answers the pipe's read end, which the caller places in the handle of
+// the file variable that reads it.
+uint64_t start_batch(const Operand& command);
+// The same for a hosted caller's file variable, which then reads the output as a line file.
+void run_batch(const Operand& command, FileVariable file);
 
 // Waits for the child `pid` and leaves its exit status in ERROR_CODE. No child to wait for
 // (pid 0, or one already waited for) leaves ERROR_CODE alone; a child ended by a signal ends

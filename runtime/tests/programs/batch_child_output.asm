@@ -1,31 +1,28 @@
-; A batch child's output comes back on the pipe whose read end lands in the handle field; the
-; wait leaves the child's exit status in ERROR_CODE, which becomes the program's own.
+; A batch child's output is read line by line through a FileVariable whose handle received the
+; pipe's read end, until end of file; the wait then leaves the child's exit status in
+; ERROR_CODE, which becomes the program's own.
 %include "include/BEGIN.DICTIONARY"
+%include "tests/files/file_calls.mac"
         @INSERTWORD w_Command, 40, '/usr/bin/printf <%s>\n one  two   '
-        @INSERTWORD w_Chunk, 64, ' '
-w_Handle: dq 0
+        @INSERTWORD w_Line, 5
 %include "include/BEGIN.MATRIX"
+        FILEVAR PIPE_FILE, c_LF, 'pipe'
 %include "include/BEGIN.INSTRUCTIONS"
         extern _RUN_BATCH, _WAIT
         _KOPERAND w_Command
         lea rdi, [_K_OP]
-        _KOPERAND w_Handle
+        _KOPERAND PIPE_FILE_HANDLE
         lea rsi, [_K_OP]
         call _RUN_BATCH
-.more:  xor eax, eax                    ; read
-        mov rdi, [w_Handle]
-        lea rsi, [w_Chunk]
-        mov edx, 64
-        syscall
-        test rax, rax
-        jle .done
-        mov rdx, rax                    ; write what came
-        mov eax, 1
-        mov edi, 1
-        lea rsi, [w_Chunk]
-        syscall
-        jmp .more
-.done:  _KOPERAND CHILD_PID
+read_next:
+        READLINE PIPE_FILE, w_Line
+        cmp qword [PIPE_FILE_STATUS], 10
+        je at_end
+        @DISPLAY '[', w_Line, ']', LF
+        jmp read_next
+at_end:
+        FILEIO 3, PIPE_FILE
+        _KOPERAND CHILD_PID
         lea rdi, [_K_OP]
         call _WAIT
 %include "include/END.PROGRAM"

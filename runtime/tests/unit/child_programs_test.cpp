@@ -39,9 +39,7 @@ struct BatchResult {
 // Starts a batch child, reads its output to the end, then waits for it.
 BatchResult run_batch(const std::string& command) {
     GuardedItem word = GuardedItem::word(command);
-    uint8_t handle[8] = {};
-    kv::run_batch({word.value(), 1, command.size()}, handle);
-    std::string output = read_to_end((int)kv::load_u64(handle));
+    std::string output = read_to_end((int)kv::start_batch({word.value(), 1, command.size()}));
     kv::wait_for_child(child_pid());
     return {output, error_code()};
 }
@@ -142,9 +140,7 @@ TEST(BatchChild, ProgramPathGoesIntoTheProgramName) {
 
 TEST(BatchChild, UsesTheWordsSubstring) {
     GuardedItem word = GuardedItem::word("xx/usr/bin/echo substringyy");
-    uint8_t handle[8] = {};
-    kv::run_batch({word.value(), 3, 23}, handle);
-    EXPECT_EQ(read_to_end((int)kv::load_u64(handle)), "substring\n");
+    EXPECT_EQ(read_to_end((int)kv::start_batch({word.value(), 3, 23})), "substring\n");
     kv::wait_for_child(child_pid());
 }
 
@@ -228,8 +224,7 @@ TEST(Command, LongerThanEightyCharactersIsAFatalReport) {
     ChildResult r = run_in_child([] {
         std::string command = "/usr/bin/echo " + std::string(67, 'a');
         GuardedItem word = GuardedItem::word(command);
-        uint8_t handle[8] = {};
-        kv::run_batch({word.value(), 1, command.size()}, handle);
+        kv::start_batch({word.value(), 1, command.size()});
     });
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.output,
