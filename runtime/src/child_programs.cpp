@@ -23,8 +23,9 @@ struct ChildStart {
     char* const* envp;
 };
 
-char kDisplayVariable[] = "DISPLAY=:0";
-char* const kInteractiveEnvironment[] = {kDisplayVariable, nullptr};
+// execve takes the environment as pointers to writable text.
+char g_display_variable[] = "DISPLAY=:0";
+char* const kInteractiveEnvironment[] = {g_display_variable, nullptr};
 char* const kBatchEnvironment[] = {nullptr};
 
 uint64_t text_end(const uint8_t* text, uint64_t length) {

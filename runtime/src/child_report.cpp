@@ -1,7 +1,6 @@
 #include "child_report.h"
 
 #include "fatal.h"
-#include "layout/bytes.h"
 
 namespace kv {
 namespace {
