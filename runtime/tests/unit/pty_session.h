@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,8 +73,9 @@ class PtySession {
         close(out[1]);
         if (expect_key_mode) r.key_mode_seen = wait_for_key_mode(r);
         for (size_t i = 0; i < keys.size(); ++i) {
+            long before = bytes_read(pid);
             write(master_, keys[i].data(), keys[i].size());
-            if (i + 1 < keys.size()) wait_until_taken();
+            if (i + 1 < keys.size()) wait_until_read(pid, before + (long)keys[i].size());
         }
         char buf[4096];
         ssize_t n;
@@ -104,16 +106,20 @@ class PtySession {
         return false;
     }
 
-    // One read takes one key only when the next key comes after it: wait until the input
-    // queue is empty, then past the tenth of a second that ends a short read.
-    void wait_until_taken() {
-        for (int i = 0; i < 1000; ++i) {
-            int queued = 0;
-            ioctl(slave_, TIOCINQ, &queued);
-            if (queued == 0) break;
+    // The bytes the process's completed read system calls have returned.
+    static long bytes_read(pid_t pid) {
+        std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+        std::string name;
+        long count = -1;
+        while (io >> name >> count)
+            if (name == "rchar:") return count;
+        return -1;
+    }
+
+    // One read takes one key only when the next key comes after that read has returned.
+    static void wait_until_read(pid_t pid, long bytes) {
+        for (int i = 0; i < 2000 && bytes_read(pid) < bytes; ++i)
             usleep(5000);
-        }
-        usleep(400000);
     }
 
     void drain_echo() {
