@@ -62,6 +62,25 @@ size_t convert_brace(std::string& line, size_t pos) {
     return 1;
 }
 
+// D321_ConvertConstants: the %define or %idefine at `pos` becomes an EQU or TEXTEQU line.
+void convert_constant(std::string& line, size_t pos) {
+    size_t name = pos + (word_at(line, pos, "%DEFINE") ? 7 : 8);
+    while (name < line.size() && is_blank_or_tab(line[name]))
+        ++name;
+    line.erase(pos, name - pos);
+    size_t value = pos;
+    while (value < line.size() && !is_blank_or_tab(line[value]))
+        ++value;
+    while (value < line.size() && is_blank_or_tab(line[value]))
+        ++value;
+    if (value < line.size() && is_quote(line[value])) {
+        line.insert(value, "TEXTEQU <");
+        line += '>';
+    } else {
+        line.insert(value, "EQU ");
+    }
+}
+
 } // namespace
 
 void scan_masm_line(std::string& line) {
@@ -80,31 +99,13 @@ void scan_masm_line(std::string& line) {
             convert_include(line, pos);
             return;
         } else if (word_at(line, pos, "%DEFINE") || word_at(line, pos, "%IDEFINE")) {
-            convert_masm_constant(line, pos);
+            convert_constant(line, pos);
             return;
         } else if (word_at(line, pos, "_CALC ")) {
             bracket_expression(line);
         } else if (c == '{' || c == '}') {
             pos += convert_brace(line, pos);
         }
-    }
-}
-
-void convert_masm_constant(std::string& line, size_t pos) {
-    size_t name = pos + (word_at(line, pos, "%DEFINE") ? 7 : 8);
-    while (name < line.size() && is_blank_or_tab(line[name]))
-        ++name;
-    line.erase(pos, name - pos);
-    size_t value = pos;
-    while (value < line.size() && !is_blank_or_tab(line[value]))
-        ++value;
-    while (value < line.size() && is_blank_or_tab(line[value]))
-        ++value;
-    if (value < line.size() && is_quote(line[value])) {
-        line.insert(value, "TEXTEQU <");
-        line += '>';
-    } else {
-        line.insert(value, "EQU ");
     }
 }
 
