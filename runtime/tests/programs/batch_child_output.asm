@@ -2,18 +2,14 @@
 ; pipe's read end, until end of file; the wait then leaves the child's exit status in
 ; ERROR_CODE, which becomes the program's own.
 %include "include/BEGIN.DICTIONARY"
+%include "tests/terminal/child_calls.mac"
 %include "tests/files/file_calls.mac"
         @INSERTWORD w_Command, 40, '/usr/bin/printf <%s>\n one  two   '
         @INSERTWORD w_Line, 5
 %include "include/BEGIN.MATRIX"
         FILEVAR PIPE_FILE, c_LF, 'pipe'
 %include "include/BEGIN.INSTRUCTIONS"
-        extern _RUN_BATCH, _WAIT
-        _KOPERAND w_Command
-        lea rdi, [_K_OP]
-        _KOPERAND PIPE_FILE_HANDLE
-        lea rsi, [_K_OP]
-        call _RUN_BATCH
+        RUNBATCH w_Command, PIPE_FILE_HANDLE
 read_next:
         READLINE PIPE_FILE, w_Line
         cmp qword [PIPE_FILE_STATUS], 10
@@ -22,7 +18,5 @@ read_next:
         jmp read_next
 at_end:
         FILEIO 3, PIPE_FILE
-        _KOPERAND CHILD_PID
-        lea rdi, [_K_OP]
-        call _WAIT
+        WAITCHILD
 %include "include/END.PROGRAM"
