@@ -13,7 +13,8 @@ namespace {
 namespace frame = directory_frame;
 
 uint8_t g_frames[frame::kStackDepth][frame::kSize];
-// The descriptor each frame reads, so that frames are never used out of order.
+// The descriptor each frame reads (-1 once its folder is closed), so that a folder is never read
+// through another folder's frame.
 int g_frame_handles[frame::kStackDepth];
 int64_t g_top = -1;
 

@@ -20,7 +20,8 @@ inline constexpr const char kRecordTooLong[] =
 inline constexpr const char kRecordNotSlot[] =
     "Record Error:the record's fields do not fill its slot";
 inline constexpr const char kTooManyFolders[] = "Open Error:more than 4096 folders are open";
-inline constexpr const char kFolderOrder[] = "Folder Error:only the folder opened last can be read";
+inline constexpr const char kFolderOrder[] =
+    "Folder Error:folders are read one at a time, the one opened last first";
 inline constexpr const char kNoFolderOpen[] = "Close Error:no folder is open";
 
 } // namespace kv::file_message
