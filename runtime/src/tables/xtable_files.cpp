@@ -1,0 +1,183 @@
+// Loading an extended table from a random or indexed file and unloading it to one.
+#include "fatal.h"
+#include "globals.h"
+#include "os/syscalls.h"
+#include "tables.h"
+#include "tables/file_fields.h"
+#include "tables/xtable_access.h"
+
+namespace kv::xtable {
+
+namespace {
+
+using xtable_access::Block;
+
+constexpr int kReadOnly = 0;
+constexpr int kWriteCreateEmpty = 1 | 64 | 512;
+constexpr int kCreateMode = 0666;
+constexpr long kOutOfMemory = 12;
+constexpr size_t kPathLength = 255;
+constexpr size_t kStatSize = 144;
+constexpr size_t kStatSizeField = 48;
+// An indexed file's slots begin with 8 reserved bytes, written as zeros.
+constexpr uint64_t kReservedBytes = xtable_slot::kStatus;
+
+// The file variable's path: its text up to the zero byte that must end it.
+struct Path {
+    char text[kPathLength + 1];
+
+    explicit Path(uint8_t* file) {
+        size_t n = 0;
+        while (n < kPathLength && file[n] != 0) {
+            text[n] = (char)file[n];
+            ++n;
+        }
+        if (n == kPathLength) fatal_message(Message::err11);
+        text[n] = 0;
+    }
+};
+
+// A name for the new file beside the old one: the path, a dot, the process id and ".tmp".
+struct TemporaryPath {
+    char text[kPathLength + 32];
+
+    explicit TemporaryPath(const Path& path) {
+        size_t n = 0;
+        while (path.text[n] != 0) {
+            text[n] = path.text[n];
+            ++n;
+        }
+        text[n++] = '.';
+        char digits[20];
+        size_t count = 0;
+        for (long pid = sys::getpid(); pid > 0 || count == 0; pid /= 10)
+            digits[count++] = (char)('0' + pid % 10);
+        while (count > 0)
+            text[n++] = digits[--count];
+        for (const char* tail = ".tmp"; *tail; ++tail)
+            text[n++] = *tail;
+        text[n] = 0;
+    }
+};
+
+void set_pointers_to_themselves(const Block& block, int64_t count) {
+    for (int64_t p = 1; p <= count; ++p) {
+        uint8_t* slot = block.position(p);
+        xtable_slot::set_pointer(slot, slot);
+    }
+}
+
+int64_t load_indexed(const Block& block, uint8_t* file, int fd) {
+    uint8_t status[kStatSize];
+    long r = sys::fstat(fd, status);
+    if (r < 0) fatal_system_error(r);
+    int64_t size = load_i64(status + kStatSizeField);
+    file_fields::size(file).set_raw(size);
+    if ((uint64_t)size > (uint64_t)(block.end - block.start)) fatal_system_error(kOutOfMemory);
+    uint64_t got = 0;
+    while (got < (uint64_t)size) {
+        long n = sys::read(fd, block.start + got, (uint64_t)size - got);
+        if (n < 0) fatal_system_error(n);
+        if (n == 0) break;
+        got += (uint64_t)n;
+    }
+    int64_t count = (int64_t)(got / block.slot_size);
+    set_pointers_to_themselves(block, count);
+    return count;
+}
+
+// Slots of a random file: a status byte and the record, read one at a time into the status
+// byte and record part of the next entry; a deleted one's entry is used again.
+int64_t load_random(const Block& block, int fd, bool include_deleted) {
+    uint64_t slot_on_disk = block.slot_size - kReservedBytes;
+    int64_t count = 0;
+    for (;;) {
+        uint8_t* slot = block.position(count + 1);
+        if (slot == nullptr) {
+            uint8_t probe;
+            long n = sys::read(fd, &probe, 1);
+            if (n < 0) fatal_system_error(n);
+            if (n > 0) fatal_system_error(kOutOfMemory);
+            return count;
+        }
+        long n = sys::read(fd, slot + xtable_slot::kStatus, slot_on_disk);
+        if (n < 0) fatal_system_error(n);
+        if (n == 0) return count;
+        if (slot[xtable_slot::kStatus] != xtable_slot::kLive && !include_deleted) continue;
+        xtable_slot::set_pointer(slot, slot);
+        ++count;
+    }
+}
+
+// A failure while writing the new file leaves the old one as it was.
+[[noreturn]] void abandon(const TemporaryPath& temporary, int fd, long error) {
+    sys::close(fd);
+    sys::unlink(temporary.text);
+    if (error == 0) table_checks::misuse();
+    fatal_system_error(error);
+}
+
+long write_entry(int fd, const uint8_t* slot, uint64_t slot_size, bool indexed) {
+    if (!indexed)
+        return sys::write_all(fd, slot + xtable_slot::kStatus, slot_size - kReservedBytes);
+    if (slot_size <= kRecordBufferSize) {
+        fill_bytes(w_RecordBuffer, 0, kReservedBytes);
+        copy_bytes(w_RecordBuffer + kReservedBytes, slot + kReservedBytes,
+                   slot_size - kReservedBytes);
+        return sys::write_all(fd, w_RecordBuffer, slot_size);
+    }
+    static const uint8_t zeros[kReservedBytes] = {};
+    long r = sys::write_all(fd, zeros, kReservedBytes);
+    if (r < 0) return r;
+    return sys::write_all(fd, slot + kReservedBytes, slot_size - kReservedBytes);
+}
+
+} // namespace
+
+void load(uint8_t* table, uint8_t* file, bool include_deleted) {
+    Block block = xtable_access::bound_block(table);
+    xtable_access::set_status(block, 0);
+    Path path(file);
+    long fd = sys::open(path.text, kReadOnly, 0);
+    if (fd < 0) fatal_system_error(fd);
+    file_fields::set_handle(file, fd);
+    int64_t count = file_fields::kind(file) == file_fields::kIndexed
+                        ? load_indexed(block, file, (int)fd)
+                        : load_random(block, (int)fd, include_deleted);
+    long r = sys::close((int)fd);
+    if (r < 0) fatal_system_error(r);
+    xtable_block::ubound(table).set_raw(count);
+}
+
+void unload(uint8_t* table, uint8_t* file, bool include_deleted) {
+    Block block = xtable_access::bound_block(table);
+    xtable_access::set_status(block, 0);
+    int64_t count = xtable_access::positions_in_use(block);
+    Path path(file);
+    TemporaryPath temporary(path);
+    long fd = sys::open(temporary.text, kWriteCreateEmpty, kCreateMode);
+    if (fd < 0) fatal_system_error(fd);
+    file_fields::set_handle(file, fd);
+    bool indexed = file_fields::kind(file) == file_fields::kIndexed;
+    for (int64_t p = 1; p <= count; ++p) {
+        const uint8_t* slot = block.data(block.position(p));
+        if (slot == nullptr) abandon(temporary, (int)fd, 0);
+        if (slot[xtable_slot::kStatus] != xtable_slot::kLive && !include_deleted) continue;
+        long r = write_entry((int)fd, slot, block.slot_size, indexed);
+        if (r < 0) abandon(temporary, (int)fd, r);
+    }
+    long r = sys::fsync((int)fd);
+    if (r < 0) abandon(temporary, (int)fd, r);
+    r = sys::close((int)fd);
+    if (r < 0) {
+        sys::unlink(temporary.text);
+        fatal_system_error(r);
+    }
+    r = sys::rename(temporary.text, path.text);
+    if (r < 0) {
+        sys::unlink(temporary.text);
+        fatal_system_error(r);
+    }
+}
+
+} // namespace kv::xtable

@@ -1,0 +1,9 @@
+# Tables: the records and declared blocks the unit tests use, assembled as compiled code lays
+# them out.
+set(KV_TABLES_FIXTURE ${CMAKE_CURRENT_BINARY_DIR}/tables_fixture.o)
+add_custom_command(OUTPUT ${KV_TABLES_FIXTURE}
+  COMMAND nasm -f elf64 -w+all -I${KV_STATEMENT_LIBRARY_DIR}/ -o ${KV_TABLES_FIXTURE}
+          ${CMAKE_CURRENT_SOURCE_DIR}/unit/tables_fixture.asm
+  DEPENDS unit/tables_fixture.asm support/table_blocks.mac ${KV_STATEMENT_LIBRARY} VERBATIM)
+target_sources(runtime_unit_tests PRIVATE ${KV_TABLES_FIXTURE})
+target_sources(runtime_unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit/numbers_standin.cpp)

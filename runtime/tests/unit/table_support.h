@@ -1,0 +1,116 @@
+// Items, records and table blocks for the table tests.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "layout/number_item.h"
+#include "layout/record.h"
+#include "layout/table.h"
+#include "layout/xtable.h"
+#include "tables.h"
+
+extern "C" uint8_t tb_Row[], tb_Row_Key[], tb_Row_Name[];
+extern "C" uint8_t tb_Amounts[], tb_Amounts_Key[], tb_Amounts_Value[], tb_Amounts_Note[];
+extern "C" uint8_t tb_Wide[], tb_NotARecord[];
+
+// A word item with storage of its own.
+class Word {
+  public:
+    explicit Word(const std::string& text) : storage_(kv::descriptor::kSize + text.size()) {
+        kv::Item item(value());
+        item.set_type(kv::kWord);
+        item.set_length(text.size());
+        std::copy(text.begin(), text.end(), value());
+    }
+    uint8_t* value() { return storage_.data() + kv::descriptor::kSize; }
+    kv::Operand operand() { return kv::whole(value()); }
+
+  private:
+    std::vector<uint8_t> storage_;
+};
+
+// A number item with storage of its own, holding raw values.
+class Number {
+  public:
+    explicit Number(const char* picture = "999999")
+        : storage_(kv::descriptor::kSize + kv::kNumberValueSize + kv::kMaxPictureLength) {
+        kv::lay_out_number(value(), picture);
+    }
+    uint8_t* value() { return storage_.data() + kv::descriptor::kSize; }
+    int64_t raw() { return kv::Item(value()).raw(); }
+    void set_raw(int64_t v) { kv::Item(value()).set_raw(v); }
+
+  private:
+    std::vector<uint8_t> storage_;
+};
+
+inline std::string word_text(uint8_t* item) {
+    kv::Item word(item);
+    return std::string(reinterpret_cast<char*>(word.value()), word.length());
+}
+
+// Puts text into a word, padded with spaces.
+inline void set_word(uint8_t* item, const std::string& text) {
+    kv::Item word(item);
+    std::string padded = text;
+    padded.resize(word.length(), ' ');
+    std::copy(padded.begin(), padded.end(), word.value());
+}
+
+// A table block with storage of its own, laid out as for a declared table.
+class FixedTable {
+  public:
+    explicit FixedTable(uint64_t data_size)
+        : storage_(kv::table_block::block_size(data_size)),
+          table_(kv::table_block::lay_out(storage_.data(), data_size)) {}
+
+    uint8_t* table() { return table_; }
+    void bind(const std::vector<uint64_t>& extents, uint8_t* record) {
+        kv::table_block::set_extents(table_, extents.data(), extents.size());
+        kv::table::bind(table_, record);
+    }
+    void at(const std::vector<uint64_t>& subscripts) {
+        kv::table_block::set_subscripts(table_, subscripts.data(), subscripts.size());
+    }
+    int64_t status() { return kv::table_block::status(table_).raw(); }
+    void set_ubound(int64_t n) { kv::table_block::ubound(table_).set_raw(n); }
+    // The packed text of element e (1-based).
+    std::string element(uint64_t e) {
+        uint64_t size = kv::record::text_width(kv::table_block::bound_record(table_));
+        return std::string(reinterpret_cast<char*>(table_) + (e - 1) * size, size);
+    }
+    void set_element(uint64_t e, const std::string& text) {
+        uint64_t size = kv::record::text_width(kv::table_block::bound_record(table_));
+        std::copy(text.begin(), text.end(), table_ + (e - 1) * size);
+    }
+
+  private:
+    std::vector<uint8_t> storage_;
+    uint8_t* table_;
+};
+
+// An extended-table block with storage of its own.
+class XTable {
+  public:
+    XTable()
+        : storage_(kv::xtable_block::kBlockSize),
+          table_(kv::xtable_block::lay_out(storage_.data())) {}
+
+    uint8_t* table() { return table_; }
+    int64_t status() { return kv::xtable_block::status(table_).raw(); }
+    int64_t ubound() { return kv::xtable_block::ubound(table_).raw(); }
+    void set_ubound(int64_t n) { kv::xtable_block::ubound(table_).set_raw(n); }
+
+  private:
+    std::vector<uint8_t> storage_;
+    uint8_t* table_;
+};
+
+// Fills the tb_Row record.
+inline void set_row(const std::string& key, const std::string& name) {
+    set_word(tb_Row_Key, key);
+    set_word(tb_Row_Name, name);
+}
+inline std::string row_text() {
+    return word_text(tb_Row_Key) + word_text(tb_Row_Name);
+}
