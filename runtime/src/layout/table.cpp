@@ -6,10 +6,10 @@ namespace kv::table_block {
 
 uint8_t* lay_out(uint8_t* storage, uint64_t data_size) {
     fill_bytes(storage, 0, block_size(data_size));
-    store_u64(storage, data_size);
-    uint8_t* table = storage + kDataSizeBack;
+    uint8_t* table = storage + kFrontBack;
     lay_out_number(ubound(table).value(), "999999");
     lay_out_number(status(table).value(), "99");
+    head(table).set_length(data_size);
     return table;
 }
 

@@ -1,7 +1,8 @@
-// The table block: the declared data size, _UBOUND, _STATUS, the eight _Dim slots, the table
-// item's descriptor (whose first 8 bytes are _Dim8), the data area and the eight _Idx slots. A
-// table is held by the address of its data area's first byte, like any item's value; the
-// descriptor's Scale holds the bound record's address, its Length the bound data length.
+// The table block: _UBOUND, _STATUS, the eight _Dim slots, the table item's descriptor (whose
+// first 8 bytes are _Dim8), the data area and the eight _Idx slots. A table is held by the
+// address of its data area's first byte, like any item's value. The descriptor's Length holds
+// the declared data size until the first bind, then the bound data length, and its Scale the
+// bound record's address; bind keeps the declared size in _UBOUND's unused Reserved2 field.
 #pragma once
 #include "layout/item.h"
 
@@ -19,11 +20,11 @@ constexpr size_t kStatusStorage = descriptor::kSize + kNumberValueSize + kStatus
 constexpr size_t kUboundStorage = descriptor::kSize + kNumberValueSize + kUboundPictureLength;
 constexpr size_t kStatusBack = kDim1Back + kStatusStorage - descriptor::kSize;
 constexpr size_t kUboundBack = kDim1Back + kStatusStorage + kUboundStorage - descriptor::kSize;
-constexpr size_t kDataSizeBack = kDim1Back + kStatusStorage + kUboundStorage + 8;
+constexpr size_t kFrontBack = kDim1Back + kStatusStorage + kUboundStorage;
 
 // Bytes a block takes around a data area of data_size bytes.
 constexpr size_t block_size(uint64_t data_size) {
-    return kDataSizeBack + data_size + kIdxSlots * 8;
+    return kFrontBack + data_size + kIdxSlots * 8;
 }
 
 inline Item head(uint8_t* table) {
@@ -37,7 +38,15 @@ inline Item status(uint8_t* table) {
 }
 // The data size the block was declared with: the bound data never exceeds it.
 inline uint64_t data_size(uint8_t* table) {
-    return load_u64(opaque(table) - kDataSizeBack);
+    if (head(table).type() != kBoundTable) return head(table).length();
+    uint32_t size;
+    __builtin_memcpy(&size, ubound(table).info() + descriptor::kReserved2, 4);
+    return size;
+}
+// Called once _UBOUND is laid out afresh; sizes beyond 32 bits are kept as the largest value.
+inline void keep_data_size(uint8_t* table, uint64_t data_size) {
+    uint32_t size = data_size > 0xFFFFFFFFu ? 0xFFFFFFFFu : (uint32_t)data_size;
+    __builtin_memcpy(ubound(table).info() + descriptor::kReserved2, &size, 4);
 }
 // Slot k of the extents (before bind) or strides (after bind), 1-based.
 inline uint8_t* dim_slot(uint8_t* table, size_t k) {

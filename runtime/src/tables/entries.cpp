@@ -1,13 +1,14 @@
-// The entries compiled code calls: _TABLES and _XTABLES, the function code in edi, then
-//   A (rsi): the table's operand record; its second and third operands carry the table's
-//            whole-number arguments: the index and the erase flag (extended tables), or the
-//            key start and the key length (sort) or key end (search);
-//   B (rdx): the data operand: the record (bind), the item (fget, fput), the key text
-//            (search) or the file variable (load, unload);
-//   C (rcx): one item: the byte count (extended bind), the field number (fget, fput), the item
-//            that receives the element number (search) or the include-deleted flag (load,
-//            unload).
-// Whole numbers are the raw values of their items.
+// The entries compiled code calls: _TABLES and _XTABLES. The function code comes in edi, the
+// table's operand record (A) in rsi, the operand record of the record, item, key text or file
+// variable (B) in rdx, and the whole numbers the statement writes as raw values in rcx and r8,
+// in its order; a search's result item comes by address in r9:
+//   bind              B record                  rcx byte count (extended tables)
+//   rget, rput        rcx index (extended tables; fixed ones read their subscript slots)
+//   fget, fput        B item, rcx field number  r8 index (extended tables)
+//   sort              rcx key start, r8 key length
+//   search            B key text, rcx key start, r8 key end, r9 result item
+//   del               rcx index, r8 erase flag
+//   load, unload      B file variable, rcx include-deleted flag
 #include "tables.h"
 #include "tables/checks.h"
 
@@ -26,36 +27,36 @@ enum Code : int {
     kUnload = 128,
 };
 
-int64_t value_of(const uint8_t* item) {
-    return item ? kv::load_i64(item) : 0;
+uint8_t* item_of(const kv::OperandRecord* rec) {
+    if (rec == nullptr || rec->item == nullptr) kv::table_checks::misuse();
+    return rec->item;
 }
 
-const kv::OperandRecord& required(const kv::OperandRecord* rec) {
-    if (rec == nullptr || rec->item == nullptr) kv::table_checks::misuse();
-    return *rec;
+kv::Operand operand_of(const kv::OperandRecord* rec) {
+    item_of(rec);
+    return kv::source_operand(*rec);
 }
 
 } // namespace
 
 KV_ENTRY void _TABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
-                      uint8_t* c) {
-    uint8_t* table = required(a).item;
+                      int64_t first, int64_t second, uint8_t* result) {
+    uint8_t* table = item_of(a);
     switch (code) {
     case kBind:
-        return kv::table::bind(table, required(b).item);
+        return kv::table::bind(table, item_of(b));
     case kRget:
         return kv::table::rget(table);
     case kRput:
         return kv::table::rput(table);
     case kFget:
-        return kv::table::fget(table, value_of(c), required(b).item);
+        return kv::table::fget(table, first, item_of(b));
     case kFput:
-        return kv::table::fput(table, value_of(c), kv::source_operand(required(b)));
+        return kv::table::fput(table, first, operand_of(b));
     case kSort:
-        return kv::table::sort(table, value_of(a->second), value_of(a->third));
+        return kv::table::sort(table, first, second);
     case kSearch:
-        return kv::table::search(table, value_of(a->second), value_of(a->third),
-                                 kv::source_operand(required(b)), c);
+        return kv::table::search(table, first, second, operand_of(b), result);
     case kDel:
     case kLoad:
     case kUnload:
@@ -66,31 +67,29 @@ KV_ENTRY void _TABLES(int code, const kv::OperandRecord* a, const kv::OperandRec
 }
 
 KV_ENTRY void _XTABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
-                       uint8_t* c) {
-    uint8_t* table = required(a).item;
-    int64_t index = value_of(a->second);
+                       int64_t first, int64_t second, uint8_t* result) {
+    uint8_t* table = item_of(a);
     switch (code) {
     case kBind:
-        return kv::xtable::bind(table, required(b).item, value_of(c));
+        return kv::xtable::bind(table, item_of(b), first);
     case kRget:
-        return kv::xtable::rget(table, index);
+        return kv::xtable::rget(table, first);
     case kRput:
-        return kv::xtable::rput(table, index);
+        return kv::xtable::rput(table, first);
     case kFget:
-        return kv::xtable::fget(table, index, value_of(c), required(b).item);
+        return kv::xtable::fget(table, second, first, item_of(b));
     case kFput:
-        return kv::xtable::fput(table, index, value_of(c), kv::source_operand(required(b)));
+        return kv::xtable::fput(table, second, first, operand_of(b));
     case kDel:
-        return kv::xtable::del(table, index, value_of(a->third) == 1);
+        return kv::xtable::del(table, first, second == 1);
     case kSort:
-        return kv::xtable::sort(table, index, value_of(a->third));
+        return kv::xtable::sort(table, first, second);
     case kSearch:
-        return kv::xtable::search(table, index, value_of(a->third), kv::source_operand(required(b)),
-                                  c);
+        return kv::xtable::search(table, first, second, operand_of(b), result);
     case kLoad:
-        return kv::xtable::load(table, required(b).item, value_of(c) == 1);
+        return kv::xtable::load(table, item_of(b), first == 1);
     case kUnload:
-        return kv::xtable::unload(table, required(b).item, value_of(c) == 1);
+        return kv::xtable::unload(table, item_of(b), first == 1);
     default:
         kv::table_checks::misuse();
     }

@@ -132,7 +132,8 @@ void bind(uint8_t* table, uint8_t* record) {
         uint64_t extent = dim(table, k);
         if (extent == 0 || __builtin_mul_overflow(length, extent, &length)) misuse();
     }
-    if (length > data_size(table)) misuse();
+    uint64_t declared = data_size(table);
+    if (length > declared) misuse();
     uint64_t stride = 1;
     for (size_t k = count; k >= 1; --k) {
         uint64_t extent = dim(table, k);
@@ -145,6 +146,7 @@ void bind(uint8_t* table, uint8_t* record) {
     item.set_length(length);
     lay_out_number(ubound(table).value(), "999999");
     lay_out_number(status(table).value(), "99");
+    keep_data_size(table, declared);
 }
 
 void rget(uint8_t* table) {

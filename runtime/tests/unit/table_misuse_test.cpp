@@ -66,6 +66,13 @@ const MisuseCase kCases[] = {
      },
      &kNotATable},
     {"BindLargerThanTheDeclaredArea", [] { FixedTable(30).bind({4}, tb_Row); }, &kNotATable},
+    {"RebindLargerThanTheDeclaredArea",
+     [] {
+         FixedTable t(30);
+         t.bind({2}, tb_Row);
+         t.bind({4}, tb_Row);
+     },
+     &kNotATable},
     {"ExtendedBindOfZeroBytes", [] { kv::xtable::bind(XTable().table(), tb_Row, 0); }, &kNotATable},
     {"ExtendedBindOfNegativeBytes", [] { kv::xtable::bind(XTable().table(), tb_Row, -19); },
      &kNotATable},

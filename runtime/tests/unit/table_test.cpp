@@ -2,9 +2,10 @@
 
 #include "table_support.h"
 
-extern "C" uint8_t tb_Declared[], tb_Declared_DataSize[], tb_Declared_UBOUND[];
+extern "C" uint8_t tb_Declared[], tb_Declared_Length[], tb_Declared_UBOUND[];
 extern "C" uint8_t tb_Declared_STATUS[], tb_Declared_Dim1[], tb_Declared_Idx1[];
-extern "C" uint8_t tb_Declared_Idx2[];
+extern "C" uint8_t tb_Declared_Idx2[], tb_XDeclared[], tb_XDeclared_UBOUND[];
+extern "C" uint8_t tb_XDeclared_STATUS[], tb_XDeclared_Record[], tb_XDeclared_MemoryEnd[];
 
 namespace {
 
@@ -12,12 +13,29 @@ using namespace kv::table_block;
 
 TEST(TableBlock, DeclaredBlockHasTheLayoutTheRuntimeReads) {
     EXPECT_EQ(data_size(tb_Declared), 9306u);
-    EXPECT_EQ(kv::load_u64(tb_Declared_DataSize), 9306u);
+    EXPECT_EQ(kv::load_u64(tb_Declared_Length), 9306u);
     EXPECT_EQ(ubound(tb_Declared).value(), tb_Declared_UBOUND);
     EXPECT_EQ(status(tb_Declared).value(), tb_Declared_STATUS);
     EXPECT_EQ(dim_slot(tb_Declared, 1), tb_Declared_Dim1);
     EXPECT_EQ(head(tb_Declared).info(), dim_slot(tb_Declared, 8));
     EXPECT_EQ(tb_Declared + 9306, tb_Declared_Idx1);
+}
+
+TEST(TableBlock, DeclaredExtendedBlockHasTheLayoutTheRuntimeReads) {
+    kv::Item head = kv::xtable_block::head(tb_XDeclared);
+    EXPECT_EQ(kv::xtable_block::ubound(tb_XDeclared).value(), tb_XDeclared_UBOUND);
+    EXPECT_EQ(kv::xtable_block::status(tb_XDeclared).value(), tb_XDeclared_STATUS);
+    EXPECT_EQ(head.info() + kv::descriptor::kScale, tb_XDeclared_Record);
+    EXPECT_EQ(head.info() + kv::descriptor::kLength, tb_XDeclared_MemoryEnd);
+}
+
+TEST(TableBlock, RebindingKeepsTheDeclaredSize) {
+    FixedTable t(30);
+    t.bind({2}, tb_Row);
+    EXPECT_EQ(bound_length(t.table()), 20u);
+    EXPECT_EQ(data_size(t.table()), 30u);
+    t.bind({3}, tb_Row);
+    EXPECT_EQ(bound_length(t.table()), 30u);
 }
 
 TEST(TableBlock, NinetyNineElementsOfNinetyFourCharactersFillTheDeclaredArea) {

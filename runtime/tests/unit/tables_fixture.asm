@@ -4,7 +4,7 @@
         section .note.GNU-stack noalloc noexec nowrite progbits
         global tb_Row, tb_Row_Key, tb_Row_Name
         global tb_Amounts, tb_Amounts_Key, tb_Amounts_Value, tb_Amounts_Note
-        global tb_Wide, tb_Line, tb_Declared, tb_Declared_DataSize, tb_Declared_UBOUND
+        global tb_Wide, tb_Line, tb_Declared, tb_Declared_Length, tb_Declared_UBOUND
         global tb_Declared_STATUS, tb_Declared_Dim1, tb_Declared_Idx1, tb_Declared_Idx2
         global tb_XDeclared, tb_XDeclared_UBOUND, tb_XDeclared_STATUS, tb_XDeclared_Record
         global tb_XDeclared_MemoryEnd, tb_NotARecord
