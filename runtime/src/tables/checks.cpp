@@ -1,14 +1,14 @@
 #include "tables/checks.h"
 
 #include "layout/record.h"
-#include "tables/record_text.h"
+#include "tables/element_text.h"
 
 namespace kv::table_checks {
 
 void check_record(uint8_t* record) {
     if (record == nullptr || !record::is_record(record)) misuse();
     uint64_t width = record::text_width(record);
-    if (width == 0 || record_text::walked_width(record) != width) misuse();
+    if (width == 0 || element_text::walked_width(record) != width) misuse();
 }
 
 void check_key(int64_t start, int64_t length, uint64_t width) {

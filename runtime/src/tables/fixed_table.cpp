@@ -6,8 +6,8 @@
 #include "layout/table.h"
 #include "tables.h"
 #include "tables/checks.h"
+#include "tables/element_text.h"
 #include "tables/key_order.h"
-#include "tables/record_text.h"
 
 namespace kv::table {
 
@@ -58,7 +58,7 @@ uint8_t* addressed_element(uint8_t* table) {
 
 uint64_t field_offset_of(uint8_t* record, int64_t field_number) {
     uint64_t offset = 0;
-    if (!record_text::field_offset(record, field_number, offset)) misuse();
+    if (!element_text::field_offset(record, field_number, offset)) misuse();
     return offset;
 }
 
@@ -157,27 +157,27 @@ void rget(uint8_t* table) {
         set_status(table, kInvalidKey);
         return;
     }
-    record_text::unpack(record, element);
+    element_text::unpack(record, element);
 }
 
 void rput(uint8_t* table) {
     uint8_t* record = bound_record_of(table);
     uint8_t* element = addressed_element(table);
-    if (element != nullptr) record_text::pack(record, element);
+    if (element != nullptr) element_text::pack(record, element);
 }
 
 void fget(uint8_t* table, int64_t field_number, uint8_t* item) {
     uint64_t offset = field_offset_of(bound_record_of(table), field_number);
     uint8_t* element = addressed_element(table);
     if (element != nullptr)
-        record_text::get_item(item, element + offset, element_size(table) - offset);
+        element_text::get_item(item, element + offset, element_size(table) - offset);
 }
 
 void fput(uint8_t* table, int64_t field_number, const Operand& item) {
     uint64_t offset = field_offset_of(bound_record_of(table), field_number);
     uint8_t* element = addressed_element(table);
     if (element != nullptr)
-        record_text::put_item(item, element + offset, element_size(table) - offset);
+        element_text::put_item(item, element + offset, element_size(table) - offset);
 }
 
 void check_element(uint8_t* table) {
@@ -219,7 +219,7 @@ void search(uint8_t* table, int64_t key_start, int64_t key_end, const Operand& k
         set_status(table, kInvalidKey);
         return;
     }
-    record_text::unpack(record, element);
+    element_text::unpack(record, element);
 }
 
 } // namespace kv::table

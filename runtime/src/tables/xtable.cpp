@@ -3,8 +3,8 @@
 #include "globals.h"
 #include "layout/number_item.h"
 #include "tables.h"
+#include "tables/element_text.h"
 #include "tables/key_order.h"
-#include "tables/record_text.h"
 #include "tables/xtable_access.h"
 #include "tables/xtable_memory.h"
 
@@ -40,7 +40,7 @@ bool live(const uint8_t* slot) {
 
 uint64_t field_offset_of(const Block& block, int64_t field_number) {
     uint64_t offset = 0;
-    if (!record_text::field_offset(block.record, field_number, offset)) misuse();
+    if (!element_text::field_offset(block.record, field_number, offset)) misuse();
     return offset;
 }
 
@@ -99,7 +99,7 @@ void rget(uint8_t* table, int64_t index) {
     if (slot == nullptr) return;
     // A deleted entry that was not erased can still be read.
     if (!live(slot)) set_status(block, kInvalidKey);
-    record_text::unpack(block.record, record_part(slot));
+    element_text::unpack(block.record, record_part(slot));
 }
 
 void rput(uint8_t* table, int64_t index) {
@@ -107,7 +107,7 @@ void rput(uint8_t* table, int64_t index) {
     uint8_t* slot = entry(block, index);
     if (slot == nullptr) return;
     slot[xtable_slot::kStatus] = xtable_slot::kLive;
-    record_text::pack(block.record, record_part(slot));
+    element_text::pack(block.record, record_part(slot));
 }
 
 void fget(uint8_t* table, int64_t index, int64_t field_number, uint8_t* item) {
@@ -116,7 +116,7 @@ void fget(uint8_t* table, int64_t index, int64_t field_number, uint8_t* item) {
     uint8_t* slot = entry(block, index);
     if (slot == nullptr) return;
     if (!live(slot)) set_status(block, kInvalidKey);
-    record_text::get_item(item, record_part(slot) + offset, block.record_length() - offset);
+    element_text::get_item(item, record_part(slot) + offset, block.record_length() - offset);
 }
 
 void fput(uint8_t* table, int64_t index, int64_t field_number, const Operand& item) {
@@ -125,7 +125,7 @@ void fput(uint8_t* table, int64_t index, int64_t field_number, const Operand& it
     uint8_t* slot = entry(block, index);
     if (slot == nullptr) return;
     slot[xtable_slot::kStatus] = xtable_slot::kLive;
-    record_text::put_item(item, record_part(slot) + offset, block.record_length() - offset);
+    element_text::put_item(item, record_part(slot) + offset, block.record_length() - offset);
 }
 
 void del(uint8_t* table, int64_t index, bool erase) {
@@ -172,7 +172,7 @@ void search(uint8_t* table, int64_t key_start, int64_t key_end, const Operand& k
     }
     if (lives >= 2) set_status(block, kDuplicates);
     Item(result).set_raw(first_live + 1);
-    record_text::unpack(block.record, record_part(positions.data(first_live)));
+    element_text::unpack(block.record, record_part(positions.data(first_live)));
 }
 
 } // namespace kv::xtable

@@ -8,6 +8,7 @@
 #include "layout/table.h"
 #include "layout/xtable.h"
 #include "tables.h"
+#include "tables/file_fields.h"
 
 extern "C" uint8_t tb_Row[], tb_Row_Key[], tb_Row_Name[];
 extern "C" uint8_t tb_Amounts[], tb_Amounts_Key[], tb_Amounts_Value[], tb_Amounts_Note[];
@@ -114,3 +115,28 @@ inline void set_row(const std::string& key, const std::string& name) {
 inline std::string row_text() {
     return word_text(tb_Row_Key) + word_text(tb_Row_Name);
 }
+
+// A file variable with storage of its own: _SIZE, _READLENGTH, _STATUS, the kind byte, the
+// handle and the path word of 255.
+class FileVar {
+  public:
+    FileVar(uint8_t kind, const std::string& path) : storage_(kFront + 255) {
+        using namespace kv::file_fields;
+        kv::lay_out_number(path_value() - kSizeBack, "999999999999");
+        kv::lay_out_number(path_value() - kReadLengthBack, "999999");
+        kv::lay_out_number(path_value() - kStatusBack, "99");
+        path_value()[-(long)kDelimiterBack] = kind;
+        kv::Item(path_value()).set_type(kv::kWord);
+        kv::Item(path_value()).set_length(255);
+        std::string text = path + '\0';
+        text.resize(255, ' ');
+        std::copy(text.begin(), text.end(), path_value());
+    }
+    uint8_t* path_value() { return storage_.data() + kFront; }
+    int64_t handle() { return kv::load_i64(path_value() - kv::file_fields::kHandleBack); }
+    int64_t size() { return kv::file_fields::size(path_value()).raw(); }
+
+  private:
+    static constexpr size_t kFront = kv::file_fields::kSizeBack + kv::descriptor::kSize;
+    std::vector<uint8_t> storage_;
+};

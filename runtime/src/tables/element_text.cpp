@@ -1,10 +1,10 @@
-#include "tables/record_text.h"
+#include "tables/element_text.h"
 
 #include "globals.h"
 #include "layout/record.h"
 #include "numbers.h"
 
-namespace kv::record_text {
+namespace kv::element_text {
 
 namespace {
 
@@ -89,4 +89,4 @@ void put_item(const Operand& item, uint8_t* text, uint64_t room) {
     copy_bytes(text, word.bytes(), smaller(word.length, room));
 }
 
-} // namespace kv::record_text
+} // namespace kv::element_text

@@ -3,7 +3,7 @@
 #pragma once
 #include "operand.h"
 
-namespace kv::record_text {
+namespace kv::element_text {
 
 // The sum of the field widths, walked over the fields (a record's $LENGTH should equal it).
 uint64_t walked_width(uint8_t* record);
@@ -18,4 +18,4 @@ bool field_offset(uint8_t* record, int64_t n, uint64_t& offset);
 void get_item(uint8_t* item, const uint8_t* text, uint64_t room);
 void put_item(const Operand& item, uint8_t* text, uint64_t room);
 
-} // namespace kv::record_text
+} // namespace kv::element_text
