@@ -87,8 +87,8 @@ void bind(uint8_t* table, uint8_t* record, int64_t bytes) {
     xtable_block::head(table).set_type(kBoundXTable);
     xtable_block::set_bound_record(table, record);
     xtable_block::set_memory(table, start, end);
-    w_BottomOfBSS = reinterpret_cast<int64_t>(start);
-    w_TopOfBSS = reinterpret_cast<int64_t>(end);
+    store_bare(&w_BottomOfBSS, reinterpret_cast<int64_t>(start));
+    store_bare(&w_TopOfBSS, reinterpret_cast<int64_t>(end));
     lay_out_number(xtable_block::ubound(table).value(), "999999999");
     lay_out_number(xtable_block::status(table).value(), "99");
 }

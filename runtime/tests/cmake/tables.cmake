@@ -7,3 +7,4 @@ add_custom_command(OUTPUT ${KV_TABLES_FIXTURE}
   DEPENDS unit/tables_fixture.asm support/table_blocks.mac ${KV_STATEMENT_LIBRARY} VERBATIM)
 target_sources(runtime_unit_tests PRIVATE ${KV_TABLES_FIXTURE})
 target_sources(runtime_unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit/numbers_standin.cpp)
+

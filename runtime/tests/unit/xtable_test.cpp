@@ -19,8 +19,8 @@ TEST(ExtendedTableBind, TakesAFreshBlockOfTheGivenSize) {
     EXPECT_EQ(head.type(), 'T');
     EXPECT_EQ(kv::xtable_block::bound_record(t.table()), tb_Row);
     EXPECT_EQ(kv::xtable_block::memory_end(t.table()) - start, 1000);
-    EXPECT_EQ(w_BottomOfBSS, (int64_t)start);
-    EXPECT_EQ(w_TopOfBSS, (int64_t)start + 1000);
+    EXPECT_EQ(kv::load_bare(&w_BottomOfBSS), (int64_t)start);
+    EXPECT_EQ(kv::load_bare(&w_TopOfBSS), (int64_t)start + 1000);
     EXPECT_EQ(std::string((char*)start, 1000), std::string(1000, '\0'));
     kv::Item ub = kv::xtable_block::ubound(t.table());
     EXPECT_EQ(std::string((char*)ub.picture(), ub.length()), "999999999");
