@@ -7,6 +7,13 @@ namespace {
 constexpr uint64_t kSlotSize = 10 + 9;
 constexpr int64_t kUntouched = 99;
 
+// Row n of a table: its key in the first four characters, then "row" and n.
+std::string keyed_row(const std::string& key, int64_t n) {
+    std::string row = (key + "    ").substr(0, 4) + "row" + std::to_string(n);
+    row.resize(10, ' ');
+    return row;
+}
+
 struct SearchCase {
     std::vector<std::string> keys; // the elements' first characters, in key order
     std::string key;
@@ -21,8 +28,7 @@ TEST_P(FixedTableSearch, FindsTheFirstOfTheEqualKeys) {
     FixedTable t(10 * c.keys.size());
     t.bind({c.keys.size()}, tb_Row);
     for (size_t e = 1; e <= c.keys.size(); ++e)
-        t.set_element(e, (c.keys[e - 1] + "    ").substr(0, 4) + "row" + std::to_string(e) +
-                             std::string(6 - 3 - std::to_string(e).size(), ' '));
+        t.set_element(e, keyed_row(c.keys[e - 1], (int64_t)e));
     t.set_ubound((int64_t)c.keys.size());
     Word key(c.key);
     Number result;
@@ -76,13 +82,11 @@ class ExtendedTableSearch : public ::testing::TestWithParam<XSearchCase> {};
 
 TEST_P(ExtendedTableSearch, FindsTheFirstLiveEntryOfTheEqualKeys) {
     const auto& c = GetParam();
+    std::vector<std::string> rows;
+    for (size_t p = 1; p <= c.keys.size(); ++p)
+        rows.push_back(keyed_row(c.keys[p - 1], (int64_t)p));
     XTable t;
-    kv::xtable::bind(t.table(), tb_Row, (int64_t)(kSlotSize * c.keys.size()));
-    t.set_ubound((int64_t)c.keys.size());
-    for (size_t p = 1; p <= c.keys.size(); ++p) {
-        set_row(c.keys[p - 1], "row" + std::to_string(p));
-        kv::xtable::rput(t.table(), (int64_t)p);
-    }
+    t.bind_rows(c.keys.size(), rows);
     for (int64_t p : c.deleted)
         kv::xtable::del(t.table(), p, false);
     Word key(c.key);
@@ -94,8 +98,7 @@ TEST_P(ExtendedTableSearch, FindsTheFirstLiveEntryOfTheEqualKeys) {
     EXPECT_NE(std::find(c.results.begin(), c.results.end(), result.raw()), c.results.end())
         << "index " << result.raw();
     if (c.status != 23)
-        EXPECT_EQ(row_text(), (c.key + "    ").substr(0, 4) + "row" + std::to_string(result.raw()) +
-                                  std::string(6 - 3 - std::to_string(result.raw()).size(), ' '));
+        EXPECT_EQ(row_text(), keyed_row(c.key, result.raw()));
     else
         EXPECT_EQ(row_text(), "nonenone  ");
 }

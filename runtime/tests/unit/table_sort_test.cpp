@@ -82,12 +82,7 @@ TEST_P(PartitionSort, ExtendedTableOrdersPositionsAsTheProcedureDoesAndMovesNoRe
     const auto& c = GetParam();
     std::vector<std::string> rows = seeded_rows(c.seed, c.count);
     XTable t;
-    kv::xtable::bind(t.table(), tb_Row, (int64_t)(kSlotSize * c.count));
-    t.set_ubound((int64_t)c.count);
-    for (size_t p = 1; p <= c.count; ++p) {
-        set_row(rows[p - 1].substr(0, 4), rows[p - 1].substr(4));
-        kv::xtable::rput(t.table(), (int64_t)p);
-    }
+    t.bind_rows(c.count, rows);
     kv::xtable::sort(t.table(), c.key_start, c.key_length);
     std::vector<std::string> written = rows;
     model_sort(rows, c.key_start - 1, c.key_length, 0, (long)c.count - 1);
@@ -134,12 +129,7 @@ TEST(FixedTableSort, SortsOnlyTheElementsInUse) {
 
 TEST(ExtendedTableSort, SortsNothingWhenUboundIsZero) {
     XTable t;
-    kv::xtable::bind(t.table(), tb_Row, kSlotSize * 2);
-    t.set_ubound(2);
-    set_row("BBBB", "second");
-    kv::xtable::rput(t.table(), 1);
-    set_row("AAAA", "first");
-    kv::xtable::rput(t.table(), 2);
+    t.bind_rows(2, {"BBBBsecond", "AAAAfirst"});
     t.set_ubound(0);
     kv::xtable::sort(t.table(), 1, 4);
     t.set_ubound(2);

@@ -58,6 +58,15 @@ inline void set_word(uint8_t* item, const std::string& text) {
     std::copy(padded.begin(), padded.end(), word.value());
 }
 
+// Fills the tb_Row record.
+inline void set_row(const std::string& key, const std::string& name) {
+    set_word(tb_Row_Key, key);
+    set_word(tb_Row_Name, name);
+}
+inline std::string row_text() {
+    return word_text(tb_Row_Key) + word_text(tb_Row_Name);
+}
+
 // A table block with storage of its own, laid out as for a declared table.
 class FixedTable {
   public:
@@ -101,20 +110,23 @@ class XTable {
     int64_t status() { return kv::xtable_block::status(table_).raw(); }
     int64_t ubound() { return kv::xtable_block::ubound(table_).raw(); }
     void set_ubound(int64_t n) { kv::xtable_block::ubound(table_).set_raw(n); }
+    // Binds to tb_Row with room for `slots` entries and puts the rows (key and name run
+    // together) live at positions 1 onwards, _UBOUND their count.
+    void bind_rows(uint64_t slots, const std::vector<std::string>& rows = {}) {
+        kv::xtable::bind(table_, tb_Row, (int64_t)(kRowSlotSize * slots));
+        set_ubound((int64_t)rows.size());
+        for (size_t p = 1; p <= rows.size(); ++p) {
+            set_row(rows[p - 1].substr(0, 4), rows[p - 1].substr(4));
+            kv::xtable::rput(table_, (int64_t)p);
+        }
+    }
+
+    static constexpr uint64_t kRowSlotSize = 10 + 9;
 
   private:
     std::vector<uint8_t> storage_;
     uint8_t* table_;
 };
-
-// Fills the tb_Row record.
-inline void set_row(const std::string& key, const std::string& name) {
-    set_word(tb_Row_Key, key);
-    set_word(tb_Row_Name, name);
-}
-inline std::string row_text() {
-    return word_text(tb_Row_Key) + word_text(tb_Row_Name);
-}
 
 // A file variable with storage of its own: _SIZE, _READLENGTH, _STATUS, the kind byte, the
 // handle and the path word of 255.

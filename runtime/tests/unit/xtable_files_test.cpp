@@ -51,12 +51,7 @@ class Folder : public ::testing::Test {
 
     // A table of room for `slots` entries holding the given rows (key, name), live.
     XTable& filled(const std::vector<std::string>& rows, uint64_t slots = 8) {
-        kv::xtable::bind(table_.table(), tb_Row, (int64_t)(kSlotSize * slots));
-        table_.set_ubound((int64_t)rows.size());
-        for (size_t p = 1; p <= rows.size(); ++p) {
-            set_row(rows[p - 1].substr(0, 4), rows[p - 1].substr(4));
-            kv::xtable::rput(table_.table(), (int64_t)p);
-        }
+        table_.bind_rows(slots, rows);
         return table_;
     }
     // The rows at positions 1 to _UBOUND, each with a leading "+" when live and "-" when not.

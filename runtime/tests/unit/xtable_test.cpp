@@ -106,10 +106,7 @@ TEST(ExtendedTableEntries, APointerLeavingTheBlockGivesTwentyThree) {
 
 TEST(ExtendedTableEntries, DeletedEntryIsStillReadWithTwentyThree) {
     XTable t;
-    kv::xtable::bind(t.table(), tb_Row, kSlotSize * 2);
-    t.set_ubound(2);
-    set_row("GONE", "soon");
-    kv::xtable::rput(t.table(), 1);
+    t.bind_rows(2, {"GONEsoon"});
     kv::xtable::del(t.table(), 1, false);
     EXPECT_EQ(t.status(), 0);
     set_row("", "");
@@ -124,10 +121,7 @@ TEST(ExtendedTableEntries, DeletedEntryIsStillReadWithTwentyThree) {
 
 TEST(ExtendedTableEntries, ErasedEntryReadsAsZeroBytes) {
     XTable t;
-    kv::xtable::bind(t.table(), tb_Row, kSlotSize * 2);
-    t.set_ubound(2);
-    set_row("GONE", "soon");
-    kv::xtable::rput(t.table(), 1);
+    t.bind_rows(2, {"GONEsoon"});
     kv::xtable::del(t.table(), 1, true);
     kv::xtable::rget(t.table(), 1);
     EXPECT_EQ(t.status(), 23);
