@@ -12,8 +12,12 @@ uint64_t smaller(uint64_t a, uint64_t b) {
     return a < b ? a : b;
 }
 
-// Numbers travel as text through the work word w_Temp, whose Length follows the text in it.
+constexpr uint64_t kTempSize = 128;
+
+// Numbers travel as text through the work word w_Temp, whose Length follows the text in it; it
+// is opened to its whole storage first, since editing writes only inside the word.
 void edit_into_temp(const Operand& number) {
+    Item(w_Temp).set_length(kTempSize);
     to_alpha(number, w_Temp, 1, true);
 }
 
