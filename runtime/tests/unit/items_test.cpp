@@ -65,7 +65,7 @@ TEST(RuntimeGlobals, StartWithTheirInitialValues) {
     EXPECT_EQ(LF[0], '\n');
     EXPECT_EQ(kv::Item(w_Spaces).length(), 128u);
     EXPECT_EQ(kv::Item(w_CommandLine).length(), 256u);
-    EXPECT_EQ(StdOutHandle, 1);
+    EXPECT_EQ(kv::load_bare(&StdOutHandle), 1); // a packed global: read by byte copy
 }
 
 } // namespace
