@@ -6,5 +6,11 @@ add_custom_command(OUTPUT ${KV_TABLES_FIXTURE}
           ${CMAKE_CURRENT_SOURCE_DIR}/unit/tables_fixture.asm
   DEPENDS unit/tables_fixture.asm support/table_blocks.mac ${KV_STATEMENT_LIBRARY} VERBATIM)
 target_sources(runtime_unit_tests PRIVATE ${KV_TABLES_FIXTURE})
-target_sources(runtime_unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit/numbers_standin.cpp)
 
+
+# A static program moves the program break once per extended-table bind.
+add_test(NAME program_xtable_break_per_bind
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tables/count-break-moves
+                 ${CMAKE_CURRENT_SOURCE_DIR}/tables/three_binds.asm 3 "hello, table")
+set_tests_properties(program_xtable_break_per_bind PROPERTIES LABELS "runtime;programs"
+  ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
