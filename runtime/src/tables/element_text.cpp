@@ -1,5 +1,6 @@
 #include "tables/element_text.h"
 
+#include "fields/number_text.h"
 #include "globals.h"
 #include "layout/record.h"
 #include "numbers.h"
@@ -12,21 +13,6 @@ uint64_t smaller(uint64_t a, uint64_t b) {
     return a < b ? a : b;
 }
 
-constexpr uint64_t kTempSize = 128;
-
-// Numbers travel as text through the work word w_Temp, whose Length follows the text in it; it
-// is opened to its whole storage first, since editing writes only inside the word.
-void edit_into_temp(const Operand& number) {
-    Item(w_Temp).set_length(kTempSize);
-    to_alpha(number, w_Temp, 1, true);
-}
-
-void convert_from(uint8_t* number, const uint8_t* text, uint64_t width) {
-    copy_bytes(w_Temp, text, width);
-    Item(w_Temp).set_length(width);
-    from_alpha(number, Operand{w_Temp, 1, width});
-}
-
 } // namespace
 
 uint64_t walked_width(uint8_t* record) {
@@ -37,12 +23,8 @@ uint64_t walked_width(uint8_t* record) {
 
 void pack(uint8_t* record, uint8_t* to) {
     record::for_each_field(record, [&](const Item& field) {
-        if (field.is_number()) {
-            edit_into_temp(Operand{field.value(), 0, 0});
-            copy_bytes(to, w_Temp, field.length());
-        } else {
-            copy_bytes(to, field.text(), field.length());
-        }
+        const uint8_t* text = field.is_number() ? edit_number_field(field.value()) : field.text();
+        copy_bytes(to, text, field.length());
         to += field.length();
     });
 }
@@ -50,7 +32,7 @@ void pack(uint8_t* record, uint8_t* to) {
 void unpack(uint8_t* record, const uint8_t* from) {
     record::for_each_field(record, [&](const Item& field) {
         if (field.is_number())
-            convert_from(field.value(), from, field.length());
+            take_number_field(field.value(), from);
         else
             copy_bytes(field.text(), from, field.length());
         from += field.length();
@@ -75,16 +57,20 @@ bool field_offset(uint8_t* record, int64_t n, uint64_t& offset) {
 void get_item(uint8_t* item, const uint8_t* text, uint64_t room) {
     Item target(item);
     uint64_t width = smaller(target.length(), room);
-    if (width == 0) return;
-    if (target.is_number())
-        convert_from(item, text, width);
-    else
+    if (!target.is_number()) {
         copy_bytes(item, text, width);
+        return;
+    }
+    // A picture reaching past the element converts the text up to its end and blanks after it.
+    uint8_t field[kMaxPictureLength];
+    fill_bytes(field, ' ', sizeof field);
+    copy_bytes(field, text, smaller(width, sizeof field));
+    take_number_field(item, field);
 }
 
 void put_item(const Operand& item, uint8_t* text, uint64_t room) {
     if (item.view().is_number()) {
-        edit_into_temp(item);
+        to_alpha(item, w_Temp, 1, true);
         copy_bytes(text, w_Temp, smaller(Item(w_Temp).length(), room));
         return;
     }

@@ -1,9 +1,10 @@
 // Loading an extended table from a random or indexed file and unloading it to one.
 #include "fatal.h"
+#include "files/paths.h"
 #include "globals.h"
+#include "layout/file.h"
 #include "os/syscalls.h"
 #include "tables.h"
-#include "tables/file_fields.h"
 #include "tables/xtable_access.h"
 
 namespace kv::xtable {
@@ -16,35 +17,19 @@ constexpr int kReadOnly = 0;
 constexpr int kWriteCreateEmpty = 1 | 64 | 512;
 constexpr int kCreateMode = 0666;
 constexpr long kOutOfMemory = 12;
-constexpr size_t kPathLength = 255;
 constexpr size_t kStatSize = 144;
 constexpr size_t kStatSizeField = 48;
 // An indexed file's slots begin with 8 reserved bytes, written as zeros.
 constexpr uint64_t kReservedBytes = xtable_slot::kStatus;
 
-// The file variable's path: its text up to the zero byte that must end it.
-struct Path {
-    char text[kPathLength + 1];
-
-    explicit Path(uint8_t* file) {
-        size_t n = 0;
-        while (n < kPathLength && file[n] != 0) {
-            text[n] = (char)file[n];
-            ++n;
-        }
-        if (n == kPathLength) fatal_message(Message::err11);
-        text[n] = 0;
-    }
-};
-
 // A name for the new file beside the old one: the path, a dot, the process id and ".tmp".
 struct TemporaryPath {
-    char text[kPathLength + 32];
+    char text[file_layout::kPathLength + 32];
 
-    explicit TemporaryPath(const Path& path) {
+    explicit TemporaryPath(const char* path) {
         size_t n = 0;
-        while (path.text[n] != 0) {
-            text[n] = path.text[n];
+        while (path[n] != 0) {
+            text[n] = path[n];
             ++n;
         }
         text[n++] = '.';
@@ -67,12 +52,12 @@ void set_pointers_to_themselves(const Block& block, int64_t count) {
     }
 }
 
-int64_t load_indexed(const Block& block, uint8_t* file, int fd) {
+int64_t load_indexed(const Block& block, const FileVariable& file, int fd) {
     uint8_t status[kStatSize];
     long r = sys::fstat(fd, status);
     if (r < 0) fatal_system_error(r);
     int64_t size = load_i64(status + kStatSizeField);
-    file_fields::size(file).set_raw(size);
+    file.size().set_raw(size);
     if ((uint64_t)size > (uint64_t)(block.end - block.start)) fatal_system_error(kOutOfMemory);
     uint64_t got = 0;
     while (got < (uint64_t)size) {
@@ -134,31 +119,31 @@ long write_entry(int fd, const uint8_t* slot, uint64_t slot_size, bool indexed) 
 
 } // namespace
 
-void load(uint8_t* table, uint8_t* file, bool include_deleted) {
+void load(uint8_t* table, uint8_t* path, bool include_deleted) {
     Block block = xtable_access::bound_block(table);
     xtable_access::set_status(block, 0);
-    Path path(file);
-    long fd = sys::open(path.text, kReadOnly, 0);
+    FileVariable file(path);
+    long fd = sys::open(path_to_open(file.path_item()), kReadOnly, 0);
     if (fd < 0) fatal_system_error(fd);
-    file_fields::set_handle(file, fd);
-    int64_t count = file_fields::kind(file) == file_fields::kIndexed
-                        ? load_indexed(block, file, (int)fd)
-                        : load_random(block, (int)fd, include_deleted);
+    file.set_handle((uint64_t)fd);
+    int64_t count = file.kind() == kIndexedFile ? load_indexed(block, file, (int)fd)
+                                                : load_random(block, (int)fd, include_deleted);
     long r = sys::close((int)fd);
     if (r < 0) fatal_system_error(r);
     xtable_block::ubound(table).set_raw(count);
 }
 
-void unload(uint8_t* table, uint8_t* file, bool include_deleted) {
+void unload(uint8_t* table, uint8_t* path, bool include_deleted) {
     Block block = xtable_access::bound_block(table);
     xtable_access::set_status(block, 0);
     int64_t count = xtable_access::positions_in_use(block);
-    Path path(file);
-    TemporaryPath temporary(path);
+    FileVariable file(path);
+    const char* target = path_to_open(file.path_item());
+    TemporaryPath temporary(target);
     long fd = sys::open(temporary.text, kWriteCreateEmpty, kCreateMode);
     if (fd < 0) fatal_system_error(fd);
-    file_fields::set_handle(file, fd);
-    bool indexed = file_fields::kind(file) == file_fields::kIndexed;
+    file.set_handle((uint64_t)fd);
+    bool indexed = file.kind() == kIndexedFile;
     for (int64_t p = 1; p <= count; ++p) {
         const uint8_t* slot = block.data(block.position(p));
         if (slot == nullptr) abandon(temporary, (int)fd, 0);
@@ -173,7 +158,7 @@ void unload(uint8_t* table, uint8_t* file, bool include_deleted) {
         sys::unlink(temporary.text);
         fatal_system_error(r);
     }
-    r = sys::rename(temporary.text, path.text);
+    r = sys::rename(temporary.text, target);
     if (r < 0) {
         sys::unlink(temporary.text);
         fatal_system_error(r);

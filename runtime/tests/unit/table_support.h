@@ -8,7 +8,6 @@
 #include "layout/table.h"
 #include "layout/xtable.h"
 #include "tables.h"
-#include "tables/file_fields.h"
 
 extern "C" uint8_t tb_Row[], tb_Row_Key[], tb_Row_Name[];
 extern "C" uint8_t tb_Amounts[], tb_Amounts_Key[], tb_Amounts_Value[], tb_Amounts_Note[];
@@ -126,29 +125,4 @@ class XTable {
   private:
     std::vector<uint8_t> storage_;
     uint8_t* table_;
-};
-
-// A file variable with storage of its own: _SIZE, _READLENGTH, _STATUS, the kind byte, the
-// handle and the path word of 255.
-class FileVar {
-  public:
-    FileVar(uint8_t kind, const std::string& path) : storage_(kFront + 255) {
-        using namespace kv::file_fields;
-        kv::lay_out_number(path_value() - kSizeBack, "999999999999");
-        kv::lay_out_number(path_value() - kReadLengthBack, "999999");
-        kv::lay_out_number(path_value() - kStatusBack, "99");
-        path_value()[-(long)kDelimiterBack] = kind;
-        kv::Item(path_value()).set_type(kv::kWord);
-        kv::Item(path_value()).set_length(255);
-        std::string text = path + '\0';
-        text.resize(255, ' ');
-        std::copy(text.begin(), text.end(), path_value());
-    }
-    uint8_t* path_value() { return storage_.data() + kFront; }
-    int64_t handle() { return kv::load_i64(path_value() - kv::file_fields::kHandleBack); }
-    int64_t size() { return kv::file_fields::size(path_value()).raw(); }
-
-  private:
-    static constexpr size_t kFront = kv::file_fields::kSizeBack + kv::descriptor::kSize;
-    std::vector<uint8_t> storage_;
 };

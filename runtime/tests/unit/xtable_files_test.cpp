@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "child_process.h"
+#include "item_builder.h"
 #include "table_support.h"
 
 namespace {
@@ -64,16 +65,20 @@ class Folder : public ::testing::Test {
         return found;
     }
 
+    // A file variable of the kind for the file `name` in the folder.
+    uint8_t* file(uint8_t kind, const std::string& name) { return items_.file(kind, path(name)); }
+
     std::string folder_;
     XTable table_;
+    ItemBuilder items_;
 };
 
 TEST_F(Folder, UnloadWritesLiveEntriesInPositionOrderAsARandomFile) {
     XTable& t = filled({"CCCCthree", "AAAAone", "BBBBtwo"});
     kv::xtable::del(t.table(), 2, false);
     kv::xtable::sort(t.table(), 1, 4);
-    FileVar file(kRandom, path("rows.dat"));
-    kv::xtable::unload(t.table(), file.path_value(), false);
+    uint8_t* file_variable = file(kRandom, "rows.dat");
+    kv::xtable::unload(t.table(), file_variable, false);
     EXPECT_EQ(read("rows.dat"), live("BBBBtwo   ") + live("CCCCthree "));
     EXPECT_EQ(names(), std::vector<std::string>{"rows.dat"});
 }
@@ -82,25 +87,25 @@ TEST_F(Folder, UnloadToAnIndexedFileWritesWholeSlotsWithZeroReservedBytes) {
     XTable& t = filled({"BBBBtwo", "AAAAone"});
     kv::xtable::del(t.table(), 1, false);
     kv::xtable::sort(t.table(), 1, 4);
-    FileVar file(kIndexed, path("rows.idx"));
-    kv::xtable::unload(t.table(), file.path_value(), true);
+    uint8_t* file_variable = file(kIndexed, "rows.idx");
+    kv::xtable::unload(t.table(), file_variable, true);
     EXPECT_EQ(read("rows.idx"), kZeros + live("AAAAone   ") + kZeros + deleted("BBBBtwo   "));
 }
 
 TEST_F(Folder, UnloadReplacesTheOldFileWhole) {
     write("rows.dat", std::string(1000, 'x'));
     XTable& t = filled({"AAAAone"});
-    FileVar file(kRandom, path("rows.dat"));
-    kv::xtable::unload(t.table(), file.path_value(), false);
+    uint8_t* file_variable = file(kRandom, "rows.dat");
+    kv::xtable::unload(t.table(), file_variable, false);
     EXPECT_EQ(read("rows.dat"), live("AAAAone   "));
-    EXPECT_GT(file.handle(), 2);
+    EXPECT_NE(kv::FileVariable(file_variable).handle(), kv::kClosedHandle);
 }
 
 TEST_F(Folder, UnloadThatCannotReplaceTheTargetLeavesNoTemporaryFile) {
     mkdir(path("rows.dat").c_str(), 0755);
     XTable& t = filled({"AAAAone"});
-    FileVar file(kRandom, path("rows.dat"));
-    ChildResult r = run_in_child([&] { kv::xtable::unload(t.table(), file.path_value(), false); });
+    uint8_t* file_variable = file(kRandom, "rows.dat");
+    ChildResult r = run_in_child([&] { kv::xtable::unload(t.table(), file_variable, false); });
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_NE(r.output.find("System Error is 021:Is a directory"), std::string::npos) << r.output;
     EXPECT_EQ(names(), std::vector<std::string>{"rows.dat"});
@@ -125,14 +130,14 @@ TEST_P(Load, FillsTheEntriesAndUbound) {
     write("rows", c.file);
     filled({"ZZZZold", "ZZZZold", "ZZZZold"});
     table_.set_ubound(3);
-    FileVar file(c.kind, path("rows"));
-    kv::xtable::load(table_.table(), file.path_value(), c.include_deleted);
+    uint8_t* file_variable = file(c.kind, "rows");
+    kv::xtable::load(table_.table(), file_variable, c.include_deleted);
     EXPECT_EQ(table_.status(), 0);
     EXPECT_EQ(table_.ubound(), (int64_t)c.entries.size());
     EXPECT_EQ(entries(), c.entries);
-    EXPECT_GT(file.handle(), 2);
+    EXPECT_NE(kv::FileVariable(file_variable).handle(), kv::kClosedHandle);
     if (c.kind == kIndexed) {
-        EXPECT_EQ(file.size(), (int64_t)c.file.size());
+        EXPECT_EQ(kv::FileVariable(file_variable).size().raw(), (int64_t)c.file.size());
     }
 }
 
@@ -167,10 +172,10 @@ TEST_F(Folder, UnloadThenLoadGivesTheEntriesBackInKeyOrderWithoutTheDeleted) {
     XTable& t = filled({"DDDDfour", "BBBBtwo", "CCCCthree", "AAAAone"});
     kv::xtable::del(t.table(), 3, false);
     kv::xtable::sort(t.table(), 1, 4);
-    FileVar file(kRandom, path("rows.dat"));
-    kv::xtable::unload(t.table(), file.path_value(), false);
+    uint8_t* file_variable = file(kRandom, "rows.dat");
+    kv::xtable::unload(t.table(), file_variable, false);
     kv::xtable::bind(t.table(), tb_Row, kSlotSize * 8);
-    kv::xtable::load(t.table(), file.path_value(), false);
+    kv::xtable::load(t.table(), file_variable, false);
     EXPECT_EQ(entries(), (std::vector<std::string>{"+AAAAone   ", "+BBBBtwo   ", "+DDDDfour  "}));
 }
 
@@ -191,8 +196,8 @@ TEST_P(LoadRefused, EndsInTheFatalReport) {
     const auto& c = GetParam();
     if (!c.file.empty()) write("rows", c.file);
     kv::xtable::bind(table_.table(), tb_Row, kSlotSize * 2);
-    FileVar file(c.kind, path("rows"));
-    ChildResult r = run_in_child([&] { kv::xtable::load(table_.table(), file.path_value(), 0); });
+    uint8_t* file_variable = file(c.kind, "rows");
+    ChildResult r = run_in_child([&] { kv::xtable::load(table_.table(), file_variable, 0); });
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_NE(r.output.find(c.report), std::string::npos) << r.output;
 }
@@ -211,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Folder, RandomFileThatJustFillsTheBlockLoads) {
     write("rows", live("AAAAone   ") + live("BBBBtwo   "));
     kv::xtable::bind(table_.table(), tb_Row, kSlotSize * 2);
-    FileVar file(kRandom, path("rows"));
-    kv::xtable::load(table_.table(), file.path_value(), false);
+    uint8_t* file_variable = file(kRandom, "rows");
+    kv::xtable::load(table_.table(), file_variable, false);
     EXPECT_EQ(table_.ubound(), 2);
 }
 
