@@ -1,5 +1,6 @@
 // Loading an extended table from a random or indexed file and unloading it to one.
 #include "fatal.h"
+#include "files/os_io.h"
 #include "files/paths.h"
 #include "globals.h"
 #include "layout/file.h"
@@ -17,8 +18,6 @@ constexpr int kReadOnly = 0;
 constexpr int kWriteCreateEmpty = 1 | 64 | 512;
 constexpr int kCreateMode = 0666;
 constexpr long kOutOfMemory = 12;
-constexpr size_t kStatSize = 144;
-constexpr size_t kStatSizeField = 48;
 // An indexed file's slots begin with 8 reserved bytes, written as zeros.
 constexpr uint64_t kReservedBytes = xtable_slot::kStatus;
 
@@ -53,20 +52,10 @@ void set_pointers_to_themselves(const Block& block, int64_t count) {
 }
 
 int64_t load_indexed(const Block& block, const FileVariable& file, int fd) {
-    uint8_t status[kStatSize];
-    long r = sys::fstat(fd, status);
-    if (r < 0) fatal_system_error(r);
-    int64_t size = load_i64(status + kStatSizeField);
+    int64_t size = os::file_size(fd);
     file.size().set_raw(size);
     if ((uint64_t)size > (uint64_t)(block.end - block.start)) fatal_system_error(kOutOfMemory);
-    uint64_t got = 0;
-    while (got < (uint64_t)size) {
-        long n = sys::read(fd, block.start + got, (uint64_t)size - got);
-        if (n < 0) fatal_system_error(n);
-        if (n == 0) break;
-        got += (uint64_t)n;
-    }
-    int64_t count = (int64_t)(got / block.slot_size);
+    int64_t count = (int64_t)(os::read_upto(fd, block.start, (uint64_t)size) / block.slot_size);
     set_pointers_to_themselves(block, count);
     return count;
 }
@@ -80,14 +69,10 @@ int64_t load_random(const Block& block, int fd, bool include_deleted) {
         uint8_t* slot = block.position(count + 1);
         if (slot == nullptr) {
             uint8_t probe;
-            long n = sys::read(fd, &probe, 1);
-            if (n < 0) fatal_system_error(n);
-            if (n > 0) fatal_system_error(kOutOfMemory);
+            if (os::read_upto(fd, &probe, 1) > 0) fatal_system_error(kOutOfMemory);
             return count;
         }
-        long n = sys::read(fd, slot + xtable_slot::kStatus, slot_on_disk);
-        if (n < 0) fatal_system_error(n);
-        if (n == 0) return count;
+        if (os::read_upto(fd, slot + xtable_slot::kStatus, slot_on_disk) == 0) return count;
         if (slot[xtable_slot::kStatus] != xtable_slot::kLive && !include_deleted) continue;
         xtable_slot::set_pointer(slot, slot);
         ++count;
@@ -95,11 +80,15 @@ int64_t load_random(const Block& block, int fd, bool include_deleted) {
 }
 
 // A failure while writing the new file leaves the old one as it was.
-[[noreturn]] void abandon(const TemporaryPath& temporary, int fd, long error) {
-    sys::close(fd);
+[[noreturn]] void discard(const TemporaryPath& temporary, long error) {
     sys::unlink(temporary.text);
-    if (error == 0) table_checks::misuse();
     fatal_system_error(error);
+}
+
+// The slots holding positions 1 to count, each checked before anything is written.
+void check_positions(const Block& block, int64_t count) {
+    for (int64_t p = 1; p <= count; ++p)
+        if (block.data(block.position(p)) == nullptr) table_checks::misuse();
 }
 
 long write_entry(int fd, const uint8_t* slot, uint64_t slot_size, bool indexed) {
@@ -123,13 +112,11 @@ void load(uint8_t* table, uint8_t* path, bool include_deleted) {
     Block block = xtable_access::bound_block(table);
     xtable_access::set_status(block, 0);
     FileVariable file(path);
-    long fd = sys::open(path_to_open(file.path_item()), kReadOnly, 0);
-    if (fd < 0) fatal_system_error(fd);
+    int fd = os::open_checked(path_to_open(file.path_item()), kReadOnly, 0);
     file.set_handle((uint64_t)fd);
-    int64_t count = file.kind() == kIndexedFile ? load_indexed(block, file, (int)fd)
-                                                : load_random(block, (int)fd, include_deleted);
-    long r = sys::close((int)fd);
-    if (r < 0) fatal_system_error(r);
+    int64_t count = file.kind() == kIndexedFile ? load_indexed(block, file, fd)
+                                                : load_random(block, fd, include_deleted);
+    os::close_checked(fd);
     xtable_block::ubound(table).set_raw(count);
 }
 
@@ -137,32 +124,31 @@ void unload(uint8_t* table, uint8_t* path, bool include_deleted) {
     Block block = xtable_access::bound_block(table);
     xtable_access::set_status(block, 0);
     int64_t count = xtable_access::positions_in_use(block);
+    check_positions(block, count);
     FileVariable file(path);
     const char* target = path_to_open(file.path_item());
     TemporaryPath temporary(target);
-    long fd = sys::open(temporary.text, kWriteCreateEmpty, kCreateMode);
-    if (fd < 0) fatal_system_error(fd);
+    int fd = os::open_checked(temporary.text, kWriteCreateEmpty, kCreateMode);
     file.set_handle((uint64_t)fd);
     bool indexed = file.kind() == kIndexedFile;
     for (int64_t p = 1; p <= count; ++p) {
         const uint8_t* slot = block.data(block.position(p));
-        if (slot == nullptr) abandon(temporary, (int)fd, 0);
         if (slot[xtable_slot::kStatus] != xtable_slot::kLive && !include_deleted) continue;
-        long r = write_entry((int)fd, slot, block.slot_size, indexed);
-        if (r < 0) abandon(temporary, (int)fd, r);
+        long r = write_entry(fd, slot, block.slot_size, indexed);
+        if (r < 0) {
+            sys::close(fd);
+            discard(temporary, r);
+        }
     }
-    long r = sys::fsync((int)fd);
-    if (r < 0) abandon(temporary, (int)fd, r);
-    r = sys::close((int)fd);
+    long r = sys::fsync(fd);
     if (r < 0) {
-        sys::unlink(temporary.text);
-        fatal_system_error(r);
+        sys::close(fd);
+        discard(temporary, r);
     }
+    r = sys::close(fd);
+    if (r < 0) discard(temporary, r);
     r = sys::rename(temporary.text, target);
-    if (r < 0) {
-        sys::unlink(temporary.text);
-        fatal_system_error(r);
-    }
+    if (r < 0) discard(temporary, r);
 }
 
 } // namespace kv::xtable

@@ -111,6 +111,18 @@ TEST_F(Folder, UnloadThatCannotReplaceTheTargetLeavesNoTemporaryFile) {
     EXPECT_EQ(names(), std::vector<std::string>{"rows.dat"});
 }
 
+TEST_F(Folder, UnloadOfAnEntryOutsideTheBlockIsRefusedBeforeAnyFileIsMade) {
+    XTable& t = filled({"AAAAone", "BBBBtwo"}, 2);
+    uint8_t* second = kv::xtable_block::memory_start(t.table()) + XTable::kRowSlotSize;
+    kv::xtable_slot::set_pointer(second, second + 1);
+    uint8_t* file_variable = file(kRandom, "rows.dat");
+    ChildResult r = run_in_child([&] { kv::xtable::unload(t.table(), file_variable, false); });
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.output.find("TABLES[error]:- You have not passed a valid table"),
+              std::string::npos);
+    EXPECT_EQ(names(), std::vector<std::string>{});
+}
+
 struct LoadCase {
     const char* name;
     uint8_t kind;
