@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/number_item.h"
+#include "item_builder.h"
 #include "layout/record.h"
 #include "layout/table.h"
 #include "layout/xtable.h"
@@ -16,32 +16,26 @@ extern "C" uint8_t tb_Wide[], tb_Line[], tb_NotARecord[];
 // A word item with storage of its own.
 class Word {
   public:
-    explicit Word(const std::string& text) : storage_(kv::descriptor::kSize + text.size()) {
-        kv::Item item(value());
-        item.set_type(kv::kWord);
-        item.set_length(text.size());
-        std::copy(text.begin(), text.end(), value());
-    }
-    uint8_t* value() { return storage_.data() + kv::descriptor::kSize; }
-    kv::Operand operand() { return kv::whole(value()); }
+    explicit Word(const std::string& text) : value_(items_.word(text)) {}
+    uint8_t* value() { return value_; }
+    kv::Operand operand() { return kv::whole(value_); }
 
   private:
-    std::vector<uint8_t> storage_;
+    ItemBuilder items_;
+    uint8_t* value_;
 };
 
 // A number item with storage of its own, holding raw values.
 class Number {
   public:
-    explicit Number(const char* picture = "999999")
-        : storage_(kv::descriptor::kSize + kv::kNumberValueSize + kv::kMaxPictureLength) {
-        kv::lay_out_number(value(), picture);
-    }
-    uint8_t* value() { return storage_.data() + kv::descriptor::kSize; }
-    int64_t raw() { return kv::Item(value()).raw(); }
-    void set_raw(int64_t v) { kv::Item(value()).set_raw(v); }
+    explicit Number(const char* picture = "999999") : value_(items_.number(0, picture)) {}
+    uint8_t* value() { return value_; }
+    int64_t raw() { return kv::Item(value_).raw(); }
+    void set_raw(int64_t v) { kv::Item(value_).set_raw(v); }
 
   private:
-    std::vector<uint8_t> storage_;
+    ItemBuilder items_;
+    uint8_t* value_;
 };
 
 inline std::string word_text(uint8_t* item) {
