@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/number_item.h"
-#include "layout/record.h"
+#include "item_builder.h"
 #include "layout/table.h"
 #include "layout/xtable.h"
 #include "tables.h"
@@ -17,41 +16,6 @@ namespace {
 constexpr uint64_t kRows = 100000;
 constexpr uint64_t kRowWidth = 10;
 constexpr uint64_t kKeyLength = 4;
-
-// A record of one word field of ten characters, laid out as the statement library lays one out.
-class Row {
-  public:
-    Row() : storage_(kFieldInfo + kv::descriptor::kSize + kRowWidth + 9 + 8) {
-        storage_[0] = kv::record::kMarker;
-        kv::lay_out_number(storage_.data() + 1 + kv::descriptor::kSize, "999999999");
-        kv::store_u64(record() - kv::record::kWidthBack, kRowWidth);
-        kv::Item field(record() + kv::descriptor::kSize);
-        field.set_type(kv::kWord);
-        field.set_length(kRowWidth);
-        kv::store_u64(field.value() + kRowWidth + 9, kRowWidth);
-    }
-    uint8_t* record() { return storage_.data() + kFieldInfo; }
-    uint8_t* text() { return record() + kv::descriptor::kSize; }
-
-  private:
-    static constexpr size_t kFieldInfo = kv::record::kMarkerBack;
-    std::vector<uint8_t> storage_;
-};
-
-// A word item holding a search key.
-class Key {
-  public:
-    explicit Key(const std::string& text) : storage_(kv::descriptor::kSize + text.size()) {
-        kv::Item word(storage_.data() + kv::descriptor::kSize);
-        word.set_type(kv::kWord);
-        word.set_length(text.size());
-        std::copy(text.begin(), text.end(), word.value());
-    }
-    kv::Operand operand() { return kv::whole(storage_.data() + kv::descriptor::kSize); }
-
-  private:
-    std::vector<uint8_t> storage_;
-};
 
 std::string key_of(uint64_t n) {
     char key[8];
@@ -76,7 +40,7 @@ class FixedRows {
     FixedRows() : storage_(kv::table_block::block_size(kRows * kRowWidth)) {
         table_ = kv::table_block::lay_out(storage_.data(), kRows * kRowWidth);
         kv::table_block::set_extents(table_, &kRows, 1);
-        kv::table::bind(table_, row_.record());
+        kv::table::bind(table_, row_);
         fill();
     }
     void fill() {
@@ -89,7 +53,8 @@ class FixedRows {
     uint8_t* table() { return table_; }
 
   private:
-    Row row_;
+    ItemBuilder items_;
+    uint8_t* row_ = items_.record({ItemBuilder::text(kRowWidth)});
     std::vector<std::string> rows_ = shuffled_rows();
     std::vector<uint8_t> storage_;
     uint8_t* table_;
@@ -99,11 +64,11 @@ class ExtendedRows {
   public:
     ExtendedRows() : storage_(kv::xtable_block::kBlockSize) {
         table_ = kv::xtable_block::lay_out(storage_.data());
-        kv::xtable::bind(table_, row_.record(), (int64_t)(kRows * (kRowWidth + 9)));
+        kv::xtable::bind(table_, row_, (int64_t)(kRows * (kRowWidth + 9)));
         kv::xtable_block::ubound(table_).set_raw(kRows);
         int64_t index = 0;
         for (const std::string& row : shuffled_rows()) {
-            std::copy(row.begin(), row.end(), row_.text());
+            std::copy(row.begin(), row.end(), row_ + kv::descriptor::kSize);
             kv::xtable::rput(table_, ++index);
         }
     }
@@ -114,10 +79,10 @@ class ExtendedRows {
             kv::xtable_slot::set_pointer(slot, nullptr);
     }
     uint8_t* table() { return table_; }
-    uint8_t* record() { return row_.record(); }
 
   private:
-    Row row_;
+    ItemBuilder items_;
+    uint8_t* row_ = items_.record({ItemBuilder::text(kRowWidth)});
     std::vector<uint8_t> storage_;
     uint8_t* table_;
 };
@@ -144,14 +109,14 @@ void BM_ExtendedTableSort(benchmark::State& state) {
 
 // Searches for every key in turn; each search walks the ten rows of its key.
 template <typename Search> void search_keys(benchmark::State& state, Search search) {
-    std::vector<Key> keys;
+    ItemBuilder items;
+    std::vector<kv::Operand> keys;
     for (uint64_t n = 0; n < 10000; ++n)
-        keys.emplace_back(key_of(n * 7919));
-    std::vector<uint8_t> result(kv::descriptor::kSize + 8 + 26);
-    kv::lay_out_number(result.data() + kv::descriptor::kSize, "999999");
+        keys.push_back(kv::whole(items.word(key_of(n * 7919))));
+    uint8_t* result = items.number(0, "999999");
     size_t next = 0;
     for (auto _ : state) {
-        search(keys[next].operand(), result.data() + kv::descriptor::kSize);
+        search(keys[next], result);
         next = (next + 1) % keys.size();
     }
 }
