@@ -7,7 +7,6 @@ add_custom_command(OUTPUT ${KV_TABLES_FIXTURE}
   DEPENDS unit/tables_fixture.asm support/table_blocks.mac ${KV_STATEMENT_LIBRARY} VERBATIM)
 target_sources(runtime_unit_tests PRIVATE ${KV_TABLES_FIXTURE})
 
-
 # A static program moves the program break once per extended-table bind.
 add_test(NAME program_xtable_break_per_bind
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tables/count-break-moves
