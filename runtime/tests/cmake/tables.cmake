@@ -13,3 +13,12 @@ add_test(NAME program_xtable_break_per_bind
                  ${CMAKE_CURRENT_SOURCE_DIR}/tables/three_binds.asm 3 "hello, table")
 set_tests_properties(program_xtable_break_per_bind PROPERTIES LABELS "runtime;programs"
   ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
+
+# The table statements of the statement library, once it is part of the tree.
+if(EXISTS ${KV_STATEMENT_LIBRARY_DIR}/include/kelvra/tables.mac)
+  add_test(NAME program_table_statements
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-program-case
+                   ${CMAKE_CURRENT_SOURCE_DIR}/tables/table_statements.asm)
+  set_tests_properties(program_table_statements PROPERTIES LABELS "runtime;programs"
+    ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
+endif()
