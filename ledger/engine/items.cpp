@@ -86,7 +86,7 @@ void lay_array(uint8_t* slots, uint64_t count) {
 
 uint8_t* lay_out() {
     for (size_t i = 0; i < kItemCount; ++i) {
-        const Spec& s = kSpecs[i];
+        const Declaration& s = kDeclarations[i];
         const Place& p = kLayout.places[i];
         uint8_t* value = g_storage + p.value;
         switch (s.kind) {
@@ -149,8 +149,8 @@ uint64_t Record::width() const {
 
 uint64_t Table::row_width() const {
     for (size_t i = 0; i < kItemCount; ++i)
-        if (kSpecs[i].kind == Kind::Table && kLayout.places[i].value == offset)
-            return place(kSpecs[i].record).width;
+        if (kDeclarations[i].kind == Kind::Table && kLayout.places[i].value == offset)
+            return place(kDeclarations[i].record).width;
     return 1;
 }
 std::string_view Table::row_image(uint64_t row) const {
@@ -187,8 +187,8 @@ bool ends_with(std::string_view s, std::string_view tail) {
 
 bool find_listed(std::string_view name, NamedItem& out) {
     for (size_t i = 0; i < kItemCount; ++i) {
-        if (kSpecs[i].kind == Kind::EndRecord || name != kSpecs[i].name) continue;
-        out = {kSpecs[i].kind, storage() + kLayout.places[i].value, kSpecs[i].name};
+        if (kDeclarations[i].kind == Kind::EndRecord || name != kDeclarations[i].name) continue;
+        out = {kDeclarations[i].kind, storage() + kLayout.places[i].value, kDeclarations[i].name};
         return true;
     }
     return false;

@@ -27,7 +27,7 @@ enum class Id : uint16_t {
 constexpr size_t kItemCount = static_cast<size_t>(Id::Count);
 
 // One entry of the list as declared.
-struct Spec {
+struct Declaration {
     Kind kind;
     const char* name;
     uint64_t width = 0;         // word width, array count
@@ -40,7 +40,7 @@ struct Spec {
     uint8_t file_kind = 0;      // a file's kind
 };
 
-constexpr std::array<Spec, kItemCount> kSpecs{{
+constexpr std::array<Declaration, kItemCount> kDeclarations{{
 #define LEDGER_WORD(n, w, f) {.kind = Kind::Word, .name = #n, .width = w, .fill = f},
 #define LEDGER_NUMBER(n, pic, init)                                                                \
     {.kind = Kind::Number, .name = #n, .picture = pic, .initial = init},
@@ -55,7 +55,7 @@ constexpr std::array<Spec, kItemCount> kSpecs{{
 
 constexpr uint64_t kNoPictureWidth = 26;
 
-constexpr uint64_t picture_width(const Spec& s) {
+constexpr uint64_t picture_width(const Declaration& s) {
     return s.picture.empty() ? kNoPictureWidth : s.picture.size();
 }
 
@@ -75,7 +75,7 @@ constexpr Layout compute_layout() {
     uint64_t pos = 0;
     size_t open_record = kItemCount;
     for (size_t i = 0; i < kItemCount; ++i) {
-        const Spec& s = kSpecs[i];
+        const Declaration& s = kDeclarations[i];
         Place& p = out.places[i];
         switch (s.kind) {
         case Kind::Word:
@@ -198,9 +198,9 @@ struct NamedItem {
 bool find_item(std::string_view name, NamedItem& out);
 
 // The fields of a record, in order, by name.
-template <typename F> void for_each_field_spec(Id record, F f) {
-    for (size_t i = static_cast<size_t>(record) + 1; kSpecs[i].kind != Kind::EndRecord; ++i)
-        f(kSpecs[i], kLayout.places[i]);
+template <typename F> void for_each_declared_field(Id record, F f) {
+    for (size_t i = static_cast<size_t>(record) + 1; kDeclarations[i].kind != Kind::EndRecord; ++i)
+        f(kDeclarations[i], kLayout.places[i]);
 }
 
 } // namespace ledger

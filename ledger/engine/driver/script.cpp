@@ -84,13 +84,13 @@ std::string item_text(const NamedItem& item) {
 
 void show_record(const NamedItem& record) {
     for (size_t i = 0; i < kItemCount; ++i) {
-        if (kSpecs[i].kind != Kind::Record || record.name != kSpecs[i].name) continue;
-        for_each_field_spec(static_cast<Id>(i), [](const Spec& spec, const Place&) {
+        if (kDeclarations[i].kind != Kind::Record || record.name != kDeclarations[i].name) continue;
+        for_each_declared_field(static_cast<Id>(i), [](const Declaration& declared, const Place&) {
             // The password shows only when asked for by its own name.
-            if (std::string_view(spec.name) == "A01_Password") return;
+            if (std::string_view(declared.name) == "A01_Password") return;
             NamedItem field;
-            find_item(spec.name, field);
-            out(std::string(spec.name) + "=" + item_text(field));
+            find_item(declared.name, field);
+            out(std::string(declared.name) + "=" + item_text(field));
         });
     }
 }
