@@ -129,6 +129,7 @@ void replace_file(File file, Table table, Record record) {
     file.set_path(final_path);
     check(kv::sys::rename(temp_path.c_str(), final_path.c_str()));
     g_pending[0] = 0;
+    kv::set_fatal_hook(nullptr);
     sync_folder();
 }
 
