@@ -110,7 +110,7 @@ void replace_file(File file, Table table, Record record) {
     std::string final_path(file.path());
     std::string temp_path = final_path + ".tmp";
     kv::copy_bytes((uint8_t*)g_pending, (const uint8_t*)temp_path.c_str(), temp_path.size() + 1);
-    kv::set_fatal_hook(remove_pending);
+    kv::add_fatal_hook(remove_pending);
 
     long fd =
         kv::sys::open(temp_path.c_str(), kOpenWriteOnly | kOpenCreate | kOpenTruncate, kOwnerOnly);
@@ -129,7 +129,7 @@ void replace_file(File file, Table table, Record record) {
     file.set_path(final_path);
     check(kv::sys::rename(temp_path.c_str(), final_path.c_str()));
     g_pending[0] = 0;
-    kv::set_fatal_hook(nullptr);
+    kv::remove_fatal_hook(remove_pending);
     sync_folder();
 }
 
