@@ -1,0 +1,97 @@
+; Routines: @CALL, @EXIT from inside two nested loops restoring SX, recursion within the frame
+; stack, @STOP with an item's code, and the statement counter.
+%include "include/BEGIN.DICTIONARY"
+; Test helper: PRINT item shows the item's raw value in decimal, then a blank.
+        @INSERTWORD w_Digits, 21
+%include "include/BEGIN.MATRIX"
+        @INSERTNUMBER I, 0, '9999-'
+        @INSERTNUMBER J, 0, '9999-'
+        @INSERTNUMBER T, 0, '9999-'
+        @INSERTNUMBER DEPTH, 0, '9999-'
+        @INSERTNUMBER CODE, 4, '99'
+        @INSERTNUMBER COUNTED, 0, '999999'
+        @INSERTARRAY DEPTH_LIMIT{1}, 0
+        @INSERTNUMBER pr_Start, 1
+        @INSERTNUMBER pr_Length, 1
+pr_Op:  dq w_Digits, pr_Start, pr_Length, 3
+%macro PRINT 1
+        mov rax, [%1]
+        call PrintRaw
+%endmacro
+%include "include/BEGIN.INSTRUCTIONS"
+        @DISPLAY 'count: '
+        @INTEGERS_CALC T,=,1,+,2,*,3
+        @CALL A1_Counted
+        PRINT COUNTED
+        @DISPLAY LF, 'frames before: '
+        PRINT SX
+        @REPEAT_FOR I,1,1
+          @CALL B1_LeaveLoops
+        @END_REPEAT
+        @DISPLAY LF, 'frames after: '
+        PRINT SX
+        @DISPLAY LF, 'recursion: '
+        @ARRAYS_Put DEPTH_LIMIT,{1},5
+        @CALL C1_Recurse
+        PRINT SX
+        @DISPLAY LF
+        @STOP CODE
+        @DISPLAY 'never', LF
+%include "include/END.PROGRAM"
+        @BEGIN_SUB A1_Counted
+          mov rax, [_STOP]
+          mov [COUNTED], rax
+        @END_SUB
+
+        @BEGIN_SUB B1_LeaveLoops
+          @DISPLAY 'in routine: '
+          PRINT SX
+          @REPEAT_FOR I,1,3
+            @REPEAT_FOR J,1,3
+              @DISPLAY 'deep: '
+              PRINT SX
+              @EXIT
+            @END_REPEAT
+          @END_REPEAT
+          @DISPLAY 'never'
+        @END_SUB
+
+        @BEGIN_SUB C1_Recurse
+          @INTEGERS_ADD DEPTH,1
+          PRINT DEPTH
+          @ARRAYS_IF DEPTH_LIMIT,{1},>,DEPTH
+            @CALL C1_Recurse
+          @END_IF
+        @END_SUB
+; PrintRaw: rax in decimal, then a blank, on standard output.
+PrintRaw:
+        mov rsi, rax
+        test rax, rax
+        jns .positive
+        neg rax
+.positive:
+        lea rdi, [w_Digits + 20]
+        mov byte [rdi], ' '
+        mov ecx, 10
+.digit:
+        xor edx, edx
+        div rcx
+        add dl, '0'
+        dec rdi
+        mov [rdi], dl
+        test rax, rax
+        jnz .digit
+        test rsi, rsi
+        jns .show
+        dec rdi
+        mov byte [rdi], '-'
+.show:
+        lea rax, [rdi + 1]
+        sub rax, w_Digits
+        mov [pr_Start], rax
+        mov rcx, w_Digits + 21
+        sub rcx, rdi
+        mov [pr_Length], rcx
+        lea rdi, [pr_Op]
+        call _DISPLAY
+        ret
