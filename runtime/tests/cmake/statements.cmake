@@ -16,3 +16,10 @@ add_test(NAME statement_words_undefined
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/statements/check-undefined-words
                  ${KV_STATEMENT_LIBRARY_DIR})
 set_tests_properties(statement_words_undefined PROPERTIES LABELS runtime)
+
+# Every statement in its compiled forms assembles without a single warning.
+add_test(NAME statement_library_assembles_every_statement
+         COMMAND nasm -f elf64 -w+all -w+error -I${KV_STATEMENT_LIBRARY_DIR}/
+                 -o ${CMAKE_CURRENT_BINARY_DIR}/every_statement.o
+                 ${CMAKE_CURRENT_SOURCE_DIR}/statements/every_statement.asm)
+set_tests_properties(statement_library_assembles_every_statement PROPERTIES LABELS runtime)
