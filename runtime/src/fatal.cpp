@@ -68,7 +68,9 @@ void build_tables() {
 
 const char kLightRed[] = "\x1b[91m";
 
-void out(const void* p, size_t n) { sys::write_all(1, p, n); }
+void out(const void* p, size_t n) {
+    sys::write_all(1, p, n);
+}
 
 [[noreturn]] void report_line(const char* prefix, size_t prefix_len, const char* text,
                               size_t width) {
@@ -103,7 +105,9 @@ const char* library_message(Message m) {
     return g_messages[(int)m - 1];
 }
 
-void set_fatal_hook(FatalHook hook) { g_hook = hook; }
+void set_fatal_hook(FatalHook hook) {
+    g_hook = hook;
+}
 
 void fatal_system_error(long n) {
     if (n < 0) n = -n;
@@ -112,7 +116,9 @@ void fatal_system_error(long n) {
     report_line(kPrefix, sizeof kPrefix - 1, error_table_entry((int)n), kErrorTextWidth);
 }
 
-void fatal_message(Message m) { report_line("", 0, library_message(m), kMessageWidth); }
+void fatal_message(Message m) {
+    report_line("", 0, library_message(m), kMessageWidth);
+}
 
 void fatal_text(const char* text) {
     char padded[kMessageWidth];
@@ -122,7 +128,9 @@ void fatal_text(const char* text) {
 
 } // namespace kv
 
-KV_ENTRY __attribute__((noreturn)) void _SYSERROR(long n) { kv::fatal_system_error(n); }
+KV_ENTRY __attribute__((noreturn)) void _SYSERROR(long n) {
+    kv::fatal_system_error(n);
+}
 
 KV_ENTRY __attribute__((noreturn)) void _KMESSAGE(int m) {
     if (m < 1 || m > (int)kv::Message::err12) kv::fatal_system_error(0);

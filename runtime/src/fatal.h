@@ -5,7 +5,18 @@
 namespace kv {
 
 enum class Message : int {
-    err01 = 1, err02, err03, err04, err05, err06, err07, err08, err09, err10, err11, err12,
+    err01 = 1,
+    err02,
+    err03,
+    err04,
+    err05,
+    err06,
+    err07,
+    err08,
+    err09,
+    err10,
+    err11,
+    err12,
 };
 
 constexpr int kErrorTableEntries = 134;

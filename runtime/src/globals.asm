@@ -37,6 +37,8 @@
         @INSERTWORD LF, 1, 10
         @INSERTWORD w_CommandLine, 256, ' '
 
+        ; C++ reads the bare values as 64-bit integers: keep them aligned.
+        align 8
 b_Result:       dq 0
 SX:             dq 0
 w_SaveAddress:  dq 0

@@ -18,8 +18,14 @@ namespace kv {
 constexpr uint64_t kRecordBufferSize = 655356;
 constexpr uint64_t kCommandLineSize = 256;
 
-inline Item return_code() { return Item(RETURN_CODE); }
-inline Item error_code() { return Item(ERROR_CODE); }
-inline Item record_buffer() { return Item(w_RecordBuffer); }
+inline Item return_code() {
+    return Item(RETURN_CODE);
+}
+inline Item error_code() {
+    return Item(ERROR_CODE);
+}
+inline Item record_buffer() {
+    return Item(w_RecordBuffer);
+}
 
 } // namespace kv

@@ -2,3 +2,4 @@
 #pragma once
 #include "layout/item.h"
 #include "layout/record.h"
+#include "layout/array.h"

@@ -47,7 +47,9 @@ Operand source_operand(const OperandRecord& rec) {
 
 } // namespace kv
 
-KV_ENTRY void _VALIDATE_SRC(kv::Operand* op) { kv::resolve_source(*op); }
+KV_ENTRY void _VALIDATE_SRC(kv::Operand* op) {
+    kv::resolve_source(*op);
+}
 
 KV_ENTRY void _VALIDATE_DST(kv::Operand* op, uint64_t n) {
     op->start = kv::resolve_destination_start(op->start, kv::Item(op->item).length(), n ? n : 1);

@@ -11,7 +11,8 @@ void set_command_line(int argc, const char* const* argv) {
     fill_bytes(line, ' ', kCommandLineSize);
     uint64_t pos = 0;
     for (int i = 1; i < argc && pos < kCommandLineSize; ++i) {
-        for (const char* p = argv[i]; *p && pos < kCommandLineSize; ++p) line[pos++] = (uint8_t)*p;
+        for (const char* p = argv[i]; *p && pos < kCommandLineSize; ++p)
+            line[pos++] = (uint8_t)*p;
         ++pos; // the separating space the word was filled with
     }
 }

@@ -6,30 +6,48 @@
 
 namespace kv {
 
+// Items are reached through the symbol of their value, with their descriptor in front of it;
+// hiding a pointer's origin keeps the optimiser from judging such reads out of bounds.
+template <typename T> inline T* opaque(T* p) {
+    asm("" : "+r"(p));
+    return p;
+}
+
 inline uint64_t load_u64(const uint8_t* p) {
     uint64_t v;
     __builtin_memcpy(&v, p, 8);
     return v;
 }
-inline int64_t load_i64(const uint8_t* p) { return (int64_t)load_u64(p); }
-inline void store_u64(uint8_t* p, uint64_t v) { __builtin_memcpy(p, &v, 8); }
-inline void store_i64(uint8_t* p, int64_t v) { store_u64(p, (uint64_t)v); }
+inline int64_t load_i64(const uint8_t* p) {
+    return (int64_t)load_u64(p);
+}
+inline void store_u64(uint8_t* p, uint64_t v) {
+    __builtin_memcpy(p, &v, 8);
+}
+inline void store_i64(uint8_t* p, int64_t v) {
+    store_u64(p, (uint64_t)v);
+}
 
 inline void copy_bytes(uint8_t* to, const uint8_t* from, size_t n) {
-    for (size_t i = 0; i < n; ++i) to[i] = from[i];
+    for (size_t i = 0; i < n; ++i)
+        to[i] = from[i];
 }
 inline void move_bytes(uint8_t* to, const uint8_t* from, size_t n) {
     if (to < from)
-        for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        for (size_t i = 0; i < n; ++i)
+            to[i] = from[i];
     else
-        for (size_t i = n; i > 0; --i) to[i - 1] = from[i - 1];
+        for (size_t i = n; i > 0; --i)
+            to[i - 1] = from[i - 1];
 }
 inline void fill_bytes(uint8_t* to, uint8_t byte, size_t n) {
-    for (size_t i = 0; i < n; ++i) to[i] = byte;
+    for (size_t i = 0; i < n; ++i)
+        to[i] = byte;
 }
 inline size_t text_length(const char* s) {
     size_t n = 0;
-    while (s[n]) ++n;
+    while (s[n])
+        ++n;
     return n;
 }
 

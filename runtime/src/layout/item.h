@@ -33,8 +33,8 @@ constexpr int64_t kLiteralScaleNotComputed = -1;
 class Item {
   public:
     Item() = default;
-    explicit Item(uint8_t* value) : value_(value) {}
-    explicit Item(void* value) : value_(static_cast<uint8_t*>(value)) {}
+    explicit Item(uint8_t* value) : value_(opaque(value)) {}
+    explicit Item(void* value) : value_(opaque(static_cast<uint8_t*>(value))) {}
 
     uint8_t* value() const { return value_; }
     uint8_t* info() const { return value_ - descriptor::kSize; }
@@ -68,7 +68,11 @@ class Item {
 };
 
 // A bare 64-bit value without descriptor (arrays, counters, frames).
-inline int64_t load_bare(const void* p) { return load_i64(static_cast<const uint8_t*>(p)); }
-inline void store_bare(void* p, int64_t v) { store_i64(static_cast<uint8_t*>(p), v); }
+inline int64_t load_bare(const void* p) {
+    return load_i64(static_cast<const uint8_t*>(p));
+}
+inline void store_bare(void* p, int64_t v) {
+    store_i64(static_cast<uint8_t*>(p), v);
+}
 
 } // namespace kv

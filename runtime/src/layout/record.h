@@ -15,10 +15,18 @@ constexpr size_t kMarkerBack = kNumberBack + descriptor::kSize + 1;
 constexpr uint8_t kMarker = 'R';
 constexpr size_t kTrailerZeros = 9;
 
-inline uint8_t* first_field_info(uint8_t* record) { return record; }
-inline Item record_number(uint8_t* record) { return Item(record - kNumberBack); }
-inline uint64_t text_width(const uint8_t* record) { return load_u64(record - kWidthBack); }
-inline bool is_record(const uint8_t* record) { return record[-(long)kMarkerBack] == kMarker; }
+inline uint8_t* first_field_info(uint8_t* record) {
+    return opaque(record);
+}
+inline Item record_number(uint8_t* record) {
+    return Item(opaque(record) - kNumberBack);
+}
+inline uint64_t text_width(const uint8_t* record) {
+    return load_u64(opaque(record) - kWidthBack);
+}
+inline bool is_record(const uint8_t* record) {
+    return opaque(record)[-(long)kMarkerBack] == kMarker;
+}
 
 // Size of a field item in storage: descriptor, value and, for a number, its picture.
 inline size_t field_storage(const Item& field) {

@@ -18,7 +18,8 @@ ChildResult run_in_child(const std::function<void()>& body) {
     ChildResult result;
     char buf[4096];
     ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) result.output.append(buf, (size_t)n);
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        result.output.append(buf, (size_t)n);
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);

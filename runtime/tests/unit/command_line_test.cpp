@@ -17,7 +17,8 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, CopiesTheArgumentsSeparatedBySingleSpaces) {
     std::vector<const char*> argv{"program"};
-    for (const auto& a : GetParam().args) argv.push_back(a.c_str());
+    for (const auto& a : GetParam().args)
+        argv.push_back(a.c_str());
     kv::set_command_line((int)argv.size(), argv.data());
     std::string want = GetParam().want;
     want.resize(256, ' ');

@@ -38,22 +38,18 @@ TEST_P(SystemErrorReport, PrintsTheTableEntryInLightRedAndExitsWithOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     ErrorTable, SystemErrorReport,
-    ::testing::Values(SystemErrorCase{2, "002:No such file or directory"},
-                      SystemErrorCase{-2, "002:No such file or directory"},
-                      SystemErrorCase{9, "009:Bad file number"},
-                      SystemErrorCase{11, "011:Try again"},
-                      SystemErrorCase{12, "012:Out of memory"},
-                      SystemErrorCase{13, "013:Permission denied"},
-                      SystemErrorCase{17, "017:File exists"},
-                      SystemErrorCase{28, "028:No space left on device"},
-                      SystemErrorCase{38, "038:Function not implemented"},
-                      SystemErrorCase{41, "041:Operation would block"},
-                      SystemErrorCase{58, "058:Deadlock"},
-                      SystemErrorCase{109, "109:Too many references: cannot splice"},
-                      SystemErrorCase{125, "125:Operation Canceled"},
-                      SystemErrorCase{133, "133:Memory page has hardware error"},
-                      SystemErrorCase{0, "000:Kelvra error"},
-                      SystemErrorCase{500, "000:Kelvra error"}));
+    ::testing::Values(
+        SystemErrorCase{2, "002:No such file or directory"},
+        SystemErrorCase{-2, "002:No such file or directory"},
+        SystemErrorCase{9, "009:Bad file number"}, SystemErrorCase{11, "011:Try again"},
+        SystemErrorCase{12, "012:Out of memory"}, SystemErrorCase{13, "013:Permission denied"},
+        SystemErrorCase{17, "017:File exists"}, SystemErrorCase{28, "028:No space left on device"},
+        SystemErrorCase{38, "038:Function not implemented"},
+        SystemErrorCase{41, "041:Operation would block"}, SystemErrorCase{58, "058:Deadlock"},
+        SystemErrorCase{109, "109:Too many references: cannot splice"},
+        SystemErrorCase{125, "125:Operation Canceled"},
+        SystemErrorCase{133, "133:Memory page has hardware error"},
+        SystemErrorCase{0, "000:Kelvra error"}, SystemErrorCase{500, "000:Kelvra error"}));
 
 TEST(ErrorTable, EveryEntryIsNumberedAndSixtyFourWide) {
     for (int n = 0; n < kv::kErrorTableEntries; ++n) {

@@ -11,7 +11,9 @@ extern "C" uint8_t fx_Word10[], fx_Empty[], fx_Amount[], fx_Plain[], fx_Customer
 
 namespace {
 
-std::string text(const kv::Item& it) { return std::string((char*)it.value(), it.length()); }
+std::string text(const kv::Item& it) {
+    return std::string((char*)it.value(), it.length());
+}
 
 TEST(ItemLayout, WordsArePaddedTextBehindTheirDescriptor) {
     kv::Item word(fx_Word10), empty(fx_Empty);
@@ -43,9 +45,11 @@ TEST(ItemLayout, RecordReadsAsANumberOfItsTextWidthAndWalksItsFields) {
     EXPECT_EQ(kv::record::record_number(fx_Customer).value(), fx_Customer_NO);
     EXPECT_EQ(kv::load_u64(fx_Customer_CalcLen), 31u);
     std::vector<uint8_t*> fields;
-    kv::record::for_each_field(fx_Customer, [&](const kv::Item& f) { fields.push_back(f.value()); });
+    kv::record::for_each_field(fx_Customer,
+                               [&](const kv::Item& f) { fields.push_back(f.value()); });
     EXPECT_EQ(fields, (std::vector<uint8_t*>{fx_Customer_Name, fx_Customer_Balance}));
-    EXPECT_EQ(fx_Customer_Name - 25, fx_Customer); // the first field begins at the record
+    // The first field's descriptor begins at the record's own address.
+    EXPECT_EQ(kv::Item(fx_Customer_Name).info(), kv::record::first_field_info(fx_Customer));
 }
 
 TEST(RuntimeGlobals, StartWithTheirInitialValues) {
@@ -61,7 +65,7 @@ TEST(RuntimeGlobals, StartWithTheirInitialValues) {
     EXPECT_EQ(LF[0], '\n');
     EXPECT_EQ(kv::Item(w_Spaces).length(), 128u);
     EXPECT_EQ(kv::Item(w_CommandLine).length(), 256u);
-    EXPECT_EQ(StdOutHandle, 1);
+    EXPECT_EQ(kv::load_bare(&StdOutHandle), 1); // a packed global: read by byte copy
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+// Opening a 50,000-line source in Quillpad as a tab does: loading it into an editor (which
+// highlights every line as the text arrives) and building and showing its code tree, offscreen.
+#include "code_tree_view.h"
+#include "editor_tab.h"
+#include "highlighter_file.h"
+#include "source_edit.h"
+#include "source_highlighter.h"
+#include "text_files.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kLines = 50'000;
+
+const QByteArray kHighlighter =
+    "<CodeTree>\nPROC\n</CodeTree>\n<StringDelimiter>\nsdSingleQuote\n"
+    "<CommentStyle>\ncsAsmStyle\n<ForegroundColours>\nKeyword = clYellow\n"
+    "Comment = clGreen\nString = clRed\n</ForegroundColours>\n<Keywords>\nMOVE\n"
+    "@DISPLAY\nIF\nEND-IF\n</Keywords>\nend\n";
+
+// Routines nest three deep every 25 lines; the rest are statements with strings and comments.
+QString largeSourcePath(const QTemporaryDir& folder) {
+    QByteArray text;
+    for (int line = 1; line <= kLines; ++line) {
+        switch (line % 25) {
+        case 1:
+            text += "PROC A" + QByteArray::number(line % 9 + 1) + "_ROUTINE\n";
+            break;
+        case 8:
+            text += "  PROC B11_PART ; the inner part\n";
+            break;
+        case 15:
+            text += "    PROC C111_STEP\n";
+            break;
+        default:
+            text += "    MOVE 'Total: ' , W_LINE ; keep 12.50 for later\n";
+        }
+    }
+    const QString path = folder.filePath("LARGE.KLV");
+    writeFileAtomically(path, text);
+    return path;
+}
+
+void BM_OpenLargeSource(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = largeSourcePath(folder);
+    const HighlighterRules rules = parseHighlighterFile(kHighlighter).rules;
+    QTreeWidget codeView;
+    for (auto _ : state) {
+        EditorTab tab(4, rules);
+        tab.editor()->setPlainText(*loadSourceText(path));
+        fillCodeView(codeView, path, buildCodeTree(rules.codeTree, tab.editor()->lines()));
+        if (tab.editor()->document()->lastBlock().layout()->formats().isEmpty())
+            state.SkipWithError("the text was not highlighted");
+    }
+    state.counters["lines"] = kLines;
+}
+BENCHMARK(BM_OpenLargeSource)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "editor_state.h"
+#include "highlighter_file.h"
+#include "settings_file.h"
+
+#include <QMainWindow>
+
+class EditorTab;
+class FolderTree;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTableWidget;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+// Quillpad's one window: two folder trees and the code tree on the left, the editor tabs in the
+// middle, the terminal on the right and the tools panel below. Every command reaches it as a
+// key released (FormKeyUp), real or handed over by a menu, button or tab event.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    // startupDir holds quillpad.ini and the highlighter files; rootFolder is where both trees
+    // start.
+    TForm1(const QString& startupDir, const QString& rootFolder, QWidget* parent = nullptr);
+
+    EditorState state;
+
+    // The key dispatcher; key is set to 0 once a command has run or the filter rejected it.
+    void FormKeyUp(quint16& key, unsigned shift);
+    bool VALIDOPTION(quint16 key, unsigned shift);
+    void TOOLS();
+
+    // Editor tabs.
+    void X_EDIT();
+    void NEWFILE();
+    void SAVEFILE();
+    void SAVEFILEAS();
+    void QUITFILE();
+    EditorTab* tabAt(int position) const;
+
+    // Code tree.
+    void CODETREEVIEW(const QString& path);
+    void reloadCodeTree();
+    void jumpToNode(QTreeWidgetItem* node);
+
+    void SHORTCUTS();
+
+    // The settings as the window holds them now, in the form written at close.
+    SettingsFile currentSettings() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildMenus();
+    QWidget* buildLeftPanel();
+    QWidget* buildEditorArea();
+    QWidget* buildTerminalArea();
+    QWidget* buildToolsPanel();
+    void fillHelpRows();
+
+    void FormCreate(const QString& rootFolder);
+    void FormClose();
+    void applySettings(const SettingsFile& settings);
+
+    void NEWSYNEDIT();
+    HighlighterRules HIGHLIGHT(const QString& extension);
+    void SHUFFLEFILES();
+    void Edit_PageControlChange();
+    void Edit_PageControlCloseTabClicked(int position);
+    void Left_PageControlChange();
+    // The active page's caption in yellow, the others in the default colour.
+    static void recolourCaptions(QTabWidget& pages);
+    void showLeftPage(int page);
+    void makeTreeActive(int tree);
+    void activateTab(int position);
+    void closeActiveTab();
+    void handKey(quint16 key, unsigned shift);
+    void menuKey(quint16 key, unsigned shift);
+    bool anyTabModified() const;
+    void writeSourceTo(const QString& path);
+    FolderTree* activeTree() const;
+
+    QMenu* projectMenu_;
+    QTabWidget* leftPages_;
+    FolderTree* tree1_;
+    FolderTree* tree2_;
+    QTreeWidget* codeView_;
+    QTabWidget* editPages_;
+    QSplitter* splitter_;
+    QWidget* panelD_;
+    QTabWidget* toolsPages_;
+    QTableWidget* runExtGrid_;
+    QTableWidget* helpGrid_;
+    QPlainTextEdit* terminalOut_;
+    QLineEdit* terminalIn_;
+    std::array<QPushButton*, 8> shortcutButtons_;
+};

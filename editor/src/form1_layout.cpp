@@ -1,0 +1,258 @@
+// Builds the window's controls once, at start-up, each under its own name.
+#include "folder_tree.h"
+#include "form1.h"
+
+#include "colour_text.h"
+#include "key_codes.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QHBoxLayout* rowLayout(QWidget* owner) {
+    auto* layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QVBoxLayout* columnLayout(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+void setTextColour(QWidget* widget, QColor base, QColor text) {
+    QPalette colours = widget->palette();
+    if (base.isValid()) {
+        colours.setColor(QPalette::Base, base);
+        colours.setColor(QPalette::Window, base);
+    }
+    colours.setColor(QPalette::Text, text);
+    colours.setColor(QPalette::WindowText, text);
+    widget->setPalette(colours);
+}
+
+QTableWidget* grid(const char* name, const QStringList& titles, const QList<int>& widths,
+                   int rows) {
+    auto* table = named(new QTableWidget(rows, int(titles.size())), name);
+    table->setHorizontalHeaderLabels(titles);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths[column]);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < titles.size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem);
+    return table;
+}
+
+} // namespace
+
+void TForm1::buildMenus() {
+    auto* bar = named(new QMenuBar(this), "MainMenu1");
+    setMenuBar(bar);
+    projectMenu_ = named(bar->addMenu(QStringLiteral("ProjectMenu")), "ProjectMenu");
+    projectMenu_->addAction(QStringLiteral("SelectRoot"))
+        ->setObjectName(QStringLiteral("SelectRoot"));
+
+    QMenu* file = named(bar->addMenu(QStringLiteral("File")), "File");
+    auto fileItem = [&](const char* caption, QKeySequence shortcut, quint16 key, unsigned shift) {
+        QAction* item = file->addAction(QLatin1String(caption));
+        item->setObjectName(QLatin1String(caption));
+        item->setShortcut(shortcut);
+        connect(item, &QAction::triggered, this, [this, key, shift] {
+            menuKey(key, shift);
+            SHORTCUTS();
+        });
+        return item;
+    };
+    fileItem("New", QKeySequence(QStringLiteral("Ctrl+N")), Keys::letter('N'), Keys::Ctrl);
+    QAction* save =
+        fileItem("Save", QKeySequence(QStringLiteral("Ctrl+S")), Keys::letter('S'), Keys::Ctrl);
+    save->setCheckable(true);
+    save->setChecked(true);
+    fileItem("SaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")), Keys::letter('A'),
+             Keys::Ctrl | Keys::ShiftKey);
+    fileItem("Quit", QKeySequence(QStringLiteral("Ctrl+Q")), Keys::letter('Q'), Keys::Ctrl);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Compare Files"), QKeySequence(QStringLiteral("Ctrl+Alt+C")))
+        ->setObjectName(QStringLiteral("Compare Files"));
+
+    auto plainMenu = [&](const char* title,
+                         const std::vector<std::pair<const char*, const char*>>& items) {
+        QMenu* menu = named(bar->addMenu(QLatin1String(title)), title);
+        for (const auto& [caption, shortcut] : items)
+            menu->addAction(QLatin1String(caption), QKeySequence(QLatin1String(shortcut)))
+                ->setObjectName(QLatin1String(caption));
+    };
+    plainMenu("Tools", {{"Search", "Alt+S"},
+                        {"Navigate", "Alt+N"},
+                        {"Execute", "Alt+X"},
+                        {"Output", "Alt+O"},
+                        {"Help", "Alt+H"}});
+    plainMenu("Edit", {{"Find", "Ctrl+F"},
+                       {"FindNext", "F3"},
+                       {"FindPrevious", "Shift+F3"},
+                       {"Bookmark", "Ctrl+B"}});
+    plainMenu("Help", {});
+}
+
+QWidget* TForm1::buildLeftPanel() {
+    auto* panel = named(new QWidget, "PanelA");
+    panel->setFixedWidth(430);
+    setTextColour(panel, QColor(), namedColour("clAqua"));
+    leftPages_ = named(new QTabWidget(panel), "Left_PageControl");
+    leftPages_->setTabPosition(QTabWidget::West);
+    columnLayout(panel)->addWidget(leftPages_);
+
+    auto* sheet1 = named(new QWidget, "Left_TabSheet1");
+    auto* trees = new QWidget(sheet1);
+    tree1_ = new FolderTree(QStringLiteral("ShellTreeView1"), trees);
+    tree2_ = new FolderTree(QStringLiteral("ShellTreeView2"), trees);
+    QHBoxLayout* treeRow = rowLayout(trees);
+    for (FolderTree* tree : {tree1_, tree2_}) {
+        tree->setFixedWidth(200);
+        treeRow->addWidget(tree);
+    }
+    treeRow->addStretch();
+    QPalette selection = tree2_->palette();
+    selection.setColor(QPalette::Highlight, namedColour("clNavy"));
+    tree2_->setPalette(selection);
+
+    auto* strip = named(new QWidget(sheet1), "PanelA3");
+    strip->setFixedHeight(26);
+    QHBoxLayout* buttons = rowLayout(strip);
+    quint16 key = Keys::F4;
+    for (auto [name, caption] : {std::pair{"B_Edit", "F4-Edit"},
+                                 {"B_Copy", "F5-Copy"},
+                                 {"B_Move", "F6-Move"},
+                                 {"B_MkDir", "F7-Mkdir"},
+                                 {"B_Delete", "F8-Delete"}}) {
+        auto* button = named(new QPushButton(QLatin1String(caption), strip), name);
+        button->setFixedWidth(60);
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, key = key++] { menuKey(key, Keys::None); });
+    }
+    buttons->addStretch();
+    QVBoxLayout* sheet1Layout = columnLayout(sheet1);
+    sheet1Layout->addWidget(trees, 1);
+    sheet1Layout->addWidget(strip);
+    leftPages_->addTab(sheet1, QStringLiteral("F1"));
+
+    auto* sheet2 = named(new QWidget, "Left_TabSheet2");
+    codeView_ = named(new QTreeWidget(sheet2), "CodeView");
+    codeView_->setHeaderHidden(true);
+    codeView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    codeView_->setExpandsOnDoubleClick(false);
+    setTextColour(codeView_, namedColour("clForm"), namedColour("clAqua"));
+    columnLayout(sheet2)->addWidget(codeView_);
+    leftPages_->addTab(sheet2, QStringLiteral("F2"));
+
+    connect(leftPages_, &QTabWidget::currentChanged, this, [this] { Left_PageControlChange(); });
+    connect(codeView_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* node) { jumpToNode(node); });
+    for (auto [tree, number] : {std::pair{tree1_, 1}, {tree2_, 2}}) {
+        connect(tree, &QTreeView::clicked, this, [this, number] { makeTreeActive(number); });
+        connect(tree, &QTreeView::doubleClicked, this, [this, number] {
+            state.ACTIVETREE = number;
+            handKey(Keys::F4, Keys::None);
+        });
+    }
+    return panel;
+}
+
+QWidget* TForm1::buildEditorArea() {
+    auto* panel = named(new QWidget, "PanelB");
+    editPages_ = named(new QTabWidget(panel), "Edit_PageControl");
+    editPages_->setTabsClosable(true);
+    editPages_->setCornerWidget(named(new QToolButton, "AddTabButton"), Qt::TopRightCorner);
+    static_cast<QToolButton*>(editPages_->cornerWidget())->setText(QStringLiteral("+"));
+    columnLayout(panel)->addWidget(editPages_);
+    connect(editPages_, &QTabWidget::currentChanged, this, [this] { Edit_PageControlChange(); });
+    connect(editPages_, &QTabWidget::tabCloseRequested, this,
+            [this](int position) { Edit_PageControlCloseTabClicked(position); });
+    return panel;
+}
+
+QWidget* TForm1::buildTerminalArea() {
+    auto* panel = named(new QWidget, "PanelC");
+    auto* strip = named(new QWidget(panel), "PanelC2");
+    strip->setFixedHeight(27);
+    QHBoxLayout* buttons = rowLayout(strip);
+    buttons->addWidget(new QLabel(QStringLiteral("Shortcuts"), strip));
+    for (int n = 0; n < int(shortcutButtons_.size()); ++n) {
+        const QString name = QStringLiteral("SC%1").arg(n);
+        auto* button = new QPushButton(name, strip);
+        button->setObjectName(name);
+        button->setFixedWidth(70);
+        buttons->addWidget(button);
+        shortcutButtons_[n] = button;
+    }
+    buttons->addStretch();
+
+    terminalOut_ = named(new QPlainTextEdit(QStringLiteral("Stdout"), panel), "TerminalOut");
+    terminalOut_->setReadOnly(true);
+    terminalOut_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setPixelSize(12);
+    terminalOut_->setFont(courier);
+    setTextColour(terminalOut_, namedColour("clBlack"), namedColour("clAqua"));
+
+    terminalIn_ = named(new QLineEdit(panel), "TerminalIn");
+    QFont sans(QStringLiteral("Sans"));
+    sans.setPixelSize(12);
+    terminalIn_->setFont(sans);
+    setTextColour(terminalIn_, namedColour("clBlack"), namedColour("clYellow"));
+
+    QVBoxLayout* layout = columnLayout(panel);
+    layout->addWidget(strip);
+    layout->addWidget(terminalOut_, 1);
+    layout->addWidget(terminalIn_);
+    return panel;
+}
+
+QWidget* TForm1::buildToolsPanel() {
+    panelD_ = named(new QWidget, "PanelD");
+    panelD_->setWindowTitle(QStringLiteral("Tools"));
+    panelD_->setFixedHeight(188); // the editor and terminal areas keep 710 pixels above it
+    toolsPages_ = named(new QTabWidget(panelD_), "Tools_PageControl");
+    columnLayout(panelD_)->addWidget(toolsPages_);
+    for (auto [name, caption] :
+         {std::pair{"Tools_Find", "Search/Replace"}, {"Tools_Navigate", "Navigate"}}) {
+        toolsPages_->addTab(named(new QWidget, name), QLatin1String(caption));
+    }
+    runExtGrid_ = grid("RunExtGrid",
+                       {QStringLiteral("Name"), QStringLiteral("Shortcut"),
+                        QStringLiteral("Working Directory"), QStringLiteral("Executable"),
+                        QStringLiteral("Parameter")},
+                       {90, 50, 400, 400, 100}, kExecuteGridRows - 1);
+    auto* execute = named(new QWidget, "Tools_Execute");
+    columnLayout(execute)->addWidget(runExtGrid_);
+    toolsPages_->addTab(execute, QStringLiteral("Execute"));
+    toolsPages_->addTab(named(new QWidget, "Tools_Output"), QStringLiteral("Output"));
+    helpGrid_ =
+        grid("HelpGrid1", {QStringLiteral("Key"), QStringLiteral("Function")}, {91, 400}, 31);
+    helpGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* help = named(new QWidget, "Tools_Help");
+    columnLayout(help)->addWidget(helpGrid_);
+    toolsPages_->addTab(help, QStringLiteral("Help"));
+    return panelD_;
+}

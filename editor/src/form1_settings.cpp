@@ -1,0 +1,65 @@
+// The window's side of quillpad.ini: the favourites live in ProjectMenu, the tab width in the state
+// and the Build rows in the Execute grid, and the file is made from them again at close.
+#include "form1.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+enum ExecuteColumn { Name, Shortcut, WorkingDirectory, Executable, Parameter };
+
+// Grid rows are counted as in the settings file: 1 is the first command row below the titles.
+QString cell(const QTableWidget& grid, int row, int column) {
+    return grid.item(row - 1, column)->text();
+}
+
+void setCell(QTableWidget& grid, int row, int column, const QString& text) {
+    grid.item(row - 1, column)->setText(text);
+}
+
+} // namespace
+
+void TForm1::applySettings(const SettingsFile& settings) {
+    for (const QString& folder : settings.favourites)
+        projectMenu_->addAction(folder);
+    state.TABWIDTH = settings.tabWidth;
+    for (int row = 1; row < kExecuteGridRows; ++row) {
+        const ExecuteRow& command = settings.rows[row];
+        setCell(*runExtGrid_, row, Name, command.name);
+        setCell(*runExtGrid_, row, Shortcut, command.shortcut);
+        setCell(*runExtGrid_, row, WorkingDirectory, command.workingDirectory);
+        setCell(*runExtGrid_, row, Executable, command.executable);
+        setCell(*runExtGrid_, row, Parameter, command.parameter);
+    }
+}
+
+SettingsFile TForm1::currentSettings() const {
+    SettingsFile settings;
+    for (const QAction* item : projectMenu_->actions())
+        if (!item->isSeparator()) settings.favourites << item->text();
+    settings.tabWidth = state.TABWIDTH;
+    for (int row = 1; row < kExecuteGridRows; ++row)
+        settings.rows[row] = {cell(*runExtGrid_, row, Name), cell(*runExtGrid_, row, Shortcut),
+                              cell(*runExtGrid_, row, WorkingDirectory),
+                              cell(*runExtGrid_, row, Executable),
+                              cell(*runExtGrid_, row, Parameter)};
+    return settings;
+}
+
+void TForm1::SHORTCUTS() {
+    for (QPushButton* button : shortcutButtons_)
+        button->hide();
+    if (editPages_->count() == 0) return;
+    auto next = shortcutButtons_.begin();
+    for (int row = 1; row < kExecuteGridRows; ++row) {
+        const QString name = cell(*runExtGrid_, row, Name);
+        if (cell(*runExtGrid_, row, Shortcut) != QLatin1String("1") || name.isEmpty()) {
+            setCell(*runExtGrid_, row, Shortcut, QStringLiteral("0"));
+        } else if (next != shortcutButtons_.end()) {
+            (*next)->setText(name);
+            (*next++)->show();
+        }
+    }
+}

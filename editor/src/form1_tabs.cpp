@@ -1,0 +1,202 @@
+// Editor tabs: up to sixteen, each with its slot in FILES at the same position.
+#include "form1.h"
+
+#include "colour_text.h"
+#include "editor_tab.h"
+#include "folder_tree.h"
+#include "key_codes.h"
+#include "message_service.h"
+#include "source_edit.h"
+#include "text_files.h"
+
+#include <QFileInfo>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+const QString kNewFileName = QStringLiteral("NEW.TXT");
+
+QString lastComponent(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The extension with its dot, taken from the last path component; empty when it has none.
+QString extensionOf(const QString& path) {
+    const QString name = lastComponent(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+bool refuseSeventeenthTab(qint64 filesIdx) {
+    if (filesIdx < kMaxTabs - 1) return false;
+    MessageService::confirm(QStringLiteral("Maximum No of Tabs is 16 - Sorry"),
+                            MessageService::Buttons::Cancel, MessageService::kMessagePosition);
+    return true;
+}
+
+} // namespace
+
+EditorTab* TForm1::tabAt(int position) const {
+    return qobject_cast<EditorTab*>(editPages_->widget(position));
+}
+
+void TForm1::X_EDIT() {
+    if (refuseSeventeenthTab(state.FILESIDX)) return;
+    NEWSYNEDIT();
+    if (state.ACTIVETREE != 3) {
+        state.FULLPATHSRC = activeTree()->selectedPath();
+        if (!state.FULLPATHSRC.endsWith(u'/')) {
+            const std::optional<QString> text = loadSourceText(state.FULLPATHSRC);
+            if (!text) return;
+            state.FOCUSEDSYNEDIT->setPlainText(*text);
+        }
+    }
+    state.FILES[state.CURRENTTAB].FileName = state.FULLPATHSRC;
+    CODETREEVIEW(state.FULLPATHSRC);
+    state.FOCUSEDSYNEDIT->setFocus();
+    SHORTCUTS();
+}
+
+void TForm1::NEWFILE() {
+    if (refuseSeventeenthTab(state.FILESIDX)) return;
+    state.FULLPATHSRC = tree2_->selectedPath() + kNewFileName;
+    state.ACTIVETREE = 3;
+    NEWSYNEDIT();
+    state.FILES[state.CURRENTTAB].FileName = state.FULLPATHSRC;
+    showLeftPage(1);
+    state.FOCUSEDSYNEDIT->setFocus();
+}
+
+void TForm1::NEWSYNEDIT() {
+    state.CURRENTTAB = ++state.FILESIDX;
+    state.FILES[state.CURRENTTAB] = TFiles{};
+    // A new file is highlighted by its own extension, like every other file.
+    const QString entry = state.ACTIVETREE == 3 ? state.FULLPATHSRC : activeTree()->selectedPath();
+    const QString caption = state.ACTIVETREE == 3 ? kNewFileName : lastComponent(entry);
+    auto* tab = new EditorTab(state.TABWIDTH, HIGHLIGHT(extensionOf(entry)));
+    state.FOCUSEDSYNEDIT = tab->editor();
+    {
+        const QSignalBlocker quiet(editPages_);
+        editPages_->addTab(tab, caption);
+    }
+    activateTab(editPages_->indexOf(tab));
+    state.WHITESPACE = false;
+    const int position = editPages_->indexOf(tab);
+    if (position == 0) state.SYNEDIT0 = tab->editor();
+    if (position == 1) state.SYNEDIT1 = tab->editor();
+}
+
+HighlighterRules TForm1::HIGHLIGHT(const QString& extension) {
+    HighlighterFileResult file =
+        readHighlighterFile(state.STARTUPDIR + highlighterFileName(extension));
+    state.FILES[state.CURRENTTAB].CodeTree = file.rules.codeTree;
+    if (file.codeTreeOverflow)
+        MessageService::confirm(QStringLiteral("Maximum No of CodeTree items - Sorry"),
+                                MessageService::Buttons::Cancel, MessageService::kMessagePosition);
+    if (!file.conversionError.isEmpty()) MessageService::reportError(file.conversionError);
+    return std::move(file.rules);
+}
+
+void TForm1::activateTab(int position) {
+    {
+        const QSignalBlocker quiet(editPages_);
+        editPages_->setCurrentIndex(position);
+    }
+    Edit_PageControlChange();
+}
+
+void TForm1::Edit_PageControlChange() {
+    recolourCaptions(*editPages_);
+    if (state.DELETEDIDX >= 0 || editPages_->count() == 0) return;
+    state.CURRENTTAB = editPages_->currentIndex();
+    state.FOCUSEDSYNEDIT = tabAt(editPages_->currentIndex())->editor();
+    CODETREEVIEW(state.FILES[state.CURRENTTAB].FileName);
+    handKey(Keys::F2, Keys::None);
+}
+
+void TForm1::Edit_PageControlCloseTabClicked(int position) {
+    state.DELETEDIDX = position;
+    activateTab(position);
+    state.FIREDONCE = false;
+    handKey(Keys::letter('Q'), Keys::Ctrl);
+    SHORTCUTS();
+}
+
+void TForm1::writeSourceTo(const QString& path) {
+    // The text comes from the tab whose path is used, never from another tab's editor.
+    SourceEdit* editor = tabAt(editPages_->currentIndex())->editor();
+    const QString error = writeFileAtomically(path, sourceFileBytes(editor->toPlainText()));
+    if (!error.isEmpty()) {
+        MessageService::reportError(error);
+        return;
+    }
+    editor->document()->setModified(false);
+}
+
+void TForm1::SAVEFILE() {
+    if (editPages_->count() == 0) return;
+    const QString path = state.FILES[editPages_->currentIndex()].FileName;
+    if (lastComponent(path) == kNewFileName) return SAVEFILEAS();
+    writeSourceTo(path);
+}
+
+void TForm1::SAVEFILEAS() {
+    if (editPages_->count() == 0) return;
+    const std::optional<QString> path =
+        MessageService::inputQuery(QStringLiteral("Save As"), QStringLiteral("Save File As"),
+                                   state.FILES[editPages_->currentIndex()].FileName);
+    if (path) writeSourceTo(*path);
+}
+
+void TForm1::QUITFILE() {
+    if (editPages_->count() == 0) return;
+    const MessageService::Answer answer = MessageService::confirm(
+        QStringLiteral("File has not been save - do you still want to quit"),
+        MessageService::Buttons::YesCancel, MessageService::kMessagePosition);
+    if (answer != MessageService::Answer::Yes) {
+        const bool tabChangeDeferred = state.DELETEDIDX >= 0;
+        state.DELETEDIDX = -1;
+        // The close button made its tab active without taking it up; the tab stays: take it up.
+        if (tabChangeDeferred) Edit_PageControlChange();
+        return;
+    }
+    SHUFFLEFILES();
+    closeActiveTab();
+    state.DELETEDIDX = -1;
+    if (editPages_->count() == 0) {
+        CODETREEVIEW(QString());
+        return;
+    }
+    state.CURRENTTAB = editPages_->currentIndex();
+    state.FOCUSEDSYNEDIT = tabAt(editPages_->currentIndex())->editor();
+    CODETREEVIEW(state.FILES[state.CURRENTTAB].FileName);
+}
+
+void TForm1::SHUFFLEFILES() {
+    for (qint64 slot = editPages_->currentIndex() + 1; slot <= state.FILESIDX; ++slot)
+        state.FILES[slot - 1] = state.FILES[slot];
+    // The slot left behind is free again, as every slot beyond the open tabs is.
+    if (state.FILESIDX >= 0) state.FILES[state.FILESIDX] = TFiles{};
+    state.CURRENTTAB = --state.FILESIDX;
+}
+
+void TForm1::closeActiveTab() {
+    EditorTab* tab = tabAt(editPages_->currentIndex());
+    {
+        const QSignalBlocker quiet(editPages_);
+        editPages_->removeTab(editPages_->currentIndex());
+    }
+    if (state.SYNEDIT0 == tab->editor()) state.SYNEDIT0 = nullptr;
+    if (state.SYNEDIT1 == tab->editor()) state.SYNEDIT1 = nullptr;
+    if (state.FOCUSEDSYNEDIT == tab->editor()) state.FOCUSEDSYNEDIT = nullptr;
+    tab->hide();
+    tab->deleteLater();
+    recolourCaptions(*editPages_);
+}
+
+bool TForm1::anyTabModified() const {
+    for (int position = 0; position < editPages_->count(); ++position)
+        if (tabAt(position)->editor()->document()->isModified()) return true;
+    return false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// One row of the Execute table as the settings file's Build section keeps it.
+struct ExecuteRow {
+    QString name, shortcut, workingDirectory, executable, parameter;
+    bool operator==(const ExecuteRow&) const = default;
+};
+
+// Row 0 is the grid's title row; rows 1 to 15 hold commands.
+constexpr int kExecuteGridRows = 16;
+using ExecuteRows = std::array<ExecuteRow, kExecuteGridRows>;
+
+// What quillpad.ini holds: the favourite folders, the tab width and the Execute rows.
+struct SettingsFile {
+    QStringList favourites;
+    qint64 tabWidth = 0;
+    ExecuteRows rows;
+};
+
+struct SettingsReadResult {
+    SettingsFile settings;
+    QString error; // empty when the whole file was read
+};
+
+constexpr const char* kSettingsFileName = "quillpad.ini";
+
+// Interprets the file's bytes on top of the given settings; a bad tab width stops the reading
+// there.
+SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start = {});
+
+// Reads the file at path; a file that does not exist reads as an empty one.
+SettingsReadResult readSettingsFile(const QString& path);
+
+// The exact text written at close.
+QByteArray formatSettingsFile(const SettingsFile& settings);

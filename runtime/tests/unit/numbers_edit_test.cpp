@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "numbers.h"
+#include "test_items.h"
+
+namespace {
+
+struct EditCase {
+    int64_t raw;
+    const char* picture;
+    const char* text;
+};
+
+std::ostream& operator<<(std::ostream& os, const EditCase& c) {
+    return os << c.raw << " through \"" << c.picture << "\"";
+}
+
+class EditThroughOwnPicture : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditThroughOwnPicture, GivesTheEditedText) {
+    const auto& c = GetParam();
+    TestItem number = TestItem::number(c.raw, c.picture);
+    TestItem word = TestItem::word(std::string(strlen(c.picture), '*'));
+    kv::to_alpha({number.value(), 0, 0}, word.value(), 1, false);
+    EXPECT_EQ(word.text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, EditThroughOwnPicture,
+    ::testing::Values(
+        // Leading zeros blank under "#" and in the position after one, up to the point.
+        EditCase{0, "######9.99", "       .00"}, EditCase{0, "#,###,##9", "        0"},
+        EditCase{5, "######9.99", "       .05"}, EditCase{100, "######9.99", "      1.00"},
+        EditCase{0, "#,###,###,###,###,###,###-", "                         +"},
+        // Group separators stay between significant digits and blank in front of them.
+        EditCase{1234567, "#,###,##9", "1,234,567"}, EditCase{1234, "#,###,##9", "    1,234"},
+        EditCase{-123456789, "###,###,##9.99-", "  1,234,567.89-"},
+        // The sign position is the last when it is not a "9".
+        EditCase{123450, "######9.99-", "   1234.50+"},
+        EditCase{-700, "######9.99-", "      7.00-"}, EditCase{-5, "9999-", "0005-"},
+        EditCase{5, "9999+", "0005+"}, EditCase{-5, "9999", "0005"},
+        // Zeros under "9" stay, and so do commas between them.
+        EditCase{5, "9,999", "0,005"}, EditCase{7, "99.99", "00.07"},
+        // Digits that do not fit are dropped.
+        EditCase{12345, "999", "345"}, EditCase{-98765, "##9-", "765-"},
+        EditCase{INT64_MAX, "9999999999999999999999", "0009223372036854775807"},
+        EditCase{INT64_MIN + 1, "###################9-", " 9223372036854775807-"}));
+
+TEST(EditThroughGivenPicture, UsesThePictureWordInsteadOfTheOwn) {
+    TestItem number = TestItem::number(123456, "######9.99");
+    TestItem picture = TestItem::word("###,##9.99-");
+    TestItem word = TestItem::word(std::string(11, '*'));
+    kv::to_alpha({number.value(), (uint64_t)picture.value(), 11}, word.value(), 1, false);
+    EXPECT_EQ(word.text(), "  1,234.56+");
+}
+
+TEST(EditPlacement, WritesOnlyInsideTheWord) {
+    TestItem number = TestItem::number(1234, "9999");
+    TestItem word = TestItem::word("abcdef");
+    kv::to_alpha({number.value(), 0, 0}, word.value(), 4, false);
+    EXPECT_EQ(word.text(), "abc123");
+    kv::to_alpha({number.value(), 0, 0}, word.value(), 0, false);
+    EXPECT_EQ(word.text(), "234123");
+}
+
+TEST(EditPlacement, SetLengthMakesTheWordAsLongAsThePicture) {
+    TestItem number = TestItem::number(-42, "###9-");
+    TestItem word = TestItem::word(std::string(20, ' '));
+    kv::to_alpha({number.value(), 0, 0}, word.value(), 1, true);
+    EXPECT_EQ(word.item().length(), 5u);
+    EXPECT_EQ(word.text(), "  42-");
+}
+
+// The entry as compiled code calls it: number record, word record with a start, flag.
+TEST(EditEntry, PlacesAtTheGivenStartAndRightAlignsAStartPastTheEnd) {
+    TestItem number = TestItem::number(705, "##9.99");
+    TestItem word = TestItem::word(std::string(10, '.'));
+    TestItem start = TestItem::number(3, "9");
+    kv::OperandRecord a{number.value(), nullptr, nullptr, 1};
+    kv::OperandRecord b{word.value(), start.value(), nullptr, 2};
+    _NUMBERS(0, &a, &b, 0);
+    EXPECT_EQ(word.text(), "..  7.05..");
+    kv::store_i64(start.value(), 50);
+    _NUMBERS(0, &a, &b, 0);
+    EXPECT_EQ(word.text(), "..    7.05");
+    kv::OperandRecord whole{word.value(), nullptr, nullptr, 1};
+    _NUMBERS(0, &a, &whole, 1);
+    EXPECT_EQ(word.text(), "  7.05");
+}
+
+TEST(EditEntry, TakesAPictureWordWrittenAfterTheNumber) {
+    TestItem number = TestItem::number(-1500, "####9.99-");
+    TestItem picture = TestItem::word("9999.9-");
+    TestItem word = TestItem::word(std::string(7, ' '));
+    kv::OperandRecord a{number.value(), picture.value(), nullptr, 2};
+    kv::OperandRecord b{word.value(), nullptr, nullptr, 1};
+    _NUMBERS(0, &a, &b, 0);
+    EXPECT_EQ(word.text(), "0150.0-"); // the picture places the point
+}
+
+} // namespace
