@@ -9,10 +9,6 @@ const char* statement_fault_text(StatementFault fault) {
     switch (fault) {
     case StatementFault::nesting:
         return "STATEMENTS[error]:- loops, tests and routines nested deeper than 76 frames";
-    case StatementFault::subscript:
-        return "ARRAYS[error]:- subscript outside the array";
-    case StatementFault::division:
-        return "ARRAYS[error]:- division by zero";
     }
     return "STATEMENTS[error]:- unknown statement fault";
 }

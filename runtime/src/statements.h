@@ -5,9 +5,7 @@
 namespace kv {
 
 enum class StatementFault : int {
-    nesting = 1,   // loops, case statements and routines deeper than the frame stack
-    subscript = 2, // an array element outside the array's storage
-    division = 3,  // an array element divided by zero
+    nesting = 1, // loops, case statements and routines deeper than the frame stack
 };
 
 // The 80-character text reported for a fault, without terminator padding.
