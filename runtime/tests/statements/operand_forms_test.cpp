@@ -20,7 +20,8 @@ std::vector<kv::OperandRecord*> statement(int index) {
     for (int i = 0; i < index; ++i)
         while (*at++) {
         }
-    while (*at) records.push_back(*at++);
+    while (*at)
+        records.push_back(*at++);
     return records;
 }
 
@@ -29,7 +30,9 @@ std::string word_text(const uint8_t* value) {
     return std::string((const char*)value, it.length());
 }
 
-int64_t raw(const uint8_t* value) { return kv::Item(const_cast<uint8_t*>(value)).raw(); }
+int64_t raw(const uint8_t* value) {
+    return kv::Item(const_cast<uint8_t*>(value)).raw();
+}
 
 std::string picture(const uint8_t* value) {
     kv::Item it(const_cast<uint8_t*>(value));
@@ -120,8 +123,10 @@ TEST(OperandForms, RelationSignsAndNamesGiveTheirCodes) {
     const int64_t signs[] = {1, 2, 4, 16, 8, 8, 32, 32, 8, 32, 0};
     const int64_t names[] = {1, 2, 4, 8, 16, 32, 64, 128, 0, 0, 0};
     int64_t* at = probe_relations;
-    for (int64_t want : signs) EXPECT_EQ(*at++, want);
-    for (int64_t want : names) EXPECT_EQ(*at++, want);
+    for (int64_t want : signs)
+        EXPECT_EQ(*at++, want);
+    for (int64_t want : names)
+        EXPECT_EQ(*at++, want);
 }
 
 } // namespace
