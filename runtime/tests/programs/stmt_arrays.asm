@@ -1,20 +1,18 @@
 ; Arrays: elements set, changed, read and compared by their subscripts, row-major numbering, and
 ; a subscript outside the array ending the program.
 %include "include/BEGIN.DICTIONARY"
-; Test helper: PRINT item shows the item's raw value in decimal, then a blank.
-        @INSERTWORD w_Digits, 21
 %include "include/BEGIN.MATRIX"
         @INSERTNUMBER I, 2, '99'
         @INSERTNUMBER J, 3, '99'
         @INSERTNUMBER V, 0, '9999-'
         @INSERTARRAY GRID{3,4}, 0
         @INSERTARRAY LIST{5}, 0
-        @INSERTNUMBER pr_Start, 1
-        @INSERTNUMBER pr_Length, 1
-pr_Op:  dq w_Digits, pr_Start, pr_Length, 3
+        @INSERTNUMBER n_Show, 0, '9999-'
+; PRINT value: shows the raw 64-bit value at an item or bare value, then a blank.
 %macro PRINT 1
         mov rax, [%1]
-        call PrintRaw
+        mov [n_Show], rax
+        @DISPLAY n_Show, ' '
 %endmacro
 %include "include/BEGIN.INSTRUCTIONS"
         @DISPLAY 'size: '
@@ -65,35 +63,3 @@ pr_Op:  dq w_Digits, pr_Start, pr_Length, 3
         @ARRAYS_Put  LIST,{6},1
         @DISPLAY 'never', LF
 %include "include/END.PROGRAM"
-; PrintRaw: rax in decimal, then a blank, on standard output.
-PrintRaw:
-        mov rsi, rax
-        test rax, rax
-        jns .positive
-        neg rax
-.positive:
-        lea rdi, [w_Digits + 20]
-        mov byte [rdi], ' '
-        mov ecx, 10
-.digit:
-        xor edx, edx
-        div rcx
-        add dl, '0'
-        dec rdi
-        mov [rdi], dl
-        test rax, rax
-        jnz .digit
-        test rsi, rsi
-        jns .show
-        dec rdi
-        mov byte [rdi], '-'
-.show:
-        lea rax, [rdi + 1]
-        sub rax, w_Digits
-        mov [pr_Start], rax
-        mov rcx, w_Digits + 21
-        sub rcx, rdi
-        mov [pr_Length], rcx
-        lea rdi, [pr_Op]
-        call _DISPLAY
-        ret

@@ -1,8 +1,6 @@
 ; Routines: @CALL, @EXIT from inside two nested loops restoring SX, recursion within the frame
 ; stack, @STOP with an item's code, and the statement counter.
 %include "include/BEGIN.DICTIONARY"
-; Test helper: PRINT item shows the item's raw value in decimal, then a blank.
-        @INSERTWORD w_Digits, 21
 %include "include/BEGIN.MATRIX"
         @INSERTNUMBER I, 0, '9999-'
         @INSERTNUMBER J, 0, '9999-'
@@ -11,12 +9,12 @@
         @INSERTNUMBER CODE, 4, '99'
         @INSERTNUMBER COUNTED, 0, '999999'
         @INSERTARRAY DEPTH_LIMIT{1}, 0
-        @INSERTNUMBER pr_Start, 1
-        @INSERTNUMBER pr_Length, 1
-pr_Op:  dq w_Digits, pr_Start, pr_Length, 3
+        @INSERTNUMBER n_Show, 0, '9999-'
+; PRINT value: shows the raw 64-bit value at an item or bare value, then a blank.
 %macro PRINT 1
         mov rax, [%1]
-        call PrintRaw
+        mov [n_Show], rax
+        @DISPLAY n_Show, ' '
 %endmacro
 %include "include/BEGIN.INSTRUCTIONS"
         @DISPLAY 'count: '
@@ -63,35 +61,3 @@ pr_Op:  dq w_Digits, pr_Start, pr_Length, 3
             @CALL C1_Recurse
           @END_IF
         @END_SUB
-; PrintRaw: rax in decimal, then a blank, on standard output.
-PrintRaw:
-        mov rsi, rax
-        test rax, rax
-        jns .positive
-        neg rax
-.positive:
-        lea rdi, [w_Digits + 20]
-        mov byte [rdi], ' '
-        mov ecx, 10
-.digit:
-        xor edx, edx
-        div rcx
-        add dl, '0'
-        dec rdi
-        mov [rdi], dl
-        test rax, rax
-        jnz .digit
-        test rsi, rsi
-        jns .show
-        dec rdi
-        mov byte [rdi], '-'
-.show:
-        lea rax, [rdi + 1]
-        sub rax, w_Digits
-        mov [pr_Start], rax
-        mov rcx, w_Digits + 21
-        sub rcx, rdi
-        mov [pr_Length], rcx
-        lea rdi, [pr_Op]
-        call _DISPLAY
-        ret
