@@ -33,5 +33,7 @@ struct EditorState {
     bool TOOLSYES = false;
     bool FIREDONCE = false;
     bool WHITESPACE = false;
+    int BOOKMARKROW = 0; // grid row of the last bookmark added
     QString FULLPATHSRC, FULLPATHDST;
+    bool DIR1EMPTY = false, DIR2EMPTY = false;
 };

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabBar>
@@ -161,15 +162,23 @@ void TForm1::FormClose() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees every released key first, whichever of its controls has the focus.
-    if (event->type() != QEvent::KeyRelease || !watched->isWidgetType()) return false;
+    // The window sees every key first, whichever of its controls has the focus.
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     const QWidget* focus = QApplication::focusWidget();
     if (widget->window() != this || (focus ? widget != focus : widget != this)) return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (keyEvent->isAutoRepeat()) return false;
     quint16 key = dispatcherKey(*keyEvent);
-    if (key != 0) FormKeyUp(key, dispatcherShift(keyEvent->modifiers()));
+    const unsigned shift = dispatcherShift(keyEvent->modifiers());
+    if (press) {
+        if (widget == terminalIn_) TerminalInKeyDown(keyEvent->key());
+        // The command runs when the key is released; the focused control must not act on the
+        // press of the same key first.
+        return key != 0 && commandFor(key, shift, toolsView()) != Command::None;
+    }
+    if (keyEvent->isAutoRepeat()) return false;
+    if (key != 0) FormKeyUp(key, shift);
     return false;
 }
 

@@ -2,16 +2,21 @@
 
 #include "editor_state.h"
 #include "highlighter_file.h"
+#include "key_dispatch.h"
 #include "settings_file.h"
 
 #include <QMainWindow>
 
 class EditorTab;
 class FolderTree;
+class QAction;
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QSplitter;
 class QTableWidget;
 class QTabWidget;
@@ -36,11 +41,19 @@ class TForm1 : public QMainWindow {
     bool VALIDOPTION(quint16 key, unsigned shift);
     void TOOLS();
 
+    // Search, navigation, bookmarks and the editing commands of the dispatcher.
+    void FIND(QObject* sender);
+    void FindReplaceClick(QPushButton* button);
+    void ADDBOOKMARK();
+    void BookmarkGridDblClick(int gridRow);
+    void compareFiles();
+
     // Editor tabs.
     void X_EDIT();
     void NEWFILE();
-    void SAVEFILE();
-    void SAVEFILEAS();
+    // Both answer whether the tab's text was written.
+    bool SAVEFILE();
+    bool SAVEFILEAS();
     void QUITFILE();
     EditorTab* tabAt(int position) const;
 
@@ -51,6 +64,22 @@ class TForm1 : public QMainWindow {
 
     void SHORTCUTS();
 
+    // The Execute table and the terminal.
+    void RunExtGridDblClick(int gridRow);
+    void ShortcutClick(QPushButton* button);
+    void RUNEXTERNAL(const QString& folder, const QString& executable, const QString& parameter);
+    void TERMINAL(const QString& line);
+    // The terminal edit's key-down: Enter runs the line, Up and Down walk the history.
+    void TerminalInKeyDown(int qtKey);
+
+    // File browser operations between the two folder trees.
+    void X_COPY();
+    void X_MOVE();
+    void X_MKDIR();
+    void X_DELETE();
+    void ProjectMenuClick(QAction* item);
+    void PopupFavouritesClick();
+
     // The settings as the window holds them now, in the form written at close.
     SettingsFile currentSettings() const;
 
@@ -60,6 +89,10 @@ class TForm1 : public QMainWindow {
 
   private:
     void buildMenus();
+    QWidget* buildSearchPage();
+    QWidget* buildNavigatePage();
+    QMenu* buildTreePopup(const char* name, int tree);
+    void connectExecuteGrid();
     QWidget* buildLeftPanel();
     QWidget* buildEditorArea();
     QWidget* buildTerminalArea();
@@ -85,8 +118,28 @@ class TForm1 : public QMainWindow {
     void handKey(quint16 key, unsigned shift);
     void menuKey(quint16 key, unsigned shift);
     bool anyTabModified() const;
-    void writeSourceTo(const QString& path);
+    bool writeSourceTo(const QString& path);
     FolderTree* activeTree() const;
+
+    void runCommand(Command command);
+    void openToolsOn(int page);
+    ToolsView toolsView() const;
+    void focusActiveEditor();
+    void goToLine();
+    void openSearch();
+    void showCursorPos();
+    void toggleWhitespace();
+    void duplicateLine();
+    void changeCase(bool upper);
+    void sortLines();
+    void runRow(int gridRow);
+    void showOutput(const QStringList& lines);
+    enum class CopyOutcome { Done, Incomplete, NotRun };
+    CopyOutcome copyEntry();
+    CopyOutcome copyFileEntry();
+    CopyOutcome copyFolderEntry();
+    void deleteEntry();
+    FolderTree* otherTree() const;
 
     QMenu* projectMenu_;
     QTabWidget* leftPages_;
@@ -98,6 +151,21 @@ class TForm1 : public QMainWindow {
     QWidget* panelD_;
     QTabWidget* toolsPages_;
     QTableWidget* runExtGrid_;
+    QPlainTextEdit* outputMemo_;
+    QLineEdit* tSearch_;
+    QLineEdit* tReplace_;
+    QCheckBox* caseSensitive_;
+    QCheckBox* wholeWord_;
+    QCheckBox* promptOnReplace_;
+    QRadioButton* forward_;
+    QRadioButton* backward_;
+    QPushButton* bFind_;
+    QPushButton* bReplace_;
+    QPushButton* bReplaceAll_;
+    QLineEdit* tJumpLineNo_;
+    QLabel* cursorPos_;
+    QTableWidget* bookmarkGrid_;
+    QObject* findSender_ = nullptr; // the search button whose F3 is being dispatched
     QTableWidget* helpGrid_;
     QPlainTextEdit* terminalOut_;
     QLineEdit* terminalIn_;

@@ -3,16 +3,11 @@
 #include "form1.h"
 
 #include "key_codes.h"
+#include "source_edit.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
-
-namespace {
-
-bool pressed(quint16 key, unsigned shift, quint16 wantedKey, unsigned wantedShift) {
-    return key == wantedKey && shift == wantedShift;
-}
-
-} // namespace
 
 bool TForm1::VALIDOPTION(quint16 key, unsigned shift) {
     if (key == Keys::Esc && state.TOOLSYES) {
@@ -38,6 +33,21 @@ bool TForm1::VALIDOPTION(quint16 key, unsigned shift) {
 void TForm1::TOOLS() {
     state.TOOLSYES = !state.TOOLSYES;
     panelD_->setVisible(state.TOOLSYES);
+    if (!state.TOOLSYES) focusActiveEditor();
+}
+
+void TForm1::focusActiveEditor() {
+    if (editPages_->count() > 0 && state.FOCUSEDSYNEDIT) state.FOCUSEDSYNEDIT->setFocus();
+}
+
+void TForm1::openToolsOn(int page) {
+    state.TOOLSYES = false;
+    TOOLS();
+    toolsPages_->setCurrentIndex(page);
+}
+
+ToolsView TForm1::toolsView() const {
+    return ToolsView{state.TOOLSYES, toolsPages_->currentIndex()};
 }
 
 void TForm1::FormKeyUp(quint16& key, unsigned shift) {
@@ -45,27 +55,103 @@ void TForm1::FormKeyUp(quint16& key, unsigned shift) {
         key = 0;
         return;
     }
-    using namespace Keys;
-    if (key == F1)
+    const Command command = commandFor(key, shift, toolsView());
+    runCommand(command);
+    if (!keepsKey(command)) key = 0;
+}
+
+void TForm1::runCommand(Command command) {
+    switch (command) {
+    case Command::None:
+        break;
+    case Command::DuplicateLine:
+        duplicateLine();
+        break;
+    case Command::ToggleWhitespace:
+        toggleWhitespace();
+        break;
+    case Command::ShowTrees:
         showLeftPage(0);
-    else if (key == F2)
+        break;
+    case Command::ShowCodeTree:
         showLeftPage(1);
-    else if (pressed(key, shift, letter('N'), Ctrl))
+        break;
+    case Command::NewFile:
         NEWFILE();
-    else if (pressed(key, shift, letter('A'), Ctrl | ShiftKey))
+        break;
+    case Command::SaveAs:
         SAVEFILEAS();
-    else if (pressed(key, shift, letter('S'), Ctrl))
+        break;
+    case Command::Save:
         SAVEFILE();
-    else if (pressed(key, shift, letter('Q'), Ctrl)) {
+        break;
+    case Command::Quit:
         QUITFILE();
         showLeftPage(editPages_->count() == 0 ? 0 : 1);
-    } else if (key == F4)
+        break;
+    case Command::OpenGoToLine:
+        openToolsOn(NavigatePage);
+        tJumpLineNo_->setFocus();
+        break;
+    case Command::GoToLine:
+        goToLine();
+        break;
+    case Command::AddBookmark:
+        ADDBOOKMARK();
+        break;
+    case Command::UpperCase:
+    case Command::LowerCase:
+        changeCase(command == Command::UpperCase);
+        break;
+    case Command::Sort:
+        sortLines();
+        break;
+    case Command::OpenSearch:
+        openSearch();
+        break;
+    case Command::FindBackward:
+    case Command::FindForward:
+    case Command::FindFromSearchPage:
+        if (command == Command::FindFromSearchPage) TOOLS();
+        (command == Command::FindBackward ? backward_ : forward_)->setChecked(true);
+        FIND(findSender_);
+        break;
+    case Command::OpenNavigate:
+        openToolsOn(NavigatePage);
+        showCursorPos();
+        tJumpLineNo_->setFocus();
+        break;
+    case Command::OpenExecute:
+        openToolsOn(ExecutePage);
+        break;
+    case Command::OpenOutput:
+        openToolsOn(OutputPage);
+        break;
+    case Command::OpenHelp:
+        openToolsOn(HelpPage);
+        break;
+    case Command::Edit:
         X_EDIT();
-    else if (pressed(key, shift, letter('T'), Ctrl | ShiftKey))
+        break;
+    case Command::Copy:
+        X_COPY();
+        break;
+    case Command::Move:
+        X_MOVE();
+        break;
+    case Command::MakeFolder:
+        X_MKDIR();
+        break;
+    case Command::Delete:
+        X_DELETE();
+        break;
+    case Command::ReloadCodeTree:
         reloadCodeTree();
-    else
-        return;
-    key = 0;
+        break;
+    case Command::CompareFiles:
+        compareFiles();
+        break;
+    }
 }
 
 void TForm1::handKey(quint16 key, unsigned shift) {

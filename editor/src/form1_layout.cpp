@@ -4,6 +4,7 @@
 
 #include "colour_text.h"
 #include "key_codes.h"
+#include "named_widget.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,11 +20,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QHBoxLayout* rowLayout(QWidget* owner) {
     auto* layout = new QHBoxLayout(owner);
@@ -91,26 +87,59 @@ void TForm1::buildMenus() {
              Keys::Ctrl | Keys::ShiftKey);
     fileItem("Quit", QKeySequence(QStringLiteral("Ctrl+Q")), Keys::letter('Q'), Keys::Ctrl);
     file->addSeparator();
-    file->addAction(QStringLiteral("Compare Files"), QKeySequence(QStringLiteral("Ctrl+Alt+C")))
-        ->setObjectName(QStringLiteral("Compare Files"));
+    fileItem("Compare Files", QKeySequence(QStringLiteral("Ctrl+Alt+C")), Keys::letter('C'),
+             Keys::Ctrl | Keys::Alt);
 
-    auto plainMenu = [&](const char* title,
-                         const std::vector<std::pair<const char*, const char*>>& items) {
-        QMenu* menu = named(bar->addMenu(QLatin1String(title)), title);
-        for (const auto& [caption, shortcut] : items)
-            menu->addAction(QLatin1String(caption), QKeySequence(QLatin1String(shortcut)))
-                ->setObjectName(QLatin1String(caption));
+    struct Item {
+        const char* caption;
+        const char* shortcut;
+        quint16 key;
+        unsigned shift;
     };
-    plainMenu("Tools", {{"Search", "Alt+S"},
-                        {"Navigate", "Alt+N"},
-                        {"Execute", "Alt+X"},
-                        {"Output", "Alt+O"},
-                        {"Help", "Alt+H"}});
-    plainMenu("Edit", {{"Find", "Ctrl+F"},
-                       {"FindNext", "F3"},
-                       {"FindPrevious", "Shift+F3"},
-                       {"Bookmark", "Ctrl+B"}});
-    plainMenu("Help", {});
+    auto keyMenu = [&](const char* title, const std::vector<Item>& items) {
+        QMenu* menu = named(bar->addMenu(QLatin1String(title)), title);
+        for (const Item& item : items) {
+            QAction* action = menu->addAction(QLatin1String(item.caption),
+                                              QKeySequence(QLatin1String(item.shortcut)));
+            action->setObjectName(QLatin1String(item.caption));
+            connect(action, &QAction::triggered, this,
+                    [this, key = item.key, shift = item.shift] { menuKey(key, shift); });
+        }
+        return menu;
+    };
+    using namespace Keys;
+    keyMenu("Tools", {{"Search", "Alt+S", letter('S'), Alt},
+                      {"Navigate", "Alt+N", letter('N'), Alt},
+                      {"Execute", "Alt+X", letter('X'), Alt},
+                      {"Output", "Alt+O", letter('O'), Alt},
+                      {"Help", "Alt+H", letter('H'), Alt}});
+    keyMenu("Edit", {{"Find", "Ctrl+F", letter('F'), Ctrl},
+                     {"FindNext", "F3", F3, None},
+                     {"FindPrevious", "Shift+F3", F3, ShiftKey},
+                     {"Bookmark", "Ctrl+B", letter('B'), Ctrl}});
+    // The menu "Help" has no items: opening it is the command.
+    connect(keyMenu("Help", {}), &QMenu::aboutToShow, this, [this] { menuKey(letter('H'), Alt); });
+    connect(projectMenu_, &QMenu::triggered, this,
+            [this](QAction* item) { ProjectMenuClick(item); });
+}
+
+QMenu* TForm1::buildTreePopup(const char* name, int tree) {
+    auto* popup = named(new QMenu(this), name);
+    quint16 key = Keys::F4;
+    for (const char* caption : {"Edit", "Copy", "Move", "MkDir", "Delete"})
+        connect(popup->addAction(QLatin1String(caption)), &QAction::triggered, this,
+                [this, key = key++] { menuKey(key, Keys::None); });
+    connect(popup->addAction(QStringLiteral("AddToFavourites")), &QAction::triggered, this,
+            [this] { PopupFavouritesClick(); });
+    FolderTree* view = tree == 1 ? tree1_ : tree2_;
+    connect(popup, &QMenu::aboutToShow, this, [this, tree] { makeTreeActive(tree); });
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, [view, popup](const QPoint& where) {
+        const QModelIndex node = view->indexAt(where);
+        if (node.isValid()) view->setCurrentIndex(node); // a right click selects
+        popup->exec(view->viewport()->mapToGlobal(where));
+    });
+    return popup;
 }
 
 QWidget* TForm1::buildLeftPanel() {
@@ -169,6 +198,8 @@ QWidget* TForm1::buildLeftPanel() {
     connect(leftPages_, &QTabWidget::currentChanged, this, [this] { Left_PageControlChange(); });
     connect(codeView_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* node) { jumpToNode(node); });
+    buildTreePopup("PopupMenu1", 1);
+    buildTreePopup("PopupMenu2", 2);
     for (auto [tree, number] : {std::pair{tree1_, 1}, {tree2_, 2}}) {
         connect(tree, &QTreeView::clicked, this, [this, number] { makeTreeActive(number); });
         connect(tree, &QTreeView::doubleClicked, this, [this, number] {
@@ -204,6 +235,7 @@ QWidget* TForm1::buildTerminalArea() {
         button->setObjectName(name);
         button->setFixedWidth(70);
         buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, button] { ShortcutClick(button); });
         shortcutButtons_[n] = button;
     }
     buttons->addStretch();
@@ -235,10 +267,8 @@ QWidget* TForm1::buildToolsPanel() {
     panelD_->setFixedHeight(188); // the editor and terminal areas keep 710 pixels above it
     toolsPages_ = named(new QTabWidget(panelD_), "Tools_PageControl");
     columnLayout(panelD_)->addWidget(toolsPages_);
-    for (auto [name, caption] :
-         {std::pair{"Tools_Find", "Search/Replace"}, {"Tools_Navigate", "Navigate"}}) {
-        toolsPages_->addTab(named(new QWidget, name), QLatin1String(caption));
-    }
+    toolsPages_->addTab(buildSearchPage(), QStringLiteral("Search/Replace"));
+    toolsPages_->addTab(buildNavigatePage(), QStringLiteral("Navigate"));
     runExtGrid_ = grid("RunExtGrid",
                        {QStringLiteral("Name"), QStringLiteral("Shortcut"),
                         QStringLiteral("Working Directory"), QStringLiteral("Executable"),
@@ -247,7 +277,16 @@ QWidget* TForm1::buildToolsPanel() {
     auto* execute = named(new QWidget, "Tools_Execute");
     columnLayout(execute)->addWidget(runExtGrid_);
     toolsPages_->addTab(execute, QStringLiteral("Execute"));
-    toolsPages_->addTab(named(new QWidget, "Tools_Output"), QStringLiteral("Output"));
+    connectExecuteGrid();
+
+    outputMemo_ = named(new QPlainTextEdit(QStringLiteral("Output_Memo")), "Output_Memo");
+    outputMemo_->setReadOnly(true);
+    QFont monospace(QStringLiteral("Monospace"));
+    monospace.setPixelSize(11);
+    outputMemo_->setFont(monospace);
+    auto* output = named(new QWidget, "Tools_Output");
+    columnLayout(output)->addWidget(outputMemo_);
+    toolsPages_->addTab(output, QStringLiteral("Output"));
     helpGrid_ =
         grid("HelpGrid1", {QStringLiteral("Key"), QStringLiteral("Function")}, {91, 400}, 31);
     helpGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -255,4 +294,29 @@ QWidget* TForm1::buildToolsPanel() {
     columnLayout(help)->addWidget(helpGrid_);
     toolsPages_->addTab(help, QStringLiteral("Help"));
     return panelD_;
+}
+
+void TForm1::connectExecuteGrid() {
+    connect(runExtGrid_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int row) { RunExtGridDblClick(row + 1); });
+    for (int row = 0; row < runExtGrid_->rowCount(); ++row) {
+        QTableWidgetItem* shortcut = runExtGrid_->item(row, Shortcut);
+        shortcut->setCheckState(Qt::Unchecked);
+        shortcut->setData(Qt::UserRole, false);
+    }
+    // The Shortcut cell keeps "1" or "0" as its text, as the settings file does; its check box
+    // follows the text, and a click on the box sets the text.
+    connect(runExtGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (cell->column() != Shortcut) return;
+        const bool boxTicked = cell->checkState() == Qt::Checked;
+        const bool clicked = boxTicked != cell->data(Qt::UserRole).toBool();
+        const bool ticked = clicked ? boxTicked : cell->text() == QLatin1String("1");
+        {
+            const QSignalBlocker quiet(runExtGrid_);
+            cell->setData(Qt::UserRole, ticked);
+            cell->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+            if (clicked) cell->setText(ticked ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        if (clicked) SHORTCUTS();
+    });
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-enum ExecuteColumn { Name, Shortcut, WorkingDirectory, Executable, Parameter };
-
 // Grid rows are counted as in the settings file: 1 is the first command row below the titles.
 QString cell(const QTableWidget& grid, int row, int column) {
     return grid.item(row - 1, column)->text();

@@ -123,30 +123,31 @@ void TForm1::Edit_PageControlCloseTabClicked(int position) {
     SHORTCUTS();
 }
 
-void TForm1::writeSourceTo(const QString& path) {
+bool TForm1::writeSourceTo(const QString& path) {
     // The text comes from the tab whose path is used, never from another tab's editor.
     SourceEdit* editor = tabAt(editPages_->currentIndex())->editor();
     const QString error = writeFileAtomically(path, sourceFileBytes(editor->toPlainText()));
     if (!error.isEmpty()) {
         MessageService::reportError(error);
-        return;
+        return false;
     }
     editor->document()->setModified(false);
+    return true;
 }
 
-void TForm1::SAVEFILE() {
-    if (editPages_->count() == 0) return;
+bool TForm1::SAVEFILE() {
+    if (editPages_->count() == 0) return false;
     const QString path = state.FILES[editPages_->currentIndex()].FileName;
     if (lastComponent(path) == kNewFileName) return SAVEFILEAS();
-    writeSourceTo(path);
+    return writeSourceTo(path);
 }
 
-void TForm1::SAVEFILEAS() {
-    if (editPages_->count() == 0) return;
+bool TForm1::SAVEFILEAS() {
+    if (editPages_->count() == 0) return false;
     const std::optional<QString> path =
         MessageService::inputQuery(QStringLiteral("Save As"), QStringLiteral("Save File As"),
                                    state.FILES[editPages_->currentIndex()].FileName);
-    if (path) writeSourceTo(*path);
+    return path && writeSourceTo(*path);
 }
 
 void TForm1::QUITFILE() {

@@ -12,6 +12,9 @@ struct ExecuteRow {
     bool operator==(const ExecuteRow&) const = default;
 };
 
+// The columns of the Execute grid, in the order of a Build line's fields.
+enum ExecuteColumn { Name, Shortcut, WorkingDirectory, Executable, Parameter };
+
 // Row 0 is the grid's title row; rows 1 to 15 hold commands.
 constexpr int kExecuteGridRows = 16;
 using ExecuteRows = std::array<ExecuteRow, kExecuteGridRows>;

@@ -38,6 +38,7 @@ SourceEdit::SourceEdit(qint64 tabWidth, QWidget* parent)
     colours.setColor(QPalette::Text, namedColour("clAqua"));
     setPalette(colours);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    setCenterOnScroll(true);
     // A tab width of 0 or less still advances by one column.
     setTabStopDistance(fontMetrics().horizontalAdvance(u' ') *
                        double(std::max<qint64>(tabWidth, 1)));
@@ -71,6 +72,26 @@ void SourceEdit::setCaretLine(int line) {
     QTextCursor cursor = textCursor();
     cursor.setPosition(block.position());
     setTextCursor(cursor);
+}
+
+int SourceEdit::caretLine() const {
+    return textCursor().blockNumber() + 1;
+}
+
+int SourceEdit::caretColumn() const {
+    return textCursor().positionInBlock() + 1;
+}
+
+void SourceEdit::setShowSpecialChars(bool shown) {
+    QTextOption option = document()->defaultTextOption();
+    const QTextOption::Flags marks =
+        QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+    option.setFlags(shown ? option.flags() | marks : option.flags() & ~marks);
+    document()->setDefaultTextOption(option);
+}
+
+bool SourceEdit::showsSpecialChars() const {
+    return document()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces;
 }
 
 void SourceEdit::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,11 @@ class SourceEdit : public QPlainTextEdit {
     int topLine() const; // counted from 1
     void setTopLine(int line);
     void setCaretLine(int line);
+    int caretLine() const;   // counted from 1
+    int caretColumn() const; // counted from 1
+    // Tabs, spaces and line ends drawn as marks.
+    void setShowSpecialChars(bool shown);
+    bool showsSpecialChars() const;
 
     void paintGutter(QPaintEvent* event);
 

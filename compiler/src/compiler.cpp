@@ -1,0 +1,28 @@
+#include "compiler.h"
+
+#include <memory>
+
+#include "first_pass.h"
+#include "output_writer.h"
+#include "second_pass.h"
+#include "stop.h"
+
+namespace kvc {
+
+int compile(const FileNames& names, FileSystem& files) {
+    // The tables are large; they live on the heap, not the stack.
+    auto state = std::make_unique<CompilerState>();
+    int status = 0;
+    try {
+        FirstPass first(*state, files);
+        first.run(names.source);
+        status = run_second_pass(*state);
+    } catch (const Stop& stop) {
+        return stop.exit_status;
+    }
+    std::unique_ptr<OutputFile> out = files.create_output(names.output);
+    write_output(*state, *out);
+    return status;
+}
+
+} // namespace kvc

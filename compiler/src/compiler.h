@@ -1,0 +1,18 @@
+// One run of the compiler over a named program: the three passes in order.
+#pragma once
+#include <string>
+
+#include "source_files.h"
+
+namespace kvc {
+
+struct FileNames {
+    std::string source; // the program name followed by ".KLV"
+    std::string output; // the program name followed by ".ASM"
+};
+
+// Runs the passes and answers the exit status. A stop ends the run before the output file
+// is opened, so an existing one stays as it was.
+int compile(const FileNames& names, FileSystem& files);
+
+} // namespace kvc

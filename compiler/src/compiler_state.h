@@ -1,0 +1,25 @@
+// Everything one run of the compiler keeps between its passes.
+#pragma once
+#include "data_name_table.h"
+#include "generated_tables.h"
+#include "program_table.h"
+#include "synonym_table.h"
+
+namespace kvc {
+
+// Braces and square brackets of the whole source, counted while it is tokenised.
+struct BracketCounts {
+    long open_braces = 0, close_braces = 0;
+    long open_square = 0, close_square = 0;
+};
+
+struct CompilerState {
+    ProgramTable program;
+    SynonymTable synonyms;
+    DataNameTable data_names;
+    GeneratedTables generated;
+    BracketCounts brackets;
+    bool windows = false; // the first line asked for MASM output
+};
+
+} // namespace kvc

@@ -1,0 +1,48 @@
+#include "memory_files.h"
+
+namespace kvc {
+namespace {
+
+class MemoryOutput : public OutputFile {
+  public:
+    explicit MemoryOutput(std::string& target) : target_(target) {}
+    void write_line(std::string_view text) override {
+        target_ += text;
+        target_ += '\n';
+    }
+    void close() override {}
+
+  private:
+    std::string& target_;
+};
+
+} // namespace
+
+bool MemoryLineReader::next(SourceLine& line) {
+    line = SourceLine{};
+    if (pos_ >= text_.size()) return false;
+    LineSplitter splitter;
+    while (pos_ < text_.size())
+        if (splitter.take(text_[pos_++], line)) break;
+    return true;
+}
+
+std::unique_ptr<LineReader> MemoryFileSystem::open_source(const std::string& path) {
+    auto it = files.find(path);
+    if (it == files.end() || it->second.empty()) return nullptr;
+    return std::make_unique<MemoryLineReader>(it->second);
+}
+
+std::unique_ptr<LineReader> MemoryFileSystem::open_synonyms(const std::string& path) {
+    auto it = files.find(path);
+    if (it == files.end()) return nullptr;
+    return std::make_unique<MemoryLineReader>(it->second);
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::create_output(const std::string&) {
+    output.clear();
+    output_created = true;
+    return std::make_unique<MemoryOutput>(output);
+}
+
+} // namespace kvc

@@ -1,0 +1,123 @@
+#include "second_pass.h"
+
+#include <string>
+
+#include "console.h"
+#include "text.h"
+#include "token_line.h"
+#include "translate.h"
+
+namespace kvc {
+namespace {
+
+std::string_view statement_word(const ProgramRecord& record) {
+    int pos = first_word(record);
+    return pos ? trim_right(record.text(pos, token_length(record, pos))) : std::string_view{};
+}
+
+// f_NoFurtherProcessing
+bool no_further_processing(const ProgramRecord& record, bool& instructions) {
+    switch (record.type) {
+    case line_type::directive:
+    case line_type::comment:
+    case line_type::blank_line:
+    case line_type::raw:
+        return true;
+    case line_type::instructions_include:
+        instructions = true;
+        return true;
+    default:
+        return upper(statement_word(record)) == "SECTION";
+    }
+}
+
+// C21_GetStats: a line adds to at most one counter, by its statement word as written.
+void get_stats(const ProgramRecord& record, bool instructions, BlockCounts& counts) {
+    if (!instructions ||
+        (record.type != line_type::instruction && record.type != line_type::bracket))
+        return;
+    struct Counted {
+        const char* word;
+        long BlockCounts::*counter;
+    };
+    static const Counted kWords[] = {
+        {"@BEGIN_SUB", &BlockCounts::begin_subs},
+        {"@END_SUB", &BlockCounts::end_subs},
+        {"@BEGIN_FUNCTION", &BlockCounts::begin_functions},
+        {"@END_FUNCTION", &BlockCounts::end_functions},
+        {"@REPEAT_IF", &BlockCounts::repeats},
+        {"@REPEAT_FOR", &BlockCounts::repeats},
+        {"@REPEAT_WHILE", &BlockCounts::repeats},
+        {"@END_REPEAT", &BlockCounts::end_repeats},
+        {"@IF", &BlockCounts::ifs},
+        {"@_IF", &BlockCounts::ifs},
+        {"@ARRAYS_IF", &BlockCounts::ifs},
+        {"@END_IF", &BlockCounts::end_ifs},
+        {"@BEGIN_TEST", &BlockCounts::begin_tests},
+        {"@END_TEST", &BlockCounts::end_tests},
+        {"@WHEN", &BlockCounts::whens},
+        {"@_WHEN", &BlockCounts::whens},
+        {"@WEND", &BlockCounts::wends},
+    };
+    std::string_view word = statement_word(record);
+    for (const Counted& c : kWords) {
+        if (word == c.word) {
+            ++(counts.*c.counter);
+            return;
+        }
+    }
+}
+
+void report_line(long begin, const char* middle, long end, const char* closing) {
+    write_line("  [" + six_digits(begin) + middle + six_digits(end) + closing);
+}
+
+} // namespace
+
+int run_second_pass(CompilerState& state) {
+    BlockCounts counts;
+    bool instructions = false;
+    for (size_t n = 1; n <= state.program.size(); ++n) {
+        ProgramRecord& record = state.program.row(n);
+        if (no_further_processing(record, instructions)) continue;
+        get_stats(record, instructions, counts);
+        translate(state, record, instructions);
+    }
+    sort_macro_lines(state.generated);
+    return display_results(counts, state.brackets);
+}
+
+int display_results(const BlockCounts& b, const BracketCounts& k) {
+    report_line(b.begin_subs, "] Begin Subs      [", b.end_subs, "] End Subs");
+    report_line(b.begin_functions, "] Begin Functions [", b.end_functions, "] End Functions");
+    report_line(b.repeats, "] Begin Repeats   [", b.end_repeats, "] End Repeats");
+    report_line(b.ifs, "] IF's            [", b.end_ifs, "] End Ifs");
+    report_line(b.begin_tests, "] Begin Test's    [", b.end_tests, "] End Tests");
+    report_line(b.whens, "] When's          [", b.wends, "] Wend's");
+    report_line(k.open_braces, "] Open Braces     [", k.close_braces, "] Close Braces");
+    report_line(k.open_square, "] Open SqBrackets [", k.close_square, "] Close SqBrackets");
+    write_line(" ");
+    struct Check {
+        bool unbalanced;
+        const char* line;
+        int code;
+    };
+    const Check checks[] = {
+        {b.begin_subs != b.end_subs, "    11: Begin/End Subs are not balanced", 11},
+        {b.repeats != b.end_repeats, "    12: Begin/End Repeats are not balanced", 12},
+        {b.ifs != b.end_ifs, "    13: Begin/End Ifs are not balanced", 13},
+        {b.begin_tests != b.end_tests, "    15: Begin/End Tests are not balanced", 15},
+        {b.whens != b.wends, "    16: @when/@wends are not balanced", 16},
+        {k.open_braces != k.close_braces, "    17: Braces are not balanced", 17},
+        {k.open_square != k.close_square, "    18: Square Brackets are not balanced", 18},
+    };
+    int status = 0;
+    for (const Check& c : checks) {
+        if (!c.unbalanced) continue;
+        write_line(c.line);
+        status = c.code;
+    }
+    return status;
+}
+
+} // namespace kvc

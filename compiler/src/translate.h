@@ -1,0 +1,14 @@
+// The statement translation steps of the second pass: where fixed-point literals, statement
+// rewriting and generated macros change a line before it is written.
+#pragma once
+#include "compiler_state.h"
+
+namespace kvc {
+
+// C22_Translate: may rewrite the record in place and add temporaries and macro lines.
+void translate(CompilerState& state, ProgramRecord& record, bool instructions);
+
+// Puts the macro lines in order of macro number and place, keeping the order of equal rows.
+void sort_macro_lines(GeneratedTables& generated);
+
+} // namespace kvc

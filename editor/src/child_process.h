@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A program and its arguments, started as they stand: no shell reads them.
+struct CommandLine {
+    QString program;
+    QStringList arguments;
+    bool operator==(const CommandLine&) const = default;
+};
+
+struct ChildResult {
+    bool started = false;
+    QString error; // why it could not be started
+    QByteArray standardOutput, standardError;
+};
+
+// Runs the command in folder (the current folder when empty) and waits for it to end. Its
+// standard input is empty, so a child that reads it ends instead of holding the editor.
+ChildResult runChild(const CommandLine& command, const QString& folder);
+
+// The lines of a child's output: a final line feed ends the last line, carriage returns before a
+// line feed go with it.
+QStringList outputLines(const QByteArray& bytes);

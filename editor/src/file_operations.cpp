@@ -1,0 +1,115 @@
+#include "file_operations.h"
+
+#include "text_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace FileOperations {
+
+namespace {
+
+// Without its final "/": a trailing slash would make the system resolve a link to a folder.
+fs::path diskPath(const QString& path) {
+    return fs::path(QDir::cleanPath(path).toStdString());
+}
+
+// The absolute path with every link resolved as far as the path exists.
+QString resolved(const QString& path) {
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(fs::absolute(diskPath(path)), error);
+    return error ? QDir::cleanPath(QDir(path).absolutePath()) : QString::fromStdString(full);
+}
+
+// Makes room for an entry that is not a folder: a file or link already there goes first.
+void clearTarget(const fs::path& target, std::error_code& error) {
+    const fs::file_status status = fs::symlink_status(target, error);
+    error.clear();
+    if (fs::exists(status) && !fs::is_directory(status)) fs::remove(target, error);
+}
+
+bool copyEntry(const fs::directory_entry& entry, const fs::path& target);
+
+bool copyTree(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::create_directory(to, error);
+    if (error || !fs::is_directory(fs::symlink_status(to, error))) return false;
+    bool complete = true;
+    fs::directory_iterator entries(from, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error))
+        complete = copyEntry(*entries, to / entries->path().filename()) && complete;
+    return complete && !error;
+}
+
+bool copyEntry(const fs::directory_entry& entry, const fs::path& target) {
+    std::error_code error;
+    const fs::file_status status = entry.symlink_status(error);
+    if (error) return false;
+    if (fs::is_directory(status)) return copyTree(entry.path(), target);
+    clearTarget(target, error);
+    if (error) return false;
+    if (fs::is_symlink(status))
+        fs::copy_symlink(entry.path(), target, error);
+    else
+        fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+} // namespace
+
+bool isOnePathComponent(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+
+bool isSameOrInside(const QString& path, const QString& folder) {
+    const QString inner = resolved(path);
+    const QString outer = resolved(folder);
+    return inner == outer || inner.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
+}
+
+bool isProtectedFolder(const QString& folder, const QString& treeRoot) {
+    const QString target = resolved(folder);
+    return target == resolved(QDir::rootPath()) || target == resolved(QDir::homePath()) ||
+           target == resolved(treeRoot);
+}
+
+bool isSameFile(const QString& first, const QString& second) {
+    return resolved(first) == resolved(second);
+}
+
+QString copyWholeFile(const QString& source, const QString& destination) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) return source + QStringLiteral(": ") + file.errorString();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return source + QStringLiteral(": ") + file.errorString();
+    return writeFileAtomically(destination, bytes);
+}
+
+bool copyFolder(const QString& source, const QString& destination) {
+    return copyTree(diskPath(source), diskPath(destination));
+}
+
+bool deleteFolder(const QString& folder) {
+    std::error_code error;
+    fs::remove_all(diskPath(folder), error);
+    return !error;
+}
+
+bool deleteFile(const QString& path) {
+    std::error_code error;
+    return fs::remove(diskPath(path), error) && !error;
+}
+
+bool ISDIRECTORYEMPTY(const QString& folder) {
+    return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                QDir::System);
+}
+
+} // namespace FileOperations
