@@ -23,3 +23,16 @@ add_test(NAME statement_library_assembles_every_statement
                  -o ${CMAKE_CURRENT_BINARY_DIR}/every_statement.o
                  ${CMAKE_CURRENT_SOURCE_DIR}/statements/every_statement.asm)
 set_tests_properties(statement_library_assembles_every_statement PROPERTIES LABELS runtime)
+
+# Programs written in Kelvra: compiled, assembled with the library, linked and run.
+if(EXISTS ${PROJECT_SOURCE_DIR}/compiler/tests/run-compiled-program)
+  file(GLOB KV_STATEMENT_SOURCES CONFIGURE_DEPENDS statements/compiled/*.KLV)
+  foreach(source ${KV_STATEMENT_SOURCES})
+    get_filename_component(name ${source} NAME_WE)
+    add_test(NAME compiled_${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/compiler/tests/run-compiled-program
+                     $<TARGET_FILE:kelvra> ${source})
+    set_tests_properties(compiled_${name} PROPERTIES LABELS "runtime;programs"
+      ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
+  endforeach()
+endif()
