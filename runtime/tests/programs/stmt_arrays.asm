@@ -8,12 +8,7 @@
         @INSERTARRAY GRID{3,4}, 0
         @INSERTARRAY LIST{5}, 0
         @INSERTNUMBER n_Show, 0, '9999-'
-; PRINT value: shows the raw 64-bit value at an item or bare value, then a blank.
-%macro PRINT 1
-        mov rax, [%1]
-        mov [n_Show], rax
-        @DISPLAY n_Show, ' '
-%endmacro
+%include "tests/statements/print.mac"
 %include "include/BEGIN.INSTRUCTIONS"
         @DISPLAY 'size: '
         mov qword [V], GRID.len

@@ -32,12 +32,7 @@
         @INSERTTABLE BOOKS, 300
         @INSERTXTABLE LINES
         @INSERTNUMBER n_Show, 0, '9999-'
-; PRINT value: shows the raw 64-bit value at an item or bare value, then a blank.
-%macro PRINT 1
-        mov rax, [%1]
-        mov [n_Show], rax
-        @DISPLAY n_Show, ' '
-%endmacro
+%include "tests/statements/print.mac"
  
 ;(BEGIN):Macros created by Kelvra
  

@@ -6,12 +6,7 @@
         @INSERTNUMBER T, 0, '9999999-'
         @INSERTNUMBER BIG, 4611686018427387904, '9999999999999999999-'
         @INSERTNUMBER n_Show, 0, '9999999999999999999-'
-; PRINT value: shows the raw 64-bit value at an item or bare value, then a blank.
-%macro PRINT 1
-        mov rax, [%1]
-        mov [n_Show], rax
-        @DISPLAY n_Show, ' '
-%endmacro
+%include "tests/statements/print.mac"
 %include "include/BEGIN.INSTRUCTIONS"
         @INTEGERS_CALC  T,=,64,+,9,*,256
         PRINT T

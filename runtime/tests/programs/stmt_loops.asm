@@ -7,12 +7,7 @@
         @INSERTNUMBER LAST, 0, '9999-'
         @INSERTNUMBER COUNT, 0, '999999'
         @INSERTNUMBER n_Show, 0, '9999-'
-; PRINT value: shows the raw 64-bit value at an item or bare value, then a blank.
-%macro PRINT 1
-        mov rax, [%1]
-        mov [n_Show], rax
-        @DISPLAY n_Show, ' '
-%endmacro
+%include "tests/statements/print.mac"
 %include "include/BEGIN.INSTRUCTIONS"
         @DISPLAY '1 to 0: '
         @REPEAT_FOR I,1,0

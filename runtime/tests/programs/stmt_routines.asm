@@ -10,12 +10,7 @@
         @INSERTNUMBER COUNTED, 0, '999999'
         @INSERTARRAY DEPTH_LIMIT{1}, 0
         @INSERTNUMBER n_Show, 0, '9999-'
-; PRINT value: shows the raw 64-bit value at an item or bare value, then a blank.
-%macro PRINT 1
-        mov rax, [%1]
-        mov [n_Show], rax
-        @DISPLAY n_Show, ' '
-%endmacro
+%include "tests/statements/print.mac"
 %include "include/BEGIN.INSTRUCTIONS"
         @DISPLAY 'count: '
         @INTEGERS_CALC T,=,1,+,2,*,3
