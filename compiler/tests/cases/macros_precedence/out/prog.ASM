@@ -50,6 +50,11 @@
 	@NUMBERS_CALC   i0001,=,A,*,{15,'9.9'}
 	         @INTEGERS_CALC  X,=,i0001,+,B
 %endmacro
+ 
+%macro m006 0
+	@INTEGERS_CALC  i0001,=,A
+	         @INTEGERS_CALC  X,=,f_PI,i0001 ; no function call inside a generated macro
+%endmacro
 ;(END)..:Macros created by Kelvra
  
 %include "include/BEGIN.INSTRUCTIONS"
@@ -58,4 +63,5 @@
          m003 ;         @INTEGERS_CALC  X,=,i0002,+,1
          m004 ;         @NUMBERS_CALC  n_Rate,=,n0003,/,3
          m005 ;         @INTEGERS_CALC  X,=,i0001,+,B
+         m006 ;         @INTEGERS_CALC  X,=,f_PI,i0001 ; no function call inside a generated macro
 %include "include/END.PROGRAM"
