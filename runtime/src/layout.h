@@ -3,3 +3,4 @@
 #include "layout/item.h"
 #include "layout/record.h"
 #include "layout/array.h"
+#include "layout/file.h"

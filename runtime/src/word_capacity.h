@@ -10,7 +10,7 @@ constexpr uint64_t kTempWordSize = 128;
 // A word's Length, except for the runtime's work words, whose Length follows the text placed
 // in them while their storage stays as laid out.
 inline uint64_t word_capacity(const uint8_t* word) {
-    if (word == w_Temp) return kTempWordSize;
+    if (word == w_Temp || word == w_TempWord) return kTempWordSize;
     if (word == w_RecordBuffer) return kRecordBufferSize;
     return Item(const_cast<uint8_t*>(word)).length();
 }

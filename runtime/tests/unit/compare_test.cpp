@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Codes are sets of bits.
         TextCase{"A", 1, 0, "B", kEQ | kLT, true}, TextCase{"A", 1, 0, "A", kEQ | kLT, true},
         TextCase{"B", 1, 0, "A", kEQ | kLT, false}, TextCase{"A", 1, 0, "A", kIN, false},
-        TextCase{"A", 1, 0, "B", kIN, false}, TextCase{"A", 1, 0, "A", kNIN, false},
+        TextCase{"A", 1, 0, "B", kIN, false}, TextCase{"B", 1, 0, "A", kIN, false},
+        TextCase{"A", 1, 0, "A", kNIN, false}, TextCase{"A", 1, 0, "B", kNIN, false},
+        TextCase{"B", 1, 0, "A", kNIN, false}, TextCase{"A", 1, 0, "B", kIN | kNIN, false},
         TextCase{"A", 1, 0, "B", kNEQ, true}, TextCase{"B", 1, 0, "A", kNLT, true},
         TextCase{"A", 1, 0, "A", kNGT, true}));
 

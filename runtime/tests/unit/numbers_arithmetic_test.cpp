@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Equals, Arithmetic,
                              ArithmeticCase{kEq, 0, "######9.99-", 10050, "###9.9999-", 101},
                              ArithmeticCase{kEq, 0, "######9.99-", -10050, "###9.9999-", -101},
                              ArithmeticCase{kEq, 0, "######9.99-", 10049, "###9.9999-", 100},
+                             // Pictures without a sign position hold negative values too.
+                             ArithmeticCase{kEq, 0, "######9.99", 10050, "###9.9999", 101},
+                             ArithmeticCase{kEq, 0, "######9.99", -10050, "###9.9999", -101},
                              ArithmeticCase{kEq, 99, "9.99", 42, "literal", 4200},
                              ArithmeticCase{kEq, 5, "999", 1234, "99.99", 12}));
 
