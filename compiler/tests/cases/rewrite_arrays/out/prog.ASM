@@ -12,7 +12,7 @@
 ;(BEGIN):Temporary FixedPoint numbers by Kelvra
 ;(END..):Temporary FixedPoint numbers by Kelvra
          @INSERTARRAY ARR,0,'9999'
-         @INSERTARRAY GRID,0,'99'
+         @INSERTARRAY GRID{3,3},0,'99'
          @INSERTNUMBER I,0,'99'
          @INSERTNUMBER J,0,'99'
          @INSERTNUMBER n_Amount,000,'999.99'
