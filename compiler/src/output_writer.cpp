@@ -1,5 +1,6 @@
 #include "output_writer.h"
 
+#include <optional>
 #include <string>
 
 #include "masm.h"
@@ -11,7 +12,9 @@ namespace {
 
 class OutputWriter {
   public:
-    OutputWriter(const CompilerState& state, OutputFile& out) : state_(state), out_(out) {}
+    OutputWriter(const CompilerState& state, OutputFile& out) : state_(state), out_(out) {
+        if (state.windows) masm_.emplace(state.data_names);
+    }
     void run();
 
   private:
@@ -24,6 +27,7 @@ class OutputWriter {
 
     const CompilerState& state_;
     OutputFile& out_;
+    std::optional<MasmConverter> masm_; // only when writing for MASM
     bool found_dictionary_ = false, found_matrix_ = false, found_procedure_ = false;
 };
 
@@ -50,7 +54,7 @@ void OutputWriter::write_record(const ProgramRecord& record) {
     case line_type::instruction:
     case line_type::instructions_include:
     case line_type::directive:
-        if (state_.windows) line = masm_line(line, record.type);
+        if (masm_) line = masm_->convert(line, record.type);
         break;
     default:
         break;
@@ -112,7 +116,7 @@ void OutputWriter::write_macros() {
         size_t last = item.find_last_not_of(' ');
         item = last == std::string_view::npos ? std::string_view{} : item.substr(0, last + 1);
         std::string line = "\t" + std::string(item.substr(0, 122));
-        if (state_.windows) line = masm_line(line, line_type::instructions_include);
+        if (masm_) line = masm_->convert(line, line_type::instructions_include);
         out_.write_line(line);
     }
     end_macro();

@@ -1,15 +1,15 @@
-%include "include/BEGIN.DICTIONARY"
+ include <include/BEGIN.DICTIONARY>
  
 ;(BEGIN):Temporary Words by Kelvra
 ;(END..):Temporary Words by Kelvra
-%include "include/BEGIN.MATRIX"
+ include <include/BEGIN.MATRIX>
  
 ;(BEGIN):Temporary Integers by Kelvra
 ;(END..):Temporary Integers by Kelvra
  
 ;(BEGIN):Temporary FixedPoint numbers by Kelvra
 ;(END..):Temporary FixedPoint numbers by Kelvra
-%include "include/BEGIN.INSTRUCTIONS"
+ include <include/BEGIN.INSTRUCTIONS>
          @DISPLAY 'x'
-%include "include/END.PROGRAM"
+ include <include/END.PROGRAM>
 END
