@@ -115,7 +115,8 @@ void MacroBuilder::run() {
 bool MacroBuilder::table_element(Pair pair) {
     const std::string text = line_.text();
     const int equals = equals_position();
-    if (equals > 0 && contains("+-*/", text.substr(size_t(equals), 1)))
+    if (equals > 0 && size_t(equals) < text.size() &&
+        std::string_view("+-*/").find(text[size_t(equals)]) != std::string_view::npos)
         stop_coloured(kCyan + line_no() + " " + kRed + text.substr(size_t(equals) - 1, 2) +
                       " has not beeen implimented for tables as yet");
     bool operator_inside = false;
