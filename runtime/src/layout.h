@@ -4,3 +4,5 @@
 #include "layout/record.h"
 #include "layout/array.h"
 #include "layout/file.h"
+#include "layout/table.h"
+#include "layout/xtable.h"

@@ -13,7 +13,8 @@ namespace {
 namespace frame = directory_frame;
 
 uint8_t g_frames[frame::kStackDepth][frame::kSize];
-// The descriptor each frame reads, so that frames are never used out of order.
+// The descriptor each frame reads (-1 once its folder is closed), so that a folder is never read
+// through another folder's frame.
 int g_frame_handles[frame::kStackDepth];
 int64_t g_top = -1;
 
@@ -54,8 +55,12 @@ void open_folder(FileVariable file, const char* path) {
     file.set_handle((uint64_t)fd);
 }
 
+// The top frame goes whichever folder is closed. A folder closed while a later one is still
+// open leaves its own reading state behind in a lower frame: no descriptor may read through it.
 void close_folder(FileVariable file) {
-    top_frame_of(file);
+    if (g_top < 0) fatal_text(file_message::kNoFolderOpen);
+    for (int64_t i = 0; i < g_top; ++i)
+        if (g_frame_handles[i] == file.fd()) g_frame_handles[i] = -1;
     --g_top;
 }
 

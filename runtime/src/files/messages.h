@@ -21,6 +21,7 @@ inline constexpr const char kRecordNotSlot[] =
     "Record Error:the record's fields do not fill its slot";
 inline constexpr const char kTooManyFolders[] = "Open Error:more than 4096 folders are open";
 inline constexpr const char kFolderOrder[] =
-    "Folder Error:folders are read and closed in reverse order of opening";
+    "Folder Error:folders are read one at a time, the one opened last first";
+inline constexpr const char kNoFolderOpen[] = "Close Error:no folder is open";
 
 } // namespace kv::file_message

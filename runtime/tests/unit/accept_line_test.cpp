@@ -79,17 +79,34 @@ TEST(LineInput, LeavesTheLineInTheWorkWord) {
     EXPECT_EQ(out, "hello");
 }
 
-TEST(LineInput, ConvertsTheLineIntoANumber) {
+struct NumberCase {
+    const char* name;
+    std::string input;
+    std::string want; // code ":" raw value
+};
+
+class LineIntoNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(LineIntoNumber, GivesTheCodeAndTheValue) {
     GuardedItem number = GuardedItem::number(55, "9999");
     std::string out = run_in_child([&] {
-                          set_standard_input("123\n");
+                          set_standard_input(GetParam().input);
                           int code = kv::accept_line({number.value(), 0, 0});
-                          std::string result =
-                              std::to_string(code) + ":" + std::to_string(number.item().raw());
-                          report(result);
+                          report(std::to_string(code) + ":" + std::to_string(number.item().raw()));
                       }).output;
-    EXPECT_EQ(out, "0:123");
+    EXPECT_EQ(out, GetParam().want);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineIntoNumber,
+                         ::testing::Values(NumberCase{"Digits", "123\n", "0:123"},
+                                           NumberCase{"Negative", "12-\n", "0:-12"},
+                                           NumberCase{"NoNumberIsZeroWithCodeNine", "abc\n", "9:0"},
+                                           NumberCase{"EmptyLineKeepsTheValue", "\n", "0:55"},
+                                           NumberCase{"EscFirstKeepsTheValue",
+                                                      "\x1b"
+                                                      "12\n",
+                                                      "27:55"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineInput, OnATerminalReadsTheTypedLineAndLeavesTheModesAlone) {
     PtySession pty;

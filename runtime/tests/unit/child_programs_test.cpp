@@ -11,6 +11,7 @@
 #include "child_programs.h"
 #include "globals.h"
 #include "guarded_items.h"
+#include "standard_input.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ class ScriptExitingWith {
         unlink(path_.c_str());
         rmdir(folder_.c_str());
     }
+    const std::string& folder() const { return folder_; }
     const std::string& path() const { return path_; }
 
   private:
@@ -124,6 +126,30 @@ TEST(BatchChild, SortsAFileInPlaceByItsRelativeName) {
 TEST(BatchChild, ExitStatusThreeReachesErrorCode) {
     ScriptExitingWith script(3);
     EXPECT_EQ(run_batch(script.path()).status, 3);
+}
+
+// A bare program name is taken from the working folder, never from a search path.
+TEST(BatchChild, BareProgramNameRunsFromTheWorkingFolder) {
+    ScriptExitingWith script(5);
+    ChildResult r = run_in_child([&] {
+        if (chdir(script.folder().c_str()) != 0) return;
+        _exit((int)run_batch("exits").status);
+    });
+    EXPECT_EQ(r.exit_status, 5);
+}
+
+TEST(BatchChild, ReadsTheProgramsOwnStandardInput) {
+    ChildResult r = run_in_child([] {
+        set_standard_input("typed ahead\n");
+        report(run_batch("/usr/bin/cat").output);
+    });
+    EXPECT_EQ(r.output, "typed ahead\n");
+}
+
+// The child's own view of its process id opens its status line.
+TEST(BatchChild, ChildPidIsTheStartedProcess) {
+    std::string stat = run_batch("/usr/bin/cat /proc/self/stat").output;
+    EXPECT_EQ(stat.substr(0, stat.find(' ')), std::to_string(child_pid()));
 }
 
 TEST(BatchChild, CommandOfEightyCharactersRuns) {

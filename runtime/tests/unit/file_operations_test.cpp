@@ -277,37 +277,66 @@ TEST_F(Folders, NestedFoldersAreReadInnermostFirst) {
 
 struct FolderMisuse {
     const char* name;
-    bool read_outer; // else close the outer folder while the inner one is open
+    bool close_outer_first; // else read the outer folder while the inner one is open
 };
 
 class FolderOrder : public Folders, public ::testing::WithParamInterface<FolderMisuse> {};
 
-TEST_P(FolderOrder, UsingAnOuterFolderWhileAnInnerIsOpenIsFatal) {
+// Each read needs the frame of its own folder on top; the outer folder's frame lies below the
+// inner one's, and closing the outer folder first takes the inner folder's frame away.
+TEST_P(FolderOrder, ReadingAFolderWithoutItsFrameOnTopIsFatal) {
     kv::FileVariable outer = file(kv::kDirectory, "tree");
     kv::FileVariable inner = file(kv::kDirectory, "tree/sub");
     uint8_t* name = items_.word("", 10);
     ChildResult r = run_in_child([&] {
         kv::file_open(outer, kv::kOpenRead);
         kv::file_open(inner, kv::kOpenRead);
-        if (GetParam().read_outer)
-            kv::file_read(outer, kv::whole(name));
-        else
+        if (GetParam().close_outer_first) {
             kv::file_close(outer);
+            kv::file_read(inner, kv::whole(name));
+        } else {
+            kv::file_read(outer, kv::whole(name));
+        }
     });
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_NE(r.output.find(kv::file_message::kFolderOrder), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Uses, FolderOrder,
-                         ::testing::Values(FolderMisuse{"Read", true},
-                                           FolderMisuse{"Close", false}),
+                         ::testing::Values(FolderMisuse{"ReadOuter", false},
+                                           FolderMisuse{"ReadInnerAfterOuterClosed", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Folders, ClosingAFolderThatIsNotOpenIsFatal) {
+// Closing pops the top frame whichever folder is closed, so two folders read to their ends can
+// be closed in the order they were opened.
+TEST_F(Folders, ClosingInOpeningOrderPopsTheTopFrames) {
+    kv::FileVariable outer = file(kv::kDirectory, "tree");
+    kv::FileVariable inner = file(kv::kDirectory, "tree/sub");
+    uint8_t* name = items_.word("", 10);
+    ChildResult r = run_in_child([&] {
+        kv::file_open(outer, kv::kOpenRead);
+        while (outer.status().raw() == 0)
+            kv::file_read(outer, kv::whole(name));
+        kv::file_open(inner, kv::kOpenRead);
+        while (inner.status().raw() == 0)
+            kv::file_read(inner, kv::whole(name));
+        kv::file_close(outer);
+        kv::file_close(inner);
+        kv::file_open(outer, kv::kOpenRead);
+        kv::file_read(outer, kv::whole(name));
+        std::string status = std::to_string(outer.status().raw()) + "\n";
+        EXPECT_EQ(write(1, status.data(), status.size()), (ssize_t)status.size());
+    });
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.output, "0\n");
+}
+
+TEST_F(Folders, ClosingAFolderWhenNoneIsOpenIsFatal) {
     kv::FileVariable f = file(kv::kDirectory, "tree");
     ChildResult r = run_in_child([&] { kv::file_close(f); });
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_NE(r.output.find(kv::file_message::kFolderOrder), std::string::npos);
+    EXPECT_EQ(r.output, std::string("\x1b[91m") + kv::file_message::kNoFolderOpen +
+                            std::string(80 - strlen(kv::file_message::kNoFolderOpen), ' ') + "\n");
 }
 
 } // namespace
