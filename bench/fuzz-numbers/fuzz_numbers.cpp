@@ -73,7 +73,7 @@ void check_round_trip(uint8_t* number) {
     std::string pic(reinterpret_cast<char*>(it.picture()), it.length());
     HeapItem back = make_number(pic);
     g_converting_back = true;
-    kv::set_fatal_hook(leave_input);
+    kv::add_fatal_hook(leave_input);
     kv::from_alpha(back.value(), {text.value(), 1, wide.size()});
     g_converting_back = false;
     if (kv::Item(back.value()).raw() != it.raw()) __builtin_trap();
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HeapItem full =
         make_item(kv::kWord, std::string(edit_picture.size() + 1, '*'), edit_picture.size() + 1);
     if (setjmp(g_fatal) != 0) return 0;
-    kv::set_fatal_hook(leave_input);
+    kv::add_fatal_hook(leave_input);
     kv::from_alpha(number.value(), {word.value(), 1, kv::Item(word.value()).length()});
     kv::to_alpha({number.value(), (uint64_t)picture.value(), edit_picture.size()}, out.value(),
                  start, false);
@@ -109,6 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (full.value()[edit_picture.size()] != '*') __builtin_trap();
 
     check_round_trip(number.value());
-    kv::set_fatal_hook(nullptr);
+    kv::remove_fatal_hook(leave_input);
     return 0;
 }

@@ -33,7 +33,8 @@ char g_error_table[kErrorTableEntries][kErrorTextWidth];
 char g_messages[sizeof kLibraryMessages / sizeof *kLibraryMessages][kMessageWidth];
 bool g_tables_ready = false;
 
-FatalHook g_hook = nullptr;
+FatalHook g_hooks[kMaxFatalHooks];
+int g_hook_count = 0;
 
 void pad_into(char* to, const char* text, size_t width) {
     size_t n = text_length(text);
@@ -74,9 +75,8 @@ void out(const void* p, size_t n) {
 
 [[noreturn]] void report_line(const char* prefix, size_t prefix_len, const char* text,
                               size_t width) {
-    if (g_hook) {
-        FatalHook hook = g_hook;
-        g_hook = nullptr;
+    while (g_hook_count > 0) {
+        FatalHook hook = g_hooks[--g_hook_count];
         hook();
     }
     char line[sizeof kLightRed - 1 + 16 + kMessageWidth + 1];
@@ -105,8 +105,19 @@ const char* library_message(Message m) {
     return g_messages[(int)m - 1];
 }
 
-void set_fatal_hook(FatalHook hook) {
-    g_hook = hook;
+void add_fatal_hook(FatalHook hook) {
+    remove_fatal_hook(hook);
+    if (g_hook_count == kMaxFatalHooks) fatal_text("RUNTIME[error]:- too many clean-up routines");
+    g_hooks[g_hook_count++] = hook;
+}
+
+void remove_fatal_hook(FatalHook hook) {
+    for (int i = 0; i < g_hook_count; ++i)
+        if (g_hooks[i] == hook) {
+            for (int j = i + 1; j < g_hook_count; ++j) g_hooks[j - 1] = g_hooks[j];
+            --g_hook_count;
+            return;
+        }
 }
 
 void fatal_system_error(long n) {

@@ -30,9 +30,13 @@ constexpr int kMessageWidth = 80;
 // Ends the process after reporting a library message of the runtime's own (at most 80 bytes).
 [[noreturn]] void fatal_text(const char* text);
 
-// Work done before any fatal exit (the terminal library restores the screen's modes here).
+// Work done before any fatal exit (the terminal restores the screen's modes, a commit removes
+// its half-written file). Several may be in place at once; each runs once, the last added
+// first, and is removed before it runs.
 using FatalHook = void (*)();
-void set_fatal_hook(FatalHook hook);
+constexpr int kMaxFatalHooks = 4;
+void add_fatal_hook(FatalHook hook);
+void remove_fatal_hook(FatalHook hook);
 
 // The 64-character error table entry for n (0..133), without terminator.
 const char* error_table_entry(int n);

@@ -4,9 +4,11 @@
 
 namespace kv {
 
-// What the statement library lays out for one written operand: the item's value address, the
-// second and third written operands (a start and a length, or a number's picture word) as the
-// value addresses of their items, and how many of the three were written.
+// What the statement library lays out for one written operand, aligned to 8: the item's value
+// address, the second and third written operands (a start and a length, or a number's picture
+// word) as the value addresses of their items, and how many of the three were written. Table
+// entries take their whole numbers after the two records as raw values (rcx, r8) and a search's
+// result item's address last (r9).
 struct OperandRecord {
     uint8_t* item;
     uint8_t* second;

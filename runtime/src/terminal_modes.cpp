@@ -20,7 +20,7 @@ bool enter_key_mode() {
     keys.cc[sys::kVTIME] = 1;
     // The hook is in place before the modes change, so no path out leaves them changed.
     g_changed = true;
-    set_fatal_hook(leave_key_mode);
+    add_fatal_hook(leave_key_mode);
     sys::tcsets(0, &keys);
     return true;
 }
@@ -29,7 +29,7 @@ void leave_key_mode() {
     if (!g_changed) return;
     sys::tcsets(0, &g_saved);
     g_changed = false;
-    set_fatal_hook(nullptr);
+    remove_fatal_hook(leave_key_mode);
 }
 
 } // namespace kv

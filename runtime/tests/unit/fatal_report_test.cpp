@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 
 #include "child_process.h"
 #include "fatal.h"
@@ -93,5 +94,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "FILES[error]:- a filename has been found that exceeds the system limit"},
         MessageCase{Message::err12,
                     "NUMBERS[error]:- receiving (ALPHA) too small. Literals default pic is 26"}));
+
+} // namespace
+
+namespace {
+
+void say_first() { (void)write(1, "first;", 6); }
+void say_second() { (void)write(1, "second;", 7); }
+
+TEST(FatalHooks, EveryHookInPlaceRunsOnceLastAddedFirst) {
+    ChildResult r = run_in_child([] {
+        kv::add_fatal_hook(say_first);
+        kv::add_fatal_hook(say_second);
+        kv::fatal_message(kv::Message::err02);
+    });
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.output.substr(0, 13), "second;first;");
+}
+
+TEST(FatalHooks, ARemovedHookDoesNotRun) {
+    ChildResult r = run_in_child([] {
+        kv::add_fatal_hook(say_first);
+        kv::add_fatal_hook(say_second);
+        kv::remove_fatal_hook(say_first);
+        kv::fatal_message(kv::Message::err02);
+    });
+    EXPECT_EQ(r.output.substr(0, 7), "second;");
+    EXPECT_EQ(r.output.find("first;"), std::string::npos);
+}
 
 } // namespace

@@ -1,0 +1,153 @@
+// Load and commit of a year whose tables are full (98 parameter rows, 1023 accounts, 4095
+// journal entries), and the two prints over them.
+#include "engine.h"
+#include "items.h"
+
+#include "start.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int64_t kYear = 2025;
+
+enum Table { kParameters, kAccounts, kJournal };
+
+void write_parameters(int rows) {
+    std::ofstream out("A01_2025.CSV");
+    char line[160];
+    for (int i = 1; i <= rows; ++i) {
+        std::snprintf(line, sizeof line,
+                      "02,%02d,\"Company %-22d\",\"        \",\"REF%-7d\",00000,2020,0001.0000,"
+                      "%02d,00,00,00,00,00,00,00,00,00,00,00\n",
+                      i, i, i, i);
+        out << line;
+    }
+}
+
+void write_accounts(int rows) {
+    std::ofstream out("B01_2025.CSV");
+    char line[120];
+    for (int i = 1; i <= rows; ++i) {
+        std::snprintf(line, sizeof line,
+                      "01,%05d,\"Account %-22d\",\"A \",1,1,1,\"DR\",00000,000,0000.0000,0\n",
+                      10000 + i * 10, i);
+        out << line;
+    }
+}
+
+void write_journal(int rows) {
+    std::ofstream out("B02_2025.CSV");
+    char line[200];
+    for (int i = 1; i <= rows; ++i) {
+        int m = i - 1;
+        std::snprintf(
+            line, sizeof line,
+            "01,\"2024/07/%02d\",\"%02d:%02d:00\",10010,10020,00000,00000,\"Entry %-24d\","
+            "%10.2f,000000,\"R%-9d\",000,00000,000,000,    .00,    .00,    .0000,"
+            "\"          \"\n",
+            1 + m / 1440, (m / 60) % 24, m % 60, i, (double)i, i);
+        out << line;
+    }
+}
+
+// A folder of its own for the books, entered once for the whole run.
+void enter_books(int parameters, int accounts, int journal) {
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/ledger-bench-XXXXXX";
+        folder = mkdtemp(pattern);
+        if (chdir(folder.c_str()) != 0) std::abort();
+    }
+    write_parameters(parameters);
+    write_accounts(accounts);
+    write_journal(journal);
+}
+
+void full_year() {
+    enter_books(98, 1023, 4095);
+}
+
+void load_full_year() {
+    full_year();
+    L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+}
+
+void BM_Load(benchmark::State& state) {
+    int rows = (int)state.range(1);
+    switch (state.range(0)) {
+    case kParameters:
+        enter_books(rows, 0, 0);
+        break;
+    case kAccounts:
+        enter_books(0, rows, 0);
+        break;
+    default:
+        enter_books(0, 0, rows);
+        break;
+    }
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_Load)
+    ->ArgNames({"table", "rows"})
+    ->Args({kParameters, 98})
+    ->Args({kAccounts, 1023})
+    ->Args({kJournal, 4095})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullYear(benchmark::State& state) {
+    full_year();
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+}
+BENCHMARK(BM_LoadFullYear)->Unit(benchmark::kMillisecond);
+
+void BM_CommitFullYear(benchmark::State& state) {
+    load_full_year();
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_Initial, ledger::c_Commit, 0, 0, 0);
+}
+BENCHMARK(BM_CommitFullYear)->Unit(benchmark::kMillisecond);
+
+void BM_PrintParameters(benchmark::State& state) {
+    using namespace ledger::items;
+    load_full_year();
+    n_StartParmNo.set(1);
+    n_EndParmNo.set(3);
+    n_StartParm.set(0);
+    n_EndParm.set(99);
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_A01, ledger::c_Print, 0, 0, 0);
+}
+BENCHMARK(BM_PrintParameters)->Unit(benchmark::kMillisecond);
+
+void BM_PrintAccounts(benchmark::State& state) {
+    using namespace ledger::items;
+    load_full_year();
+    L0_findCompany(1);
+    n_StartAcctNo.set(0);
+    n_EndAcctNo.set(99999);
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_B01, ledger::c_Print, 0, 0, 0);
+}
+BENCHMARK(BM_PrintAccounts)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    kv_init(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(std::filesystem::current_path());
+    return 0;
+}

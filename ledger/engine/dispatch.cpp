@@ -1,0 +1,71 @@
+// The request entry: stores the five call values and runs the program of the table.
+#include "engine.h"
+#include "routines.h"
+
+#include "globals.h"
+#include "os/syscalls.h"
+
+namespace ledger {
+
+using namespace items;
+
+int64_t error_code() {
+    return kv::error_code().raw();
+}
+void set_error_code(int64_t code) {
+    kv::error_code().set_raw(code);
+}
+void set_return_code(int64_t code) {
+    kv::return_code().set_raw(code);
+}
+int64_t current_company() {
+    return A01_Parameter.get();
+}
+
+void stop_table_overflow(std::string_view table_name) {
+    constexpr std::string_view tail = " size has been exceeded\n";
+    kv::sys::write_all(1, table_name.data(), table_name.size());
+    kv::sys::write_all(1, tail.data(), tail.size());
+    kv::sys::exit_group(1);
+}
+
+namespace {
+
+void run_program() {
+    switch (x_TableNo.get()) {
+    case c_A01:
+        A01_Process();
+        break;
+    case c_B01:
+        B01_Process();
+        break;
+    case c_B99:
+        X_Process();
+        break;
+    default:
+        break; // a table without a program does nothing
+    }
+}
+
+} // namespace
+} // namespace ledger
+
+using namespace ledger;
+using namespace ledger::items;
+
+extern "C" void L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecNo, int64_t AcctNo,
+                           int64_t Accts) {
+    x_TableNo.set(TableNo);
+    x_Request.set(Request);
+    x_RecNo.set(RecNo);
+    x_AcctNo.set(AcctNo);
+    x_Accts.set(Accts);
+    // The request is tested before the table: load and commit apply to any table number.
+    if (Request == c_Load)
+        L0_loadTables();
+    else if (Request == c_Commit)
+        Z09_Finalise();
+    else
+        run_program();
+    set_return_code(error_code());
+}

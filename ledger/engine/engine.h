@@ -1,0 +1,42 @@
+// The ledger engine's exported entries: the request entry and the four lookups. The desktop
+// reads and writes the engine's fields between calls through the names of items.h.
+#pragma once
+#include <stdint.h>
+
+extern "C" {
+void L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecNo, int64_t AcctNo, int64_t Accts);
+int64_t L0_findParameters(int64_t ParameterNo, int64_t Parameter);
+int64_t L0_findCompany(int64_t CompanyNo);
+int64_t L0_findAcct(int64_t AcctNo, int64_t Accts);
+int64_t L0_findConsAcct(int64_t AcctNo, int64_t Accts);
+}
+
+namespace ledger {
+
+// Table numbers.
+constexpr int64_t c_Initial = 0;
+constexpr int64_t c_A01 = 1;
+constexpr int64_t c_B01 = 2;
+constexpr int64_t c_B02 = 3;
+constexpr int64_t c_B03 = 4;
+constexpr int64_t c_B04 = 5;
+constexpr int64_t c_B07 = 7;
+constexpr int64_t c_C01 = 11;
+constexpr int64_t c_C02 = 12;
+constexpr int64_t c_B99 = 99;
+
+// Requests.
+constexpr int64_t c_Load = 0;
+constexpr int64_t c_Read = 1;
+constexpr int64_t c_Write = 2;
+constexpr int64_t c_Start = 3;
+constexpr int64_t c_PreviousNext = 4;
+constexpr int64_t c_Delete = 5;
+constexpr int64_t c_Commit = 6;
+constexpr int64_t c_Print = 7;
+constexpr int64_t c_Enquire = 11;
+constexpr int64_t c_EOY = 99;
+constexpr int64_t c_B99_GetDate = 1;
+constexpr int64_t c_B99_ValidDate = 2;
+
+} // namespace ledger

@@ -1,0 +1,43 @@
+// The runtime operations the engine uses, each a thin call into the Tallybook runtime: editing
+// and converting numbers, table elements and sort, files, CSV and line fields.
+#pragma once
+#include "items.h"
+
+namespace ledger::port {
+
+// Number to text: edits the number item through its own picture into the word item from
+// position `start`; only positions inside the word are written.
+void edit(uint8_t* number, uint8_t* word, uint64_t start);
+// Text to number: converts the whole word item into the number item.
+void convert(uint8_t* number, uint8_t* word);
+
+inline void edit(Number number, Word word, uint64_t start = 1) {
+    edit(number.value(), word.value(), start);
+}
+inline void convert(Number number, Word word) {
+    convert(number.value(), word.value());
+}
+
+// Binds a one-dimensional table of `rows` elements to `record` (count and status 0).
+void bind(Table table, Record record, uint64_t rows);
+// Element `row` into the bound record; the table status tells the outcome.
+void get(Table table, int64_t row);
+// The bound record into element `row`.
+void put(Table table, int64_t row);
+// Sorts the elements in use on row image columns start to start + length - 1.
+void sort(Table table, uint64_t start, uint64_t length);
+
+// Open modes of the engine's files.
+constexpr int64_t kRead = 0;
+constexpr int64_t kWriteFromBeginning = 513;
+
+void open(File file, int64_t mode);
+void close(File file);
+// Reads the next line; unless it met the end of the file, takes the record's fields from it.
+void read_fields(File file, Record record);
+// Writes the record's fields as one line of the file's kind.
+void write_fields(File file, Record record);
+// Writes one word as one line.
+void write_line(File file, Word line);
+
+} // namespace ledger::port

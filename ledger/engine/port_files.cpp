@@ -1,0 +1,60 @@
+// Files and the fields of their lines, by the runtime's file library.
+#include "port.h"
+
+#include "fields/fields.h"
+#include "files/files.h"
+
+namespace ledger::port {
+
+// The engine lays out its own file variables; they must be the runtime's.
+static_assert(blocks::file::kHandleBack == kv::file_layout::kHandleBack);
+static_assert(blocks::file::kDelimiterBack == kv::file_layout::kDelimiterBack);
+static_assert(blocks::file::kStatusBack == kv::file_layout::kStatusBack);
+static_assert(blocks::file::kReadLengthBack == kv::file_layout::kReadLengthBack);
+static_assert(blocks::file::kSizeBack == kv::file_layout::kSizeBack);
+static_assert(blocks::file::kClosedHandle == kv::kClosedHandle);
+
+namespace {
+
+kv::FileVariable variable(File file) {
+    return kv::FileVariable(file.value());
+}
+
+// A line of the given fields, assembled in the record buffer and written.
+template <typename EachField> void write_fields_of(File file, EachField each_field) {
+    kv::begin_fields();
+    each_field([&](uint8_t* item) { kv::add_field(variable(file), kv::whole(item)); });
+    kv::end_line(variable(file));
+    kv::file_write(variable(file), nullptr);
+}
+
+} // namespace
+
+void open(File file, int64_t mode) {
+    kv::file_open(variable(file), (uint64_t)mode);
+}
+
+void close(File file) {
+    kv::file_close(variable(file));
+}
+
+void read_fields(File file, Record record) {
+    kv::file_read(variable(file), kv::Operand{record.value(), 0, 0});
+    if (file.status().get() == kv::kStatusEndOfFile) return;
+    kv::begin_fields();
+    kv::record::for_each_field(record.value(), [&](kv::Item field) {
+        kv::take_field(variable(file), kv::whole(field.value()));
+    });
+}
+
+void write_fields(File file, Record record) {
+    write_fields_of(file, [&](auto add) {
+        kv::record::for_each_field(record.value(), [&](kv::Item field) { add(field.value()); });
+    });
+}
+
+void write_line(File file, Word line) {
+    write_fields_of(file, [&](auto add) { add(line.value()); });
+}
+
+} // namespace ledger::port

@@ -1,0 +1,7 @@
+; Globals of the statement mechanics: the argument a function call hands to its parameter.
+        section .note.GNU-stack noalloc noexec nowrite progbits
+        global w_Argument
+
+        section .data
+; Value address of the argument of the function being called, 0 outside a call.
+w_Argument:     dq 0
