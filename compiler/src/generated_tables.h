@@ -24,6 +24,8 @@ struct MacroRecord {
 struct GeneratedTables {
     std::vector<NewDataRecord> new_data;
     std::vector<MacroRecord> macros; // sorted on macro number and place before writing
+    int macro_no = 0;                // the last bracket line's macro number
+    int temporaries = 0;             // temporaries made so far, which numbers the next one
 };
 
 } // namespace kvc

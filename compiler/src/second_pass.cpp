@@ -81,7 +81,7 @@ int run_second_pass(CompilerState& state) {
         ProgramRecord& record = state.program.row(n);
         if (no_further_processing(record, instructions)) continue;
         get_stats(record, instructions, counts);
-        translate(state, record, instructions);
+        translate(state, record, long(n), instructions);
     }
     sort_macro_lines(state.generated);
     return display_results(counts, state.brackets);

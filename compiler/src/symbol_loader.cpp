@@ -115,7 +115,8 @@ void DefinitionLoader::store_data(char kind) {
             name.remove_prefix(comma + 1);
         }
     }
-    entry.name = name.substr(0, name.find_first_of(",}"));
+    // An array's extents follow its name in braces: the name ends before them.
+    entry.name = name.substr(0, name.find_first_of(",}{"));
     std::string_view picture = (kind == 'W' || kind == 'F') ? word(3) : word(4);
     entry.picture = checked(picture, kPictureWidth, "picture");
     // Only numbers turn fixed-point by their picture: an array stays an array.

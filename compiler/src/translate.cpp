@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "text.h"
+#include "translation.h"
+
 namespace kvc {
 
-// Statements are written as read until the rewriting rules are in place.
-void translate(CompilerState&, ProgramRecord&, bool) {}
+void translate(CompilerState& state, ProgramRecord& record, long row_no, bool instructions) {
+    Translation t{state, record, row_no, TokenList::of(record), upper(record.used())};
+    if (!t.line.has(t.line.first)) return;
+    fixed_point(t);
+    if (instructions && !array_if(t) && !single_line(t, false)) create_macro(t);
+    t.line.store(record);
+}
 
 void sort_macro_lines(GeneratedTables& generated) {
     std::stable_sort(generated.macros.begin(), generated.macros.end(),

@@ -46,6 +46,7 @@ TEST(SymbolTable, DefinitionsOfEveryKind) {
                                    "@INSERTTABLE BOOKS, 100\n"
                                    "@INSERTXTABLE XBOOKS\n"
                                    "@INSERTARRAY a_Counts, 0, '999.9'\n"
+                                   "@INSERTARRAY a_Grid{3,4}, 0\n"
                                    "%include \"include/BEGIN.INSTRUCTIONS\"\n"
                                    "@XTABLES_BIND XBOOKS, BOOK, 1000\n"
                                    "@BEGIN_SUB S1_Work\n"
@@ -69,6 +70,7 @@ TEST(SymbolTable, DefinitionsOfEveryKind) {
                                                            "X XBOOKS_UBOUND",
                                                            "X XBOOKS_STATUS",
                                                            "A a_Counts pic='999.9'",
+                                                           "A a_Grid",
                                                            "S S1_Work",
                                                            "N p_Rate pic='99.9'",
                                                            "I p_Count pic='999'",

@@ -1,0 +1,272 @@
+// Generated macros: a line with square brackets becomes a macro whose body reads table
+// elements and computes bracket groups into temporaries, runs the statement, then writes
+// the elements back.
+#include <string>
+#include <vector>
+
+#include "console.h"
+#include "stop.h"
+#include "temporaries.h"
+#include "text.h"
+#include "translation.h"
+
+namespace kvc {
+namespace {
+
+constexpr size_t kMaxOpenBrackets = 16;
+constexpr int kMaxMacroNo = 999;
+constexpr int kReadPlace = 1, kStatementPlace = 98, kWritePlace = 99;
+constexpr const char* kCyan = "\x1b[36m";
+constexpr const char* kRed = "\x1b[31m";
+constexpr const char* kYellow = "\x1b[33m";
+
+std::string padded(std::string text, size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+// The walk's view of one bracket pair: the "[" and "]" and the token before the "[".
+struct Pair {
+    size_t open, close;
+    size_t candidate() const { return open - 1; }
+};
+
+enum class Access { get, put, get_and_put };
+
+class MacroBuilder {
+  public:
+    explicit MacroBuilder(Translation& t) : t_(t), line_(t.line), g_(t.state.generated) {}
+    void run();
+
+  private:
+    bool next_pair(Pair& pair) const;
+    bool table_element(Pair pair);
+    void table(Pair pair, const DataNameRecord& field);
+    Access decide(Pair& pair, const std::string& name);
+    Access by_side_of_equals(Pair pair) const;
+    void get(Pair pair, const DataNameRecord& field, bool and_put);
+    void put(Pair pair, const DataNameRecord& field);
+    std::string element_line(Pair pair, const DataNameRecord& field, const char* access,
+                             const std::string& value) const;
+    void precedence(Pair pair);
+    void write(int place, std::string line);
+    int equals_position() const;
+    bool first_operand(Pair pair) const { return pair.candidate() == line_.first + 1; }
+    [[noreturn]] void stop_coloured(const std::string& message) const;
+    std::string line_no() const { return six_digits(t_.record.line_no); }
+
+    Translation& t_;
+    TokenList& line_;
+    GeneratedTables& g_;
+    int place_ = 0; // the running place counter within the macro
+    int table_refs_ = 0;
+    bool walk_ends_ = false;
+};
+
+void MacroBuilder::stop_coloured(const std::string& message) const {
+    console().write(message + "\n");
+    throw Stop{1};
+}
+
+int MacroBuilder::equals_position() const {
+    size_t at = line_.text().find('=');
+    return at == std::string::npos ? 0 : int(at) + 1;
+}
+
+void MacroBuilder::write(int place, std::string line) {
+    place_ = place % 100; // places are two digits: after a write the next one is 00
+    write_macro_line(g_, g_.macro_no, place_, std::move(line), t_.record.line_no);
+}
+
+// The first "]" of the line with its innermost open "[".
+bool MacroBuilder::next_pair(Pair& pair) const {
+    std::vector<size_t> open;
+    for (size_t k = line_.first; k < line_.tokens.size(); ++k) {
+        const std::string& token = line_.tokens[k];
+        if (token == "[") {
+            if (open.size() == kMaxOpenBrackets)
+                stop_at_limit(t_.record.line_no, "more than 16 square brackets open at once");
+            open.push_back(k);
+        } else if (token == "]" && !open.empty()) {
+            pair = {open.back(), k};
+            return true;
+        }
+    }
+    return false;
+}
+
+void MacroBuilder::run() {
+    Pair pair{};
+    while (!walk_ends_ && next_pair(pair))
+        if (!table_element(pair)) precedence(pair);
+    single_line(t_, true);
+    std::string statement = line_.raw(line_type::bracket);
+    statement.erase(0, statement.find_first_not_of('\t'));
+    write(table_refs_ > 0 ? kStatementPlace : place_ + 1, statement);
+    std::vector<std::string> call;
+    if (line_.first == 1) call.push_back(line_.tokens[0]);
+    call.push_back("m" + digits(g_.macro_no, 3));
+    // The statement is only a comment here: like every comment it keeps 99 characters.
+    call.push_back((";" + statement).substr(0, kMaxCommentToken));
+    line_.tokens = call;
+}
+
+// C22411_f_TableElement
+bool MacroBuilder::table_element(Pair pair) {
+    const std::string text = line_.text();
+    const int equals = equals_position();
+    if (equals > 0 && size_t(equals) < text.size() &&
+        std::string_view("+-*/").find(text[size_t(equals)]) != std::string_view::npos)
+        stop_coloured(kCyan + line_no() + " " + kRed + text.substr(size_t(equals) - 1, 2) +
+                      " has not beeen implimented for tables as yet");
+    bool operator_inside = false;
+    for (size_t k = pair.open + 1; k < pair.close; ++k)
+        if (line_.tokens[k].find_first_of("+-*/") != std::string::npos) operator_inside = true;
+    const std::string& name = line_.at(pair.candidate());
+    const DataNameRecord* field = t_.lookup(name);
+    if (!field || (field->table_type != 'T' && field->table_type != 'X')) return false;
+    if (operator_inside)
+        stop_coloured(kCyan + line_no() + " " + kRed +
+                      "Invalid use of Table Index -> Use square brackets: " + kYellow +
+                      padded(name, kDataNameWidth));
+    table(pair, *field);
+    return true;
+}
+
+// C224111_Table
+void MacroBuilder::table(Pair pair, const DataNameRecord& field) {
+    ++table_refs_;
+    const std::string name = line_.at(pair.candidate());
+    switch (decide(pair, name)) {
+    case Access::get:
+        get(pair, field, false);
+        break;
+    case Access::put:
+        put(pair, field);
+        break;
+    case Access::get_and_put:
+        get(pair, field, true);
+        break;
+    }
+}
+
+Access MacroBuilder::by_side_of_equals(Pair pair) const {
+    const int equals = equals_position();
+    if (equals == 0 || line_.position(pair.candidate()) > equals) return Access::get;
+    return Access::put;
+}
+
+// C2241111_f_DecisionsGet and C2241112_f_ReservedWord: whether the element is read before
+// the statement, written after it, or both.
+Access MacroBuilder::decide(Pair& pair, const std::string& name) {
+    const std::string word = line_.at(line_.first);
+    for (const char* decision : {"@IF", "@_IF", "@_OR", "@_AND", "@BEGIN_TEST", "@WHEN", "@_WHEN"})
+        if (word == decision) return Access::get;
+    if (starts_with(word, "@REPEAT"))
+        stop_coloured(kCyan + line_no() + " " + kRed +
+                      "Table element cannot be use in this context: " + kYellow +
+                      padded(name, kDataNameWidth));
+    if (starts_with(word, "@ACCEPTLINE") || starts_with(word, "@ACCEPT_AT")) {
+        walk_ends_ = true;
+        return Access::put;
+    }
+    if (starts_with(word, "@DISPLAY") || starts_with(word, "@CURSOR")) return Access::get;
+    if (starts_with(word, "@DATE_GET") || starts_with(word, "@DATE_SECONDS") ||
+        starts_with(word, "@DATE_TIMER"))
+        return Access::put;
+    if (starts_with(word, "@DATE_DATEFROMDAYS"))
+        return first_operand(pair) ? Access::get : Access::put;
+    if (starts_with(word, "@DATE_DAYSFROMDATE"))
+        return first_operand(pair) ? Access::put : Access::get;
+    if (contains(line_.text(), "_CALC")) {
+        // The calculation word is chosen again from the destination once the walk is done.
+        line_.tokens.erase(line_.tokens.begin() + long(line_.first));
+        --pair.open;
+        --pair.close;
+        return by_side_of_equals(pair);
+    }
+    if (starts_with(word, "@INTEGERS") || starts_with(word, "@NUMBERS")) {
+        walk_ends_ = true;
+        return first_operand(pair) ? Access::get_and_put : Access::get;
+    }
+    if (starts_with(word, "@WORDS")) {
+        if (starts_with(name, "{"))
+            stop_coloured(kCyan + line_no() + kRed +
+                          " Cannot qualify a table item - code this manually");
+        size_t first = line_.first + 1;
+        if (starts_with(line_.at(first), "$")) ++first;
+        const size_t after = pair.close + 1;
+        const bool last = !line_.has(after) || starts_with(line_.at(after), ";");
+        const std::string upper_text = upper(line_.text());
+        if (pair.candidate() == first) {
+            walk_ends_ = true;
+            return last ? Access::get_and_put : Access::get;
+        }
+        if (contains(upper_text, "REPLACE") || contains(upper_text, "INSERT"))
+            return Access::get_and_put;
+        walk_ends_ = true;
+        if (contains(upper_text, "FIND")) return last ? Access::get_and_put : Access::get;
+        return Access::put;
+    }
+    return by_side_of_equals(pair);
+}
+
+// C2241115_X_GetPut: "@TABLES_fget  BOOKS,0003,i0004,I".
+std::string MacroBuilder::element_line(Pair pair, const DataNameRecord& field, const char* access,
+                                       const std::string& value) const {
+    std::string line =
+        padded(std::string(field.table_type == 'X' ? "@XTABLES_" : "@TABLES_") + access + " ", 14);
+    line += std::string(trim_right(field.table)) + "," + digits(field.field_no, 4) + "," + value;
+    for (size_t k = pair.open + 1; k < pair.close; ++k)
+        line += "," + line_.tokens[k];
+    return line;
+}
+
+// C2241113_X_Get: the element is read into a temporary that stands for it in the statement.
+void MacroBuilder::get(Pair pair, const DataNameRecord& field, bool and_put) {
+    const std::string temporary = temporary_for(g_, field, t_.record.line_no);
+    const std::string read = element_line(pair, field, "fget", temporary);
+    write(kReadPlace, read);
+    if (and_put) write(kWritePlace, element_line(pair, field, "fput", temporary));
+    line_.replace(pair.candidate(), pair.close, temporary);
+}
+
+// C2241114_X_Put: the statement works on the bound record's field, then the field is stored.
+void MacroBuilder::put(Pair pair, const DataNameRecord& field) {
+    write(kWritePlace, element_line(pair, field, "fput", line_.at(pair.candidate())));
+    line_.tokens.erase(line_.tokens.begin() + long(pair.open),
+                       line_.tokens.begin() + long(pair.close) + 1);
+}
+
+// C22412_Precedence: the group is computed first into a temporary of the destination's kind.
+void MacroBuilder::precedence(Pair pair) {
+    const DataNameRecord* destination = t_.lookup(line_.at(line_.first));
+    if (!destination)
+        stop_coloured(kCyan + line_no() + kRed + " Invalid use of Precedence\n" +
+                      padded(line_.raw(line_type::bracket), 256));
+    const std::string temporary = temporary_for(g_, *destination, t_.record.line_no);
+    const bool fixed = destination->type == 'N' || contains(line_.text(), ".");
+    std::string body = padded(fixed ? "@NUMBERS_CALC" : "@INTEGERS_CALC", 16) + temporary + ",=";
+    for (size_t k = pair.open + 1; k < pair.close; ++k)
+        body += "," + line_.tokens[k];
+    // Places 98 and 99 belong to the statement and the writes that follow it.
+    if (place_ + 1 == kStatementPlace)
+        stop_at_limit(t_.record.line_no, "more than 97 places in one generated macro");
+    write(place_ + 1, body);
+    line_.replace(pair.open, pair.close, temporary);
+}
+
+} // namespace
+
+bool create_macro(Translation& t) {
+    if (t.record.type != line_type::bracket) return false;
+    GeneratedTables& g = t.state.generated;
+    if (g.macro_no == kMaxMacroNo)
+        stop_at_limit(t.record.line_no, "more than 999 lines with square brackets");
+    ++g.macro_no;
+    free_temporaries(g);
+    MacroBuilder(t).run();
+    return true;
+}
+
+} // namespace kvc

@@ -1,0 +1,144 @@
+// Statement rewriting: plain assignments become the statement that does the work, chosen by
+// the types of the data names involved.
+#include <string>
+
+#include "text.h"
+#include "token_line.h"
+#include "translation.h"
+
+namespace kvc {
+namespace {
+
+char type_of(const Translation& t, const std::string& token) {
+    const DataNameRecord* found = t.lookup(token);
+    return found ? found->type : 0;
+}
+
+bool is_one_of(char c, std::string_view set) {
+    return c != 0 && set.find(c) != std::string_view::npos;
+}
+
+// A "," in front of the token's first "{" from `from` on, so the assembler sees the
+// subscript as an operand of its own; answers whether there was one.
+bool separate_subscript(std::string& token, size_t from = 0) {
+    size_t brace = token.find('{', from);
+    if (brace == std::string::npos) return false;
+    token.insert(brace, ",");
+    return true;
+}
+
+// Keeps the indentation token and puts the given tokens in place of the statement.
+void replace_statement(TokenList& line, std::vector<std::string> statement) {
+    line.tokens.resize(line.first);
+    for (std::string& token : statement)
+        line.tokens.push_back(std::move(token));
+}
+
+// C22311_SwapWords: the source comes first; the operator and everything after the source go.
+void swap_words(Translation& t) {
+    const TokenList& line = t.line;
+    const std::string& destination = line.at(line.first);
+    const std::string& source = line.at(line.first + 2);
+    const bool qualified = starts_with(destination, "{") || starts_with(source, "{");
+    replace_statement(t.line, {qualified ? "@WORDS_COPY" : "@WORDS_PAD", source, destination});
+}
+
+// C22312_f_Function: RESULT = f_Add A B becomes @FUNCTION RESULT f_Add A B.
+bool function_call(Translation& t) {
+    TokenList& line = t.line;
+    if (type_of(t, line.at(line.first + 2)) != 'F') return false;
+    line.tokens.erase(line.tokens.begin() + long(line.first) + 1);
+    line.tokens.insert(line.tokens.begin() + long(line.first), "@FUNCTION");
+    return true;
+}
+
+const char* array_statement(const std::string& op, bool element_source) {
+    if (op == "=") return element_source ? "@ARRAYS_Eq  " : "@ARRAYS_Put ";
+    if (op == "==") return "@ARRAYS_Swap";
+    if (op == "=+") return "@ARRAYS_Add ";
+    if (op == "=-") return "@ARRAYS_Sub ";
+    if (op == "=*") return "@ARRAYS_Mul ";
+    if (op == "=/") return "@ARRAYS_Div ";
+    return "@ARRAYS_xxxx";
+}
+
+// C22313_f_Array: reading an element into a number, or setting or changing an element.
+bool array_assignment(Translation& t) {
+    const TokenList& line = t.line;
+    std::string destination = line.at(line.first);
+    std::string source = line.at(line.first + 2);
+    const char destination_type = type_of(t, destination);
+    if (!is_one_of(destination_type, "INA")) return false;
+    const char source_type = type_of(t, source);
+    if (source_type ? !is_one_of(source_type, "INA")
+                    : !integer_literal(source.substr(0, kDataNameWidth)))
+        return false;
+    if (destination_type != 'A' && source_type != 'A') return false;
+    if (destination_type != 'A') {
+        separate_subscript(source);
+        replace_statement(t.line, {"@ARRAYS_GET", source, destination});
+        return true;
+    }
+    const std::string op = line.at(line.first + 1);
+    separate_subscript(destination);
+    const bool element_source = separate_subscript(source);
+    replace_statement(t.line, {array_statement(op, element_source), destination, source});
+    return true;
+}
+
+// Whether an integer destination must be computed in fixed point: the first token after the
+// operator that holds a "." or names a word or fixed-point number decides.
+bool needs_fixed_point(const Translation& t) {
+    const TokenList& line = t.line;
+    for (size_t k = line.first + 2; k < line.tokens.size(); ++k) {
+        const std::string& token = line.tokens[k];
+        if (contains(token, ".")) return true;
+        if (token == "=" || token == "+" || token == "-" || token == "*" || token == "/") continue;
+        if (is_one_of(type_of(t, token), "WN")) return true;
+    }
+    return false;
+}
+
+// Numeric assignment, with "=+" and the like widened to a plain assignment.
+void calculation(Translation& t, char destination_type) {
+    TokenList& line = t.line;
+    if (destination_type == 'I' && needs_fixed_point(t)) destination_type = 'N';
+    const size_t at = line.first;
+    line.tokens.insert(line.tokens.begin() + long(at),
+                       destination_type == 'N' ? "@NUMBERS_CALC " : "@INTEGERS_CALC ");
+    const std::string op = line.at(at + 2);
+    if (op == "=+" || op == "=-" || op == "=*" || op == "=/") {
+        line.tokens[at + 2] = "=";
+        line.tokens.insert(line.tokens.begin() + long(at) + 3,
+                           {line.tokens[at + 1], std::string(1, op[1])});
+    }
+}
+
+// C2231_CompareDataDefinitions
+void compare_data_definitions(Translation& t, char destination_type, bool bypass) {
+    if (destination_type == 'W') {
+        swap_words(t);
+        return;
+    }
+    if (!bypass && (function_call(t) || array_assignment(t))) return;
+    calculation(t, destination_type);
+}
+
+} // namespace
+
+bool array_if(Translation& t) {
+    if (t.record.type == line_type::bracket) return false;
+    std::string& word = t.line.tokens[t.line.first];
+    if (!starts_with(word, "@IF")) return false;
+    if (type_of(t, t.line.at(t.line.first + 1)) == 'A') word = "@ARRAYS_IF" + word.substr(3);
+    return true;
+}
+
+bool single_line(Translation& t, bool bypass) {
+    if (!bypass && t.record.type == line_type::bracket) return false;
+    const char destination_type = type_of(t, t.word());
+    if (destination_type) compare_data_definitions(t, destination_type, bypass);
+    return true;
+}
+
+} // namespace kvc

@@ -1,0 +1,63 @@
+#include "temporaries.h"
+
+#include "stop.h"
+#include "text.h"
+
+namespace kvc {
+namespace {
+
+// A macro line is written after a tab within its 123 characters.
+constexpr size_t kMacroLineWidth = 122;
+
+std::string declaration(char type, int number, const std::string& picture, long line_no) {
+    const std::string name = digits(number, 4);
+    switch (type) {
+    case 'I':
+        return " @insertnumber i" + name + ",0," + picture;
+    case 'N':
+        return " @insertnumber n" + name + ",0," + picture;
+    case 'W':
+        // The whole declared length: a word of 1,000 bytes or more keeps every byte.
+        return " @insertword   a" + name + "," + std::string(trim_right(picture)) + ",' '";
+    default:
+        stop_at_limit(line_no, std::string("no temporary for a data name of type ") + type);
+    }
+}
+
+} // namespace
+
+std::string temporary_for(GeneratedTables& generated, const DataNameRecord& serving, long line_no) {
+    for (NewDataRecord& row : generated.new_data) {
+        if (row.type == serving.type && row.picture == serving.picture && row.reusable == ' ') {
+            row.reusable = 'N';
+            return row.insert.substr(15, 5);
+        }
+    }
+    NewDataRecord row;
+    row.type = serving.type;
+    row.reusable = 'N';
+    row.picture = serving.picture;
+    row.insert = declaration(serving.type, generated.temporaries + 1, serving.picture, line_no);
+    if (generated.new_data.size() >= kNewDataRows)
+        stop_with_line(7, "08: X9_NextNewDataSlot:New Data Table Overflow");
+    ++generated.temporaries;
+    generated.new_data.push_back(row);
+    return row.insert.substr(15, 5);
+}
+
+void free_temporaries(GeneratedTables& generated) {
+    for (NewDataRecord& row : generated.new_data)
+        row.reusable = ' ';
+}
+
+void write_macro_line(GeneratedTables& generated, int macro_no, int place, std::string line,
+                      long line_no) {
+    if (line.size() > kMacroLineWidth)
+        stop_at_limit(line_no, "macro line longer than " + std::to_string(kMacroLineWidth) +
+                                   " characters: " + line);
+    if (generated.macros.size() >= kMacroRows)
+        stop_with_line(8, "09: X8_WriteMacroLine:MacroRecord Table Overflow");
+    generated.macros.push_back({macro_no, place, std::move(line)});
+}
+
+} // namespace kvc

@@ -1,0 +1,36 @@
+// One statement in the hands of the second pass's translation steps.
+#pragma once
+#include <string>
+
+#include "compiler_state.h"
+#include "token_list.h"
+
+namespace kvc {
+
+struct Translation {
+    CompilerState& state;
+    const ProgramRecord& record; // the line as the first pass left it
+    long row_no;                 // its row in the program table
+    TokenList line;              // the tokens being rewritten
+    std::string upper_text;      // the line as read, in upper case, for keyword tests
+
+    // X4_SearchByName: the data name a token stands for, or null.
+    const DataNameRecord* lookup(const std::string& token) const {
+        return state.data_names.search_by_name(token);
+    }
+    const std::string& word() const { return line.at(line.first); }
+};
+
+// C221_FixedPoint: scales declared values to their pictures and writes instruction literals
+// with a picture of their own.
+void fixed_point(Translation& t);
+
+// C222_f_ArrayIF and C223_f_SingleLine: true when they dealt with the line. With bypass the
+// line comes from a generated macro whose brackets are gone.
+bool array_if(Translation& t);
+bool single_line(Translation& t, bool bypass);
+
+// C224_f_CreateMacro: true when it turned a bracket line into a macro call.
+bool create_macro(Translation& t);
+
+} // namespace kvc
