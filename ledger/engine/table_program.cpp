@@ -30,6 +30,8 @@ void step_rows(const DataTable& data, bool (*belongs)(), bool (*accepts)()) {
             return set_error_code(kNoSuchRow);
         }
         if (accepts()) return set_error_code(kDone);
+        // A step of 0 would visit the same row for ever.
+        if (step == 0) return set_error_code(kNoSuchRow);
     }
 }
 

@@ -22,7 +22,8 @@ bool names_row_in_use(const DataTable& data, int64_t row);
 void read_row(const DataTable& data);
 
 // Steps by RecNo from the current row to the next row that `accepts`; a row that does not
-// `belong` to the walk (or cannot be read) ends it a step back, with 10.
+// `belong` to the walk (or cannot be read) ends it a step back, with 10. A step of 0 answers
+// for the row it stands on: 0 when accepted, else 10.
 void step_rows(const DataTable& data, bool (*belongs)(), bool (*accepts)());
 
 // Keeps the record in the scratch row while `checks` run on it, then stores it: RecNo 0 adds a
