@@ -28,6 +28,14 @@ template <typename EachField> void write_fields_of(File file, EachField each_fie
     kv::file_write(variable(file), nullptr);
 }
 
+// A line shorter than its fields leaves its line feed in the last text fields it reaches; kept
+// there, the next commit would split the row over two lines of the data file.
+void blank_line_feeds(const kv::Item& word) {
+    uint8_t* text = word.text();
+    for (uint64_t i = 0; i < word.length(); ++i)
+        if (text[i] == '\n') text[i] = ' ';
+}
+
 } // namespace
 
 void open(File file, int64_t mode) {
@@ -44,6 +52,7 @@ void read_fields(File file, Record record) {
     kv::begin_fields();
     kv::record::for_each_field(record.value(), [&](kv::Item field) {
         kv::take_field(variable(file), kv::whole(field.value()));
+        if (field.is_word()) blank_line_feeds(field);
     });
 }
 
