@@ -30,8 +30,9 @@ Placement placementOf(const QString& heading) {
 }
 
 bool holdsPattern(const QString& heading, const QStringList& patterns) {
+    // A blank line of the pattern section names nothing, so it must not match every line.
     for (const QString& pattern : patterns)
-        if (heading.contains(pattern)) return true;
+        if (!pattern.isEmpty() && heading.contains(pattern)) return true;
     return false;
 }
 

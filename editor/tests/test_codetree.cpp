@@ -72,6 +72,9 @@ void CodeTreeTest::headingsNestByRoutineNumber_data() {
     QTest::newRow("a line with two patterns gives one node; patterns match anywhere")
         << QStringList{"PROC", "CALL"} << QStringList{"call A1_X ; proc", "Proc B11_Y", "other"}
         << QStringList{"  00001 CALL A1_X ; PROC", "    00002 PROC B11_Y"};
+    QTest::newRow("an empty pattern, from a blank line of the section, matches no line")
+        << QStringList{"", "PROC"} << QStringList{"other", "proc A1_X"}
+        << QStringList{"  00002 PROC A1_X"};
     QTest::newRow("no patterns: the root alone")
         << QStringList{} << QStringList{"PROC A1_X"} << QStringList{};
     QStringList deep{"PROC A1_X"};
