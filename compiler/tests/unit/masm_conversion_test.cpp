@@ -123,12 +123,25 @@ TEST(MasmSynonyms, LoadingReplacesTheRowsWithTheConversionTable) {
     kvc::SynonymTable table;
     table.append({"ADD", "@NUMBERS_ADD"});
     kvc::load_masm_synonyms(table);
-    ASSERT_EQ(table.size(), 48u);
-    EXPECT_EQ(table.row(1).synonym, "!=");
-    EXPECT_EQ(table.row(8).keyword, "_EQ");
-    EXPECT_EQ(table.row(25).keyword, "%c_FUNCTIONKEY12");
-    EXPECT_EQ(table.row(39).synonym, "%IMACRO");
-    EXPECT_EQ(table.row(48).keyword, "_arg8");
+    std::string rows;
+    for (size_t n = 1; n <= table.size(); ++n)
+        rows += table.row(n).synonym + " " + table.row(n).keyword + "\n";
+    // The order decides which name a line gets: the first occurrence of each row is replaced
+    // before the next row is tried.
+    std::string expected = "!= _NEQ\n!< _NLT\n!> _NGT\n>= _NLT\n=> _NLT\n<= _NGT\n=< _NGT\n"
+                           "= _EQ\n> _GT\n< _LT\n"
+                           "C_TRUE %c_TRUE\nC_FALSE %c_FALSE\nC_RETURN %c_RETURN\n";
+    for (int key = 1; key <= 12; ++key)
+        expected +=
+            "C_FUNCTIONKEY" + std::to_string(key) + " %c_FUNCTIONKEY" + std::to_string(key) + "\n";
+    for (const char* name : {"ALT", "ARROWUP", "ARROWDOWN", "ARROWRIGHT", "ARROWLEFT", "END",
+                             "HOME", "INSERT", "ENDOFFIELD", "ESCAPE", "BACKSPACE", "NONE"})
+        expected += std::string("C_") + name + " %c_" + name + "\n";
+    expected += "%MACRO STARTMACRO\n%IMACRO STARTMACRO\n%ENDMACRO ENDM\n";
+    for (int arg = 1; arg <= 8; ++arg)
+        expected += "%" + std::to_string(arg) + " _arg" + std::to_string(arg) + "\n";
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(table.size(), 48u);
 }
 
 TEST(MasmOutput, GeneratedMacrosAreConvertedLineByLine) {
