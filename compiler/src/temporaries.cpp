@@ -9,6 +9,12 @@ namespace {
 // A macro line is written after a tab within its 123 characters.
 constexpr size_t kMacroLineWidth = 122;
 
+std::string length_field(const std::string& picture) {
+    std::string length(trim_right(picture));
+    if (length.size() < 3) length.resize(3, ' ');
+    return length;
+}
+
 std::string declaration(char type, int number, const std::string& picture, long line_no) {
     const std::string name = digits(number, 4);
     switch (type) {
@@ -17,8 +23,9 @@ std::string declaration(char type, int number, const std::string& picture, long 
     case 'N':
         return " @insertnumber n" + name + ",0," + picture;
     case 'W':
-        // The whole declared length: a word of 1,000 bytes or more keeps every byte.
-        return " @insertword   a" + name + "," + std::string(trim_right(picture)) + ",' '";
+        // The length keeps its three-character field, blanks included; a word of 1,000 bytes
+        // or more keeps every digit rather than losing its last.
+        return " @insertword   a" + name + "," + length_field(picture) + ",' '";
     default:
         stop_at_limit(line_no, std::string("no temporary for a data name of type ") + type);
     }

@@ -2,7 +2,7 @@
 %include "include/BEGIN.DICTIONARY"
  
 ;(BEGIN):Temporary Words by Kelvra
- @insertword   a0006,30,' '
+ @insertword   a0006,30 ,' '
  @insertword   a0007,1200,' '
 ;(END..):Temporary Words by Kelvra
          @INSERTWORD w_Line,30,' '
