@@ -18,23 +18,61 @@ constexpr int kReadOnly = 0;
 constexpr int kWriteCreateEmpty = 1 | 64 | 512;
 constexpr int kCreateMode = 0666;
 constexpr long kOutOfMemory = 12;
+constexpr long kReadLink = 89;
 constexpr long kChangeMode = 91;
+constexpr int kMostLinksFollowed = 40;
 constexpr size_t kStatSize = 144;
 constexpr size_t kStatMode = 24;
 constexpr uint32_t kPermissionBits = 07777;
 // An indexed file's slots begin with 8 reserved bytes, written as zeros.
 constexpr uint64_t kReservedBytes = xtable_slot::kStatus;
 
+size_t length_of(const char* text) {
+    size_t n = 0;
+    while (text[n] != 0)
+        ++n;
+    return n;
+}
+
+// The file a path names, through its symbolic links: the new file takes that file's place, so
+// the links keep leading to it. A link that cannot be read or made into a path of at most
+// kPathLength characters ends the walk where it stands.
+struct LinkedPath {
+    char text[file_layout::kPathLength + 1];
+
+    explicit LinkedPath(const char* path) {
+        copy_bytes(reinterpret_cast<uint8_t*>(text), reinterpret_cast<const uint8_t*>(path),
+                   length_of(path) + 1);
+        int followed = 0;
+        while (followed < kMostLinksFollowed && follow_link())
+            ++followed;
+    }
+
+  private:
+    bool follow_link() {
+        char link[sizeof text];
+        long n = sys::call3(kReadLink, (long)text, (long)link, sizeof link);
+        if (n <= 0 || (size_t)n >= sizeof link) return false;
+        // A relative link is read from the folder that holds the link.
+        size_t folder = 0;
+        if (link[0] != '/')
+            for (size_t k = 0; text[k] != 0; ++k)
+                if (text[k] == '/') folder = k + 1;
+        if (folder + (size_t)n >= sizeof text) return false;
+        copy_bytes(reinterpret_cast<uint8_t*>(text + folder), reinterpret_cast<uint8_t*>(link),
+                   (size_t)n);
+        text[folder + (size_t)n] = 0;
+        return true;
+    }
+};
+
 // A name for the new file beside the old one: the path, a dot, the process id and ".tmp".
 struct TemporaryPath {
     char text[file_layout::kPathLength + 32];
 
     explicit TemporaryPath(const char* path) {
-        size_t n = 0;
-        while (path[n] != 0) {
-            text[n] = path[n];
-            ++n;
-        }
+        size_t n = length_of(path);
+        copy_bytes(reinterpret_cast<uint8_t*>(text), reinterpret_cast<const uint8_t*>(path), n);
         text[n++] = '.';
         char digits[20];
         size_t count = 0;
@@ -148,7 +186,8 @@ void unload(uint8_t* table, uint8_t* path, bool include_deleted) {
     int64_t count = xtable_access::positions_in_use(block);
     check_positions(block, count);
     FileVariable file(path);
-    const char* target = path_to_open(file.path_item());
+    LinkedPath linked(path_to_open(file.path_item()));
+    const char* target = linked.text;
     TemporaryPath temporary(target);
     int fd = os::open_checked(temporary.text, kWriteCreateEmpty, kCreateMode);
     file.set_handle((uint64_t)fd);

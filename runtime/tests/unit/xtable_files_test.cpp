@@ -120,6 +120,26 @@ TEST_F(Folder, UnloadKeepsAnExistingFilesPermissionsAndGivesANewOneTheUmasks) {
     EXPECT_EQ(read("kept.dat"), live("AAAAone   "));
 }
 
+// Unloading through a symbolic link writes the file it leads to, relative or absolute, even one
+// not made yet; the link stays a link.
+TEST_F(Folder, UnloadThroughALinkWritesTheLinkedFile) {
+    write("real.dat", "old");
+    mkdir(path("sub").c_str(), 0755);
+    ASSERT_EQ(symlink("../real.dat", path("sub/relative.lnk").c_str()), 0);
+    ASSERT_EQ(symlink(path("sub/relative.lnk").c_str(), path("absolute.lnk").c_str()), 0);
+    ASSERT_EQ(symlink("later.dat", path("dangling.lnk").c_str()), 0);
+    XTable& t = filled({"AAAAone"});
+    kv::xtable::unload(t.table(), file(kRandom, "absolute.lnk"), false);
+    kv::xtable::unload(t.table(), file(kRandom, "dangling.lnk"), false);
+    EXPECT_EQ(read("real.dat"), live("AAAAone   "));
+    EXPECT_EQ(read("later.dat"), live("AAAAone   "));
+    struct stat link;
+    for (const char* name : {"absolute.lnk", "sub/relative.lnk", "dangling.lnk"}) {
+        ASSERT_EQ(lstat(path(name).c_str(), &link), 0);
+        EXPECT_TRUE(S_ISLNK(link.st_mode)) << name;
+    }
+}
+
 TEST_F(Folder, UnloadThatCannotReplaceTheTargetLeavesNoTemporaryFile) {
     mkdir(path("rows.dat").c_str(), 0755);
     XTable& t = filled({"AAAAone"});
