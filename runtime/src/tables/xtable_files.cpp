@@ -18,19 +18,61 @@ constexpr int kReadOnly = 0;
 constexpr int kWriteCreateEmpty = 1 | 64 | 512;
 constexpr int kCreateMode = 0666;
 constexpr long kOutOfMemory = 12;
+constexpr long kReadLink = 89;
+constexpr long kChangeMode = 91;
+constexpr int kMostLinksFollowed = 40;
+constexpr size_t kStatSize = 144;
+constexpr size_t kStatMode = 24;
+constexpr uint32_t kPermissionBits = 07777;
 // An indexed file's slots begin with 8 reserved bytes, written as zeros.
 constexpr uint64_t kReservedBytes = xtable_slot::kStatus;
+
+size_t length_of(const char* text) {
+    size_t n = 0;
+    while (text[n] != 0)
+        ++n;
+    return n;
+}
+
+// The file a path names, through its symbolic links: the new file takes that file's place, so
+// the links keep leading to it. A link that cannot be read or made into a path of at most
+// kPathLength characters ends the walk where it stands.
+struct LinkedPath {
+    char text[file_layout::kPathLength + 1];
+
+    explicit LinkedPath(const char* path) {
+        copy_bytes(reinterpret_cast<uint8_t*>(text), reinterpret_cast<const uint8_t*>(path),
+                   length_of(path) + 1);
+        int followed = 0;
+        while (followed < kMostLinksFollowed && follow_link())
+            ++followed;
+    }
+
+  private:
+    bool follow_link() {
+        char link[sizeof text];
+        long n = sys::call3(kReadLink, (long)text, (long)link, sizeof link);
+        if (n <= 0 || (size_t)n >= sizeof link) return false;
+        // A relative link is read from the folder that holds the link.
+        size_t folder = 0;
+        if (link[0] != '/')
+            for (size_t k = 0; text[k] != 0; ++k)
+                if (text[k] == '/') folder = k + 1;
+        if (folder + (size_t)n >= sizeof text) return false;
+        copy_bytes(reinterpret_cast<uint8_t*>(text + folder), reinterpret_cast<uint8_t*>(link),
+                   (size_t)n);
+        text[folder + (size_t)n] = 0;
+        return true;
+    }
+};
 
 // A name for the new file beside the old one: the path, a dot, the process id and ".tmp".
 struct TemporaryPath {
     char text[file_layout::kPathLength + 32];
 
     explicit TemporaryPath(const char* path) {
-        size_t n = 0;
-        while (path[n] != 0) {
-            text[n] = path[n];
-            ++n;
-        }
+        size_t n = length_of(path);
+        copy_bytes(reinterpret_cast<uint8_t*>(text), reinterpret_cast<const uint8_t*>(path), n);
         text[n++] = '.';
         char digits[20];
         size_t count = 0;
@@ -79,10 +121,28 @@ int64_t load_random(const Block& block, int fd, bool include_deleted) {
     }
 }
 
+// The new file replaces an existing one under its name, so it takes the old file's permission
+// bits, as emptying the old file in place would keep them; a file made afresh keeps 0666 less
+// the umask.
+long keep_permissions(const char* target, int fd) {
+    alignas(8) uint8_t st[kStatSize];
+    if (sys::stat(target, st) < 0) return 0;
+    uint32_t mode;
+    copy_bytes(reinterpret_cast<uint8_t*>(&mode), st + kStatMode, sizeof mode);
+    return sys::call2(kChangeMode, fd, mode & kPermissionBits);
+}
+
 // A failure while writing the new file leaves the old one as it was.
 [[noreturn]] void discard(const TemporaryPath& temporary, long error) {
     sys::unlink(temporary.text);
     fatal_system_error(error);
+}
+
+// A failed step on the still open new file: close it, then discard it.
+void check_step(long result, int fd, const TemporaryPath& temporary) {
+    if (result >= 0) return;
+    sys::close(fd);
+    discard(temporary, result);
 }
 
 // The slots holding positions 1 to count, each checked before anything is written.
@@ -126,26 +186,20 @@ void unload(uint8_t* table, uint8_t* path, bool include_deleted) {
     int64_t count = xtable_access::positions_in_use(block);
     check_positions(block, count);
     FileVariable file(path);
-    const char* target = path_to_open(file.path_item());
+    LinkedPath linked(path_to_open(file.path_item()));
+    const char* target = linked.text;
     TemporaryPath temporary(target);
     int fd = os::open_checked(temporary.text, kWriteCreateEmpty, kCreateMode);
     file.set_handle((uint64_t)fd);
+    check_step(keep_permissions(target, fd), fd, temporary);
     bool indexed = file.kind() == kIndexedFile;
     for (int64_t p = 1; p <= count; ++p) {
         const uint8_t* slot = block.data(block.position(p));
         if (slot[xtable_slot::kStatus] != xtable_slot::kLive && !include_deleted) continue;
-        long r = write_entry(fd, slot, block.slot_size, indexed);
-        if (r < 0) {
-            sys::close(fd);
-            discard(temporary, r);
-        }
+        check_step(write_entry(fd, slot, block.slot_size, indexed), fd, temporary);
     }
-    long r = sys::fsync(fd);
-    if (r < 0) {
-        sys::close(fd);
-        discard(temporary, r);
-    }
-    r = sys::close(fd);
+    check_step(sys::fsync(fd), fd, temporary);
+    long r = sys::close(fd);
     if (r < 0) discard(temporary, r);
     r = sys::rename(temporary.text, target);
     if (r < 0) discard(temporary, r);

@@ -76,4 +76,20 @@ TEST(ExtendedTableNumberFields, EntriesHoldNumbersAsTheirEditedText) {
     EXPECT_EQ(kv::Item(tb_Amounts_Value).raw(), 99);
 }
 
+TEST(ExtendedTableNumberFields, AnErasedEntryGivesZeroBytesToWordsAndNoNumberToNumbers) {
+    XTable t;
+    kv::xtable::bind(t.table(), tb_Amounts, 21 * 2);
+    t.set_ubound(1);
+    set_amounts("K05", 1234, "ab");
+    kv::xtable::rput(t.table(), 1);
+    kv::xtable::del(t.table(), 1, true);
+    kv::return_code().set_raw(0);
+    set_amounts("old", 777, "zz");
+    kv::xtable::rget(t.table(), 1);
+    EXPECT_EQ(t.status(), 23);
+    EXPECT_EQ(word_text(tb_Amounts_Key) + word_text(tb_Amounts_Note), std::string(5, '\0'));
+    EXPECT_EQ(kv::Item(tb_Amounts_Value).raw(), 0);
+    EXPECT_EQ(kv::return_code().raw(), 9);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "child_process.h"
@@ -99,6 +100,44 @@ TEST_F(Folder, UnloadReplacesTheOldFileWhole) {
     kv::xtable::unload(t.table(), file_variable, false);
     EXPECT_EQ(read("rows.dat"), live("AAAAone   "));
     EXPECT_NE(kv::FileVariable(file_variable).handle(), kv::kClosedHandle);
+}
+
+// An existing file is emptied, not made anew: it keeps its permission bits; a new one takes
+// 0666 less the umask.
+TEST_F(Folder, UnloadKeepsAnExistingFilesPermissionsAndGivesANewOneTheUmasks) {
+    write("kept.dat", "old");
+    chmod(path("kept.dat").c_str(), 0600);
+    mode_t old_umask = umask(022);
+    XTable& t = filled({"AAAAone"});
+    kv::xtable::unload(t.table(), file(kRandom, "kept.dat"), false);
+    kv::xtable::unload(t.table(), file(kRandom, "new.dat"), false);
+    umask(old_umask);
+    struct stat kept, made;
+    ASSERT_EQ(stat(path("kept.dat").c_str(), &kept), 0);
+    ASSERT_EQ(stat(path("new.dat").c_str(), &made), 0);
+    EXPECT_EQ(kept.st_mode & 07777, 0600u);
+    EXPECT_EQ(made.st_mode & 07777, 0644u);
+    EXPECT_EQ(read("kept.dat"), live("AAAAone   "));
+}
+
+// Unloading through a symbolic link writes the file it leads to, relative or absolute, even one
+// not made yet; the link stays a link.
+TEST_F(Folder, UnloadThroughALinkWritesTheLinkedFile) {
+    write("real.dat", "old");
+    mkdir(path("sub").c_str(), 0755);
+    ASSERT_EQ(symlink("../real.dat", path("sub/relative.lnk").c_str()), 0);
+    ASSERT_EQ(symlink(path("sub/relative.lnk").c_str(), path("absolute.lnk").c_str()), 0);
+    ASSERT_EQ(symlink("later.dat", path("dangling.lnk").c_str()), 0);
+    XTable& t = filled({"AAAAone"});
+    kv::xtable::unload(t.table(), file(kRandom, "absolute.lnk"), false);
+    kv::xtable::unload(t.table(), file(kRandom, "dangling.lnk"), false);
+    EXPECT_EQ(read("real.dat"), live("AAAAone   "));
+    EXPECT_EQ(read("later.dat"), live("AAAAone   "));
+    struct stat link;
+    for (const char* name : {"absolute.lnk", "sub/relative.lnk", "dangling.lnk"}) {
+        ASSERT_EQ(lstat(path(name).c_str(), &link), 0);
+        EXPECT_TRUE(S_ISLNK(link.st_mode)) << name;
+    }
 }
 
 TEST_F(Folder, UnloadThatCannotReplaceTheTargetLeavesNoTemporaryFile) {
