@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t kFileNameWidth = 255; // name, extension and a NUL byte must fit
 constexpr char kEscape = 27;
+constexpr size_t kAnswerWidth = 128; // the terminal's line reading goes through its work word
 
 } // namespace
 
@@ -19,8 +20,8 @@ std::string read_answer(const std::string& command_line) {
         long n = kv::sys::read(0, &c, 1);
         if (n < 0) kv::fatal_system_error(n);
         if (n == 0 || c == '\n') break;
-        answer += c;
-        if (answer.size() == kCommandLineWidth) break;
+        // The whole line is taken from the input; what does not fit the work word is dropped.
+        if (answer.size() < kAnswerWidth) answer += c;
     }
     if (answer.empty() || answer[0] == kEscape) return command_line;
     answer.resize(kCommandLineWidth, ' ');

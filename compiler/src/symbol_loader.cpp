@@ -119,8 +119,9 @@ void DefinitionLoader::store_data(char kind) {
     entry.name = name.substr(0, name.find_first_of(",}{"));
     std::string_view picture = (kind == 'W' || kind == 'F') ? word(3) : word(4);
     entry.picture = checked(picture, kPictureWidth, "picture");
-    // Only numbers turn fixed-point by their picture: an array stays an array.
-    if (kind == 'I' && contains(entry.picture, ".")) entry.type = 'N';
+    // Words and functions keep their kind whatever their picture; an array stays an array,
+    // since the array statements look for arrays only.
+    if ((kind == 'I' || kind == 'S') && contains(entry.picture, ".")) entry.type = 'N';
     append(entry);
     if (!alias.empty()) {
         DataNameRecord second = entry;

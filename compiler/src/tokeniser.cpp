@@ -98,6 +98,10 @@ void Tokeniser::bracket() {
     write_token();
     token_ = c;
     write_token();
+    // The scan skips after a bracket as after a separator, so a "\" there continues the line.
+    ++src_;
+    skip_ahead();
+    --src_; // the next step takes the character the skip stopped on
 }
 
 void Tokeniser::comment() {

@@ -78,6 +78,16 @@ TEST(SymbolTable, DefinitionsOfEveryKind) {
                                                            "N df_Test pic='99.99'"}));
 }
 
+// Only words, functions and arrays keep their kind when the picture word holds a ".".
+TEST(SymbolTable, PictureWithAPointMakesAFixedPointName) {
+    FirstPassResult r = first_pass("@BEGIN_SUB S2_Odd, x, 1.5\n"
+                                   "@INSERTWORD w_Dot, 1.5\n"
+                                   "@BEGIN_FUNCTION f_Dot, 9.9\n");
+    ASSERT_EQ(r.stop_status, 0) << r.messages;
+    EXPECT_EQ(entries(*r.state), (std::vector<std::string>{"N S2_Odd pic=1.5", "W w_Dot pic=1.5",
+                                                           "F f_Dot pic=9.9", "N df_Dot pic=9.9"}));
+}
+
 TEST(SymbolTable, FixedTableBindMarksTheRecordsFields) {
     FirstPassResult r = first_pass("@BEGIN_RECORD 0, LINE\n@INSERTWORD LN_Text, 5, ' '\n"
                                    "@END_RECORD\n@TABLES_BIND LINES, LINE, 10\n");

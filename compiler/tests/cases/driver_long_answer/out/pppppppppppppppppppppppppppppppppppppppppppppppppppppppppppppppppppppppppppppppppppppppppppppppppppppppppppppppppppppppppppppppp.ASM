@@ -1,0 +1,1 @@
+; the name is cut where the terminal line ends
