@@ -76,7 +76,7 @@ enum Nr : long {
     NR_recvfrom = 45, NR_shutdown = 48, NR_bind = 49, NR_listen = 50, NR_setsockopt = 54,
     NR_fork = 57, NR_execve = 59, NR_exit = 60, NR_wait4 = 61, NR_kill = 62, NR_fcntl = 72,
     NR_fsync = 74, NR_ftruncate = 77, NR_getcwd = 79, NR_chdir = 80, NR_rename = 82,
-    NR_mkdir = 83, NR_unlink = 87, NR_gettimeofday = 96, NR_time = 201, NR_getdents64 = 217,
+    NR_mkdir = 83, NR_unlink = 87, NR_readlink = 89, NR_fchmod = 91, NR_gettimeofday = 96, NR_time = 201, NR_getdents64 = 217,
     NR_exit_group = 231, NR_openat = 257, NR_pipe2 = 293, NR_getrandom = 318,
 };
 
@@ -170,6 +170,10 @@ inline long rename(const char* from, const char* to) {
 }
 inline long mkdir(const char* path, int mode) { return call2(NR_mkdir, (long)path, mode); }
 inline long unlink(const char* path) { return call1(NR_unlink, (long)path); }
+inline long readlink(const char* path, char* buf, size_t n) {
+    return call3(NR_readlink, (long)path, (long)buf, (long)n);
+}
+inline long fchmod(int fd, unsigned mode) { return call2(NR_fchmod, fd, mode); }
 inline long gettimeofday(void* tv, void* tz) {
     return call2(NR_gettimeofday, (long)tv, (long)tz);
 }

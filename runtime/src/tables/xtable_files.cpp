@@ -18,8 +18,6 @@ constexpr int kReadOnly = 0;
 constexpr int kWriteCreateEmpty = 1 | 64 | 512;
 constexpr int kCreateMode = 0666;
 constexpr long kOutOfMemory = 12;
-constexpr long kReadLink = 89;
-constexpr long kChangeMode = 91;
 constexpr int kMostLinksFollowed = 40;
 constexpr size_t kStatSize = 144;
 constexpr size_t kStatMode = 24;
@@ -51,7 +49,7 @@ struct LinkedPath {
   private:
     bool follow_link() {
         char link[sizeof text];
-        long n = sys::call3(kReadLink, (long)text, (long)link, sizeof link);
+        long n = sys::readlink(text, link, sizeof link);
         if (n <= 0 || (size_t)n >= sizeof link) return false;
         // A relative link is read from the folder that holds the link.
         size_t folder = 0;
@@ -129,7 +127,7 @@ long keep_permissions(const char* target, int fd) {
     if (sys::stat(target, st) < 0) return 0;
     uint32_t mode;
     copy_bytes(reinterpret_cast<uint8_t*>(&mode), st + kStatMode, sizeof mode);
-    return sys::call2(kChangeMode, fd, mode & kPermissionBits);
+    return sys::fchmod(fd, mode & kPermissionBits);
 }
 
 // A failure while writing the new file leaves the old one as it was.
