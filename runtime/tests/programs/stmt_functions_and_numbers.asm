@@ -54,5 +54,13 @@
 
         @BEGIN_FUNCTION A4_f_Outer,'###9.99-'
         @USING {P_Outer,'9'}
+          @IF A5_f_Check
+            @DISPLAY 'bad '
+          @END_IF
           @FUNCTION dA4_f_Outer,A3_f_Add
         @END_FUNCTION
+
+        @BEGIN_SUB A5_f_Check
+        @USING {P_Check,'9'}
+          @INTEGERS_EQUALS RETURN_CODE,P_Check
+        @END_SUB
