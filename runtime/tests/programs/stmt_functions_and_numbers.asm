@@ -1,4 +1,4 @@
-; Functions with a parameter, @FUNCTION keeping the RETURN_CODE the function set, and
+; Functions with one or two parameters, @FUNCTION keeping the RETURN_CODE the function set, and
 ; fixed-point calculations stored into the destination at every step.
 %include "include/BEGIN.DICTIONARY"
         @INSERTWORD w_Amount, 8, ' 12.345 '
@@ -18,6 +18,12 @@
         @DISPLAY 'from text ', n_D, LF
         @FUNCTION n_D,A2_f_Early
         @DISPLAY 'early ', n_D, ' rc ', RETURN_CODE, LF
+        @FUNCTION n_D,A3_f_Add,I,{25,'9.9'}
+        @DISPLAY 'two arguments ', n_D, LF
+        @FUNCTION n_D,A3_f_Add,w_Amount
+        @DISPLAY 'one of two ', n_D, LF
+        @FUNCTION n_D,A4_f_Outer,9
+        @DISPLAY 'none inside ', n_D, LF
         @NUMBERS_CALC  n_D,=,n_A,-,n_D
         @DISPLAY 'a - d ', n_D, LF
         @NUMBERS_CALC  n_D,=,n_A,*,{15,'9.9'},+,{-5,'9.9-'},/,I
@@ -40,3 +46,21 @@
           @EXIT
           @INTEGERS_EQUALS dA2_f_Early,8
         @END_FUNCTION
+
+        @BEGIN_FUNCTION A3_f_Add,'###9.99-'
+        @USING {P_Left,'###9.99-'},{P_Right,'9.9'}
+          @NUMBERS_CALC  dA3_f_Add,=,P_Left,+,P_Right
+        @END_FUNCTION
+
+        @BEGIN_FUNCTION A4_f_Outer,'###9.99-'
+        @USING {P_Outer,'9'}
+          @IF A5_f_Check
+            @DISPLAY 'bad '
+          @END_IF
+          @FUNCTION dA4_f_Outer,A3_f_Add
+        @END_FUNCTION
+
+        @BEGIN_SUB A5_f_Check
+        @USING {P_Check,'9'}
+          @INTEGERS_EQUALS RETURN_CODE,P_Check
+        @END_SUB

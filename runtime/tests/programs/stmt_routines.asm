@@ -1,12 +1,12 @@
 ; Routines: @CALL, @EXIT from inside two nested loops restoring SX, recursion within the frame
-; stack, @STOP with an item's code, and the statement counter.
+; stack, @STOP with a code of an item with decimal places, and the statement counter.
 %include "include/BEGIN.DICTIONARY"
 %include "include/BEGIN.MATRIX"
         @INSERTNUMBER I, 0, '9999-'
         @INSERTNUMBER J, 0, '9999-'
         @INSERTNUMBER T, 0, '9999-'
         @INSERTNUMBER DEPTH, 0, '9999-'
-        @INSERTNUMBER CODE, 4, '99'
+        @INSERTNUMBER CODE, 40, '9.9'
         @INSERTNUMBER COUNTED, 0, '999999'
         @INSERTARRAY DEPTH_LIMIT{1}, 0
         @INSERTNUMBER n_Show, 0, '9999-'
