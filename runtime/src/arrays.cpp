@@ -3,6 +3,7 @@
 #include "compare.h"
 #include "fatal.h"
 #include "globals.h"
+#include "tables/key_order.h"
 
 namespace kv::array {
 namespace {
@@ -17,43 +18,22 @@ void put(uint8_t* storage, int64_t k, int64_t v) {
     store_i64(slot(storage, (uint64_t)k), v);
 }
 
-// Splits lo..hi around the middle element's value; answers the first index of the upper part.
-int64_t move_them(uint8_t* storage, int64_t lo, int64_t hi) {
-    int64_t pivot = at(storage, lo + (hi - lo) / 2);
-    int64_t i = lo, j = hi;
-    while (i <= j) {
-        while (at(storage, i) < pivot)
-            ++i;
-        if (i > j) break;
-        while (at(storage, j) > pivot)
-            --j;
-        if (i > j) break;
-        if (i == j) {
-            ++i;
-            break;
-        }
+// The array's slots as a sequence for the partition sort that tables use too.
+struct Slots {
+    uint8_t* storage;
+    int64_t pivot = 0;
+
+    void take_pivot(int64_t k) { pivot = at(storage, k); }
+    int compare_pivot(int64_t k) const {
+        int64_t v = at(storage, k);
+        return v < pivot ? -1 : v > pivot ? 1 : 0;
+    }
+    void exchange(int64_t i, int64_t j) {
         int64_t t = at(storage, i);
         put(storage, i, at(storage, j));
         put(storage, j, t);
-        ++i;
-        --j;
     }
-    return i;
-}
-
-// Recurses into the smaller part and loops on the larger, so the depth stays logarithmic.
-void quick_sort(uint8_t* storage, int64_t lo, int64_t hi) {
-    while (lo < hi) {
-        int64_t p = move_them(storage, lo, hi);
-        if (p - lo < hi - p + 1) {
-            quick_sort(storage, lo, p - 1);
-            lo = p;
-        } else {
-            quick_sort(storage, p, hi);
-            hi = p - 1;
-        }
-    }
-}
+};
 
 } // namespace
 
@@ -72,7 +52,8 @@ uint64_t element_number(const uint8_t* storage, const int64_t* subscripts, uint6
 
 void sort(uint8_t* storage, int64_t n) {
     if (n > 0 && (uint64_t)n > element_count(storage)) fatal_message(Message::err02);
-    quick_sort(storage, 1, n);
+    Slots slots{storage};
+    key_order::sort(slots, 1, n);
 }
 
 } // namespace kv::array
