@@ -147,8 +147,9 @@ TEST_F(RoundTrip, EveryTextFieldReadsBackOrIsRefused) {
     }
 }
 
-// What the check refuses does not come back, so refusing it loses nothing that could be kept.
-TEST(TextReadsBack, RefusesExactlyTheCharactersTheDataFileChanges) {
+// A comma or quote in front, and control characters anywhere; commas, quotes and other bytes
+// after the first character pass.
+TEST(TextReadsBack, RefusesLeadingSeparatorsAndControlCharacters) {
     struct Case {
         std::string text;
         bool reads_back;
