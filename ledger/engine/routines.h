@@ -9,12 +9,12 @@ namespace ledger {
 
 // Result codes.
 constexpr int64_t kDone = 0;
-constexpr int64_t kInvalidYear = 4;     // load: not a year of four digits; nothing loaded
-constexpr int64_t kYearNotLoaded = 5;   // commit: no year loaded in full; nothing written
+constexpr int64_t kInvalidYear = 4;   // load: not a year of four digits; nothing loaded
+constexpr int64_t kYearNotLoaded = 5; // commit: no year loaded in full; nothing written
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kInvalidKey = 23;
-constexpr int64_t kTextNotStored = 60;  // write: a text field would not read back
-constexpr int64_t kNotServed = 90;      // no program serves this table or request yet
+constexpr int64_t kTextNotStored = 60; // write: a text field would not read back
+constexpr int64_t kNotServed = 90;     // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
 // Account numbers with a meaning of their own.

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace ledger {
 namespace {
@@ -26,8 +26,8 @@ constexpr int64_t kYear = 2031;
 // Mostly what a bookkeeper types, with every character that the data file treats specially.
 std::string random_text(std::mt19937& random, uint64_t width) {
     static const std::string plain = "abcXYZ019 .-/&'#";
-    static const std::string special = std::string(",\"\n\r\t\x7f\x1b", 7) + std::string(1, '\0') +
-                                       "\xc3\xa9";
+    static const std::string special =
+        std::string(",\"\n\r\t\x7f\x1b", 7) + std::string(1, '\0') + "\xc3\xa9";
     std::uniform_int_distribution<uint64_t> length(0, width);
     std::uniform_int_distribution<int> pick(0, 5);
     std::string text;
