@@ -69,7 +69,6 @@ bool is_valid_year(int64_t year) {
 }
 
 int64_t load_year() {
-    if (!is_valid_year(x_RecNo.get())) return kInvalidYear;
     n_finYear.set(x_RecNo.get());
     port::edit(n_finYear, w_finYear);
     for (File file : kYearFiles)
@@ -91,6 +90,8 @@ int64_t load_year() {
 } // namespace
 
 void L0_loadTables() {
+    // A refused year changes nothing, so a year loaded before can still be committed.
+    if (!is_valid_year(x_RecNo.get())) return set_error_code(kInvalidYear);
     int64_t code = load_year();
     n_LoadCode.set(code);
     set_error_code(code);
