@@ -39,6 +39,12 @@ void run_program() {
     case c_B01:
         B01_Process();
         break;
+    case c_B02:
+        B02_Process();
+        break;
+    case c_B03:
+        B03_Process();
+        break;
     case c_B99:
         X_Process();
         break;

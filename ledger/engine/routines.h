@@ -31,6 +31,8 @@ void Z09_Finalise();
 // The programs of the tables.
 void A01_Process();
 void B01_Process();
+void B02_Process();
+void B03_Process();
 void X_Process();
 
 // Shared routines; the boolean ones also answer 1 or 0 in RETURN_CODE.
@@ -40,6 +42,9 @@ bool f_CntlAcctChildren(int64_t acct_no);
 void X_LoadCompany_Array();
 void X_AltIndex();
 void X_GetSpecialAccts();
+// The ledger of account x_AcctNo (loaded in B01_Record) from w_StartDate to w_EndDate into
+// B03_Table, its balance up to w_EndDate in n_RunningBalance.
+void B031_BuildTable();
 
 // The current company's number: A01_Parameter of the parameter row loaded last.
 int64_t current_company();
