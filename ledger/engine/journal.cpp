@@ -80,7 +80,8 @@ int64_t B021_f_Valid_Record() {
     if (!f_AcctExists(B02_DRAcctNo.get())) return kNoDebitAccount;
     if (!f_AcctExists(B02_CRAcctNo.get())) return kNoCreditAccount;
     if (B02_INVAcctNo.get() > 0 && !f_AcctExists(B02_INVAcctNo.get())) return kNoInvestmentAccount;
-    if (B02_Value.get() == 0) return kNoValue;
+    // A value below 0 has no sign in the data file and would load back as a positive one.
+    if (B02_Value.get() <= 0) return kNoValue;
     return kDone;
 }
 
@@ -117,12 +118,10 @@ void insert_gst_mark() {
         text[i] = (uint8_t)kGSTMark[i];
 }
 
-// The GST entry: an eleventh of the amount to the company's GST account, stored unsorted behind
+// The GST entry: n_GST, an eleventh of the amount, to the company's GST account, stored unsorted behind
 // the rows in use; the add of the main entry then sorts both into place.
 void B022_Process_GST() {
     int64_t gst_account = A01_GSTAccount.get();
-    port::assign(n_GST, B02_Value);
-    port::divide(n_GST, 11);
     port::assign(B02_Value, n_GST);
     insert_gst_mark();
     int64_t credit = B02_CRAcctNo.get();
@@ -133,6 +132,15 @@ void B022_Process_GST() {
     int64_t count = B02_Table_UBOUND.get() + 1;
     B02_Table_UBOUND.set(count);
     if (count < kJournalRows) port::put(B02_Table, count);
+}
+
+// Without a GST account in the company's chart the GST entry would post to an account that no
+// ledger or trial balance shows, and an entry of .00 could never be deleted (check 55).
+bool gst_entry_needed() {
+    port::assign(n_GST, B02_Value);
+    port::divide(n_GST, 11);
+    int64_t gst_account = A01_GSTAccount.get();
+    return n_GST.get() > 0 && gst_account > 0 && f_AcctExists(gst_account);
 }
 
 void complete_entry() {
@@ -149,8 +157,7 @@ void B021_Write() {
     if (row != 0 && !names_row_in_use(kJournal, row)) return set_error_code(kNoSuchRow);
     B02_Company.set(current_company());
     read_twins();
-    // Without a GST account of the company the GST entry would post to account 0.
-    g_split_gst = row == 0 && x_AcctNo.get() == 1 && A01_GSTAccount.get() > 0;
+    g_split_gst = row == 0 && x_AcctNo.get() == 1 && gst_entry_needed();
     write_row(kJournal, write_checks, complete_entry);
 }
 
