@@ -280,6 +280,14 @@ void B024_Process_Print() {
 
 } // namespace
 
+void B02_PostEntry() {
+    x_Request.set(c_Write);
+    x_RecNo.set(0);
+    x_AcctNo.set(0);
+    x_Accts.set(0);
+    B02_Process();
+}
+
 void B02_Process() {
     set_error_code(kDone);
     switch (x_Request.get()) {

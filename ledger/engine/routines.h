@@ -32,6 +32,9 @@ void Z09_Finalise();
 void A01_Process();
 void B01_Process();
 void B02_Process();
+// Adds the loaded entry for the engine's own postings (the end of year): never split, whatever
+// switch the desktop's last journal write left in x_AcctNo.
+void B02_PostEntry();
 void B03_Process();
 void X_Process();
 

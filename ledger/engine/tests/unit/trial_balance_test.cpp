@@ -180,5 +180,21 @@ TEST_F(RandomPostings, TrialBalanceAgreesWithTheJournalAndTheEnquiries) {
     }
 }
 
+// The desktop's last write asked for a split; an engine posting after it is not split.
+TEST_F(RandomPostings, EnginePostingsAreNeverSplit) {
+    std::mt19937 random(7);
+    post(random, 1);
+    x_AcctNo.set(1);
+    int64_t rows = B02_Table_UBOUND.get();
+    B02_TranDate.set("2024/08/01");
+    B02_DRAcctNo.set(52000);
+    B02_CRAcctNo.set(10000);
+    w_B02_Value.set("110.00");
+    B02_PostEntry();
+    EXPECT_EQ(error_code(), 0);
+    EXPECT_EQ(B02_Table_UBOUND.get(), rows + 1);
+    EXPECT_EQ(x_AcctNo.get(), 0);
+}
+
 } // namespace
 } // namespace ledger
