@@ -60,6 +60,7 @@ int64_t B011_f_Valid_Record() {
 void B011_Write() {
     int64_t row = x_RecNo.get();
     if (row != 0 && !names_row_in_use(kAccounts, row)) return set_error_code(kNoSuchRow);
+    if (!X_CheckTextFields(Id::B01_Record)) return;
     B01_Company.set(current_company());
     port::convert(B01_UnitPrice, w_B01_UnitPrice);
     write_row(kAccounts, B011_f_Valid_Record);
@@ -83,6 +84,10 @@ int64_t check_delete() {
 void B011_Delete() {
     int64_t row = x_RecNo.get();
     if (!names_row_in_use(kAccounts, row)) return set_error_code(kNoSuchRow);
+    // The checks are for the row that goes, and only the current company's rows may go, as only
+    // they may be rewritten.
+    load(row);
+    if (B01_Company.get() != current_company()) return set_error_code(kNoSuchRow);
     int64_t refused = check_delete();
     if (refused) return set_error_code(refused);
     B01_Company.set(kDeletedCompany);
@@ -155,6 +160,7 @@ void B01_Process() {
         B012_Process_Print();
         break;
     default:
+        set_error_code(kNotServed);
         break;
     }
 }

@@ -14,6 +14,8 @@ void X_Process() {
     } else if (x_Request.get() == c_B99_ValidDate) {
         int64_t days;
         if (!kv::days_from_date(w_Date.value(), &days)) set_error_code(kInvalidDate);
+    } else {
+        set_error_code(kNotServed);
     }
 }
 

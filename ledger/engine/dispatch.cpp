@@ -32,6 +32,8 @@ void stop_table_overflow(std::string_view table_name) {
 namespace {
 
 void run_program() {
+    // Tables 5, 7, 11 and 12 have no program yet; until each has one, a request for it must not
+    // read as done.
     switch (x_TableNo.get()) {
     case c_A01:
         A01_Process();
@@ -49,7 +51,8 @@ void run_program() {
         X_Process();
         break;
     default:
-        break; // a table without a program does nothing
+        set_error_code(kNotServed);
+        break;
     }
 }
 
@@ -66,6 +69,7 @@ extern "C" void L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecNo, int6
     x_RecNo.set(RecNo);
     x_AcctNo.set(AcctNo);
     x_Accts.set(Accts);
+    w_RefusedField.set("");
     // The request is tested before the table: load and commit apply to any table number.
     if (Request == c_Load)
         L0_loadTables();

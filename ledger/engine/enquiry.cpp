@@ -272,7 +272,8 @@ void B031_BuildTable() {
     }
 }
 
-// ERROR_CODE is not cleared first: each request sets it.
+// ERROR_CODE is not cleared first: each request sets it, and a request the table does not
+// answer gives 90.
 void B03_Process() {
     switch (x_Request.get()) {
     case c_Enquire:
@@ -285,6 +286,7 @@ void B03_Process() {
         B032_Process_Print();
         break;
     default:
+        set_error_code(kNotServed);
         break;
     }
 }

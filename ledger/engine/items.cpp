@@ -220,6 +220,13 @@ bool find_part(std::string_view name, NamedItem& out) {
 
 } // namespace
 
+std::string_view name_of(Handle item) {
+    for (size_t i = 0; i < kItemCount; ++i)
+        if (kDeclarations[i].kind != Kind::EndRecord && kLayout.places[i].value == item.offset)
+            return kDeclarations[i].name;
+    return {};
+}
+
 bool find_item(std::string_view name, NamedItem& out) {
     if (name == "RETURN_CODE" || name == "ERROR_CODE") {
         out = {Kind::Number, name == "RETURN_CODE" ? RETURN_CODE : ERROR_CODE, name};

@@ -196,6 +196,8 @@ struct NamedItem {
     std::string_view name;
 };
 bool find_item(std::string_view name, NamedItem& out);
+// The declared name of an item of the list.
+std::string_view name_of(Handle item);
 
 // The fields of a record, in order, by name.
 template <typename F> void for_each_declared_field(Id record, F f) {

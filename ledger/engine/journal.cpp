@@ -155,6 +155,7 @@ void complete_entry() {
 void B021_Write() {
     int64_t row = x_RecNo.get();
     if (row != 0 && !names_row_in_use(kJournal, row)) return set_error_code(kNoSuchRow);
+    if (!X_CheckTextFields(Id::B02_Record)) return;
     B02_Company.set(current_company());
     read_twins();
     g_split_gst = row == 0 && x_AcctNo.get() == 1 && gst_entry_needed();
@@ -310,6 +311,7 @@ void B02_Process() {
         B024_Process_Print();
         break;
     default:
+        set_error_code(kNotServed);
         break;
     }
 }

@@ -88,6 +88,7 @@ int64_t A011_f_Valid_Record() {
 void A011_Write() {
     int64_t row = x_RecNo.get();
     if (row != 0 && !names_row_in_use(kParameters, row)) return set_error_code(kNoSuchRow);
+    if (!X_CheckTextFields(Id::A01_Record)) return;
     port::convert(A01_UnitPrice, w_A01_UnitPrice);
     write_row(kParameters, A011_f_Valid_Record);
 }
@@ -114,6 +115,8 @@ int64_t check_delete(int64_t row) {
 void A011_Delete() {
     int64_t row = x_RecNo.get();
     if (!names_row_in_use(kParameters, row)) return set_error_code(kNoSuchRow);
+    // The checks are for the row that goes, whatever row the record held before.
+    load(row);
     int64_t refused = check_delete(row);
     if (refused) return set_error_code(refused);
     A01_ParameterNo.set(kDeletedKey);
@@ -205,6 +208,7 @@ void A01_Process() {
         A012_Process_Print();
         break;
     default:
+        set_error_code(kNotServed);
         break;
     }
 }

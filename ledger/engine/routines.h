@@ -9,8 +9,12 @@ namespace ledger {
 
 // Result codes.
 constexpr int64_t kDone = 0;
+constexpr int64_t kInvalidYear = 4;   // load: not a year of four digits; nothing loaded
+constexpr int64_t kYearNotLoaded = 5; // commit: no year loaded in full; nothing written
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kInvalidKey = 23;
+constexpr int64_t kTextNotStored = 60; // write: a text field would not read back
+constexpr int64_t kNotServed = 90;     // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
 // Account numbers with a meaning of their own.
@@ -48,6 +52,18 @@ void X_GetSpecialAccts();
 // The ledger of account x_AcctNo (loaded in B01_Record) from w_StartDate to w_EndDate into
 // B03_Table, its balance up to w_EndDate in n_RunningBalance.
 void B031_BuildTable();
+
+// Where the account scans start: the current company's first row of the account table, else the
+// first row of a higher company, else the row past the last.
+int64_t X_FirstAccountRow();
+
+// Whether a text field comes back unchanged from the data file after a commit and a load.
+bool f_TextReadsBack(std::string_view text);
+// A write request calls this for each text field it stores: a field that would not read back
+// refuses the request with 60 and names itself in w_RefusedField. Answers whether it passed.
+bool X_CheckTextField(Word field);
+// The same for every text field of a record, in order; stops at the first refused.
+bool X_CheckTextFields(Id record);
 
 // The current company's number: A01_Parameter of the parameter row loaded last.
 int64_t current_company();

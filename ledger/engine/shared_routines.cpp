@@ -25,12 +25,33 @@ bool is_value_kind(std::string_view flag) {
     return false;
 }
 
-int64_t first_scan_row() {
-    int64_t start = B01_StartRecNo.get();
-    return start < 1 ? 1 : start;
+} // namespace
+
+// The reader of a data line skips every comma and double quote in front of a field, and the
+// line ends at its line feed; other control characters have no place in a bookkeeper's text.
+bool f_TextReadsBack(std::string_view text) {
+    if (!text.empty() && (text[0] == ',' || text[0] == '"')) return false;
+    for (char c : text) {
+        auto byte = (unsigned char)c;
+        if (byte < 0x20 || byte == 0x7f) return false;
+    }
+    return true;
 }
 
-} // namespace
+bool X_CheckTextField(Word field) {
+    if (f_TextReadsBack(field.text())) return true;
+    w_RefusedField.set(name_of(field));
+    set_error_code(kTextNotStored);
+    return false;
+}
+
+bool X_CheckTextFields(Id record) {
+    bool passed = true;
+    for_each_declared_field(record, [&](const Declaration& field, const Place& place) {
+        if (passed && field.kind == Kind::Word) passed = X_CheckTextField(Word{{place.value}});
+    });
+    return passed;
+}
 
 bool same_key(Table table, int64_t scratch_row, int64_t row, uint64_t key_length) {
     return table.row_image((uint64_t)scratch_row).substr(0, key_length) ==
@@ -42,12 +63,23 @@ bool f_ValueAcct() {
     return answer(is_value_kind(B01_Flag1.text()) && B01_CntlAcctNo.get() != kControlAccount);
 }
 
-// The scans start at the current company's first account as the last start request found it;
-// rows of lower companies before it (a start that found nothing for this company) are passed
-// over so that another company's account never answers for this one.
+// The start is found afresh for each scan: the current company changes with every parameter row
+// loaded, and rows move with every add and delete, so no start kept from earlier can be trusted.
+int64_t X_FirstAccountRow() {
+    int64_t company = current_company();
+    int64_t row = 1;
+    for (; row <= B01_Table_UBOUND.get(); ++row) {
+        load_row(B01_Table, B01_Record, row);
+        if (B01_Company.get() >= company) break;
+    }
+    return row;
+}
+
+// A data file loaded out of key order may still hold lower companies' rows past the start;
+// they are passed over so that another company's account never answers for this one.
 bool f_AcctExists(int64_t acct_no) {
     int64_t company = current_company();
-    for (int64_t row = first_scan_row(); row <= B01_Table_UBOUND.get(); ++row) {
+    for (int64_t row = X_FirstAccountRow(); row <= B01_Table_UBOUND.get(); ++row) {
         load_row(B01_Table, B01_Record, row);
         if (B01_Company.get() > company) return answer(false);
         if (B01_Company.get() < company) continue;
@@ -59,7 +91,7 @@ bool f_AcctExists(int64_t acct_no) {
 
 bool f_CntlAcctChildren(int64_t acct_no) {
     int64_t company = current_company();
-    for (int64_t row = first_scan_row(); row <= B01_Table_UBOUND.get(); ++row) {
+    for (int64_t row = X_FirstAccountRow(); row <= B01_Table_UBOUND.get(); ++row) {
         load_row(B01_Table, B01_Record, row);
         if (B01_Company.get() > company) return answer(false);
         if (B01_Company.get() == company && B01_CntlAcctNo.get() == acct_no) return answer(true);

@@ -17,9 +17,13 @@ namespace {
 constexpr int kOpenWriteOnly = 01;
 constexpr int kOpenCreate = 0100;
 constexpr int kOpenExclusive = 0200;
-constexpr int kOpenTruncate = 01000;
 constexpr int kOpenDirectory = 0200000;
+constexpr int kOpenNoFollow = 0400000;
+constexpr int kOpenCloseOnExec = 02000000;
 constexpr int kOwnerOnly = 0600;
+constexpr long kNoSuchFile = 2;  // ENOENT
+constexpr long kFileExists = 17; // EEXIST
+constexpr int kCreateAttempts = 3;
 constexpr size_t kYearPosition = 6; // the year's digits stand at positions 7 to 10
 
 constexpr File kYearFiles[] = {A01_FILE,  B01_FILE,  B02_FILE,  A01_PRINT, B01_PRINT,
@@ -58,14 +62,13 @@ bool load_table(File file, Table table, Record record, uint64_t rows) {
 void unbind(Table table) {
     table.value()[-(long)blocks::kDescriptor + kv::descriptor::kType] = 0;
 }
-bool is_bound(Table table) {
-    return table.value()[-(long)blocks::kDescriptor + kv::descriptor::kType] == kv::kBoundTable;
+
+// Only a year of four digits makes the four characters of the file names.
+bool is_valid_year(int64_t year) {
+    return year >= 1000 && year <= 9999;
 }
 
-} // namespace
-
-void L0_loadTables() {
-    set_error_code(kDone);
+int64_t load_year() {
     n_finYear.set(x_RecNo.get());
     port::edit(n_finYear, w_finYear);
     for (File file : kYearFiles)
@@ -73,24 +76,64 @@ void L0_loadTables() {
     for (Table table : {A01_Table, B01_Table, B01_AltIdx_Table, B02_Table, B03_Table, C02_Table})
         unbind(table);
 
-    if (!load_table(A01_FILE, A01_Table, A01_Record, 99)) return set_error_code(1);
+    if (!load_table(A01_FILE, A01_Table, A01_Record, 99)) return 1;
     port::bind(B01_AltIdx_Table, B01_AltIdx_Record, 1024);
-    if (!load_table(B01_FILE, B01_Table, B01_Record, 1024)) return set_error_code(2);
-    if (!load_table(B02_FILE, B02_Table, B02_Record, 4096)) return set_error_code(3);
+    if (!load_table(B01_FILE, B01_Table, B01_Record, 1024)) return 2;
+    if (!load_table(B02_FILE, B02_Table, B02_Record, 4096)) return 3;
     port::bind(B03_Table, B03_Record, 1024);
     port::bind(C02_Table, C02_Record, 256);
     kv::fill_bytes(w_Underlines80.value(), '-', w_Underlines80.width());
     kv::fill_bytes(w_Underlines132.value(), '-', w_Underlines132.width());
+    return kDone;
+}
+
+} // namespace
+
+void L0_loadTables() {
+    // A refused year changes nothing, so a year loaded before can still be committed.
+    if (!is_valid_year(x_RecNo.get())) return set_error_code(kInvalidYear);
+    int64_t code = load_year();
+    n_LoadCode.set(code);
+    set_error_code(code);
 }
 
 namespace {
 
-// The temporary file of the replacement under way, removed if the process ends in a fatal
-// report before it is renamed.
-char g_pending[blocks::file::kPathWidth + 8];
+struct DataFile {
+    File file;
+    Table table;
+    Record record;
+    Id record_end;
+};
+
+constexpr DataFile kDataFiles[] = {
+    {A01_FILE, A01_Table, A01_Record, Id::A01_Record_End},
+    {B01_FILE, B01_Table, B01_Record, Id::B01_Record_End},
+    {B02_FILE, B02_Table, B02_Record, Id::B02_Record_End},
+};
+constexpr size_t kDataFileCount = sizeof kDataFiles / sizeof kDataFiles[0];
+
+// A record's storage as the desktop left it, row number included, put back after the commit
+// has written every row through it.
+class KeptRecord {
+  public:
+    explicit KeptRecord(const DataFile& data)
+        : start_(data.record.value() - blocks::record::kHeader),
+          bytes_((const char*)start_, storage() + place(data.record_end).value - start_) {}
+    void put_back() const { kv::copy_bytes(start_, (const uint8_t*)bytes_.data(), bytes_.size()); }
+
+  private:
+    uint8_t* start_;
+    std::string bytes_;
+};
+
+// The temporary files of the commit under way, removed if the process ends in a fatal report
+// before they are renamed.
+char g_pending[kDataFileCount][blocks::file::kPathWidth + 8];
 
 void remove_pending() {
-    if (g_pending[0]) kv::sys::unlink(g_pending);
+    for (char* path : g_pending)
+        if (path[0]) kv::sys::unlink(path);
 }
 
 void check(long result) {
@@ -104,49 +147,63 @@ void sync_folder() {
     check(kv::sys::close((int)fd));
 }
 
-// Writes rows 1 to the count as lines of a new file beside the old one, flushes it to disk
-// and renames it over the old file.
-void replace_file(File file, Table table, Record record) {
-    std::string final_path(file.path());
-    std::string temp_path = final_path + ".tmp";
-    kv::copy_bytes((uint8_t*)g_pending, (const uint8_t*)temp_path.c_str(), temp_path.size() + 1);
-    kv::add_fatal_hook(remove_pending);
-
-    long fd =
-        kv::sys::open(temp_path.c_str(), kOpenWriteOnly | kOpenCreate | kOpenTruncate, kOwnerOnly);
-    check(fd);
-    check(kv::sys::close((int)fd));
-
-    file.set_path(temp_path);
-    port::open(file, port::kWriteFromBeginning);
-    int64_t rows = table.ubound().get();
-    for (int64_t row = 1; row <= rows; ++row) {
-        port::get(table, row);
-        port::write_fields(file, record);
+// The temporary file is this commit's own: made exclusively, so that a link put in its place
+// is never followed, and given its mode explicitly, whatever the umask. A stale one, left by a
+// commit that was cut short, is removed first.
+int create_temporary(const char* path) {
+    for (int attempt = 1;; ++attempt) {
+        long fd = kv::sys::open(
+            path, kOpenWriteOnly | kOpenCreate | kOpenExclusive | kOpenNoFollow | kOpenCloseOnExec,
+            kOwnerOnly);
+        if (fd >= 0) {
+            check(kv::sys::fchmod((int)fd, kOwnerOnly));
+            return (int)fd;
+        }
+        if (fd != -kFileExists || attempt == kCreateAttempts) kv::fatal_system_error(fd);
+        long removed = kv::sys::unlink(path);
+        if (removed < 0 && removed != -kNoSuchFile) kv::fatal_system_error(removed);
     }
-    check(kv::sys::fsync(file.handle()));
-    port::close(file);
-    file.set_path(final_path);
-    check(kv::sys::rename(temp_path.c_str(), final_path.c_str()));
-    g_pending[0] = 0;
-    kv::remove_fatal_hook(remove_pending);
-    sync_folder();
+}
+
+// Writes rows 1 to the count as the lines of the temporary file and flushes it to disk.
+void write_temporary(const DataFile& data, const char* path) {
+    port::adopt(data.file, create_temporary(path));
+    int64_t rows = data.table.ubound().get();
+    for (int64_t row = 1; row <= rows; ++row) {
+        port::get(data.table, row);
+        port::write_fields(data.file, data.record);
+    }
+    check(kv::sys::fsync(data.file.handle()));
+    port::close(data.file);
 }
 
 } // namespace
 
+// Every file of the year is written and flushed before the first is renamed, and the renames
+// follow each other at once, so that a failure leaves the whole old year or the whole new one
+// (or, only if it strikes between the renames, whole files of both).
 void Z09_Finalise() {
-    // Without a year loaded in full, writing would replace good files with partial tables.
-    if (!is_bound(A01_Table) || !is_bound(B01_Table) || !is_bound(B02_Table)) return;
-    int64_t parameter_no = A01_ParameterNo.get();
-    int64_t parameter = A01_Parameter.get();
-    int64_t record_no = A01_Record_NO.get();
-    replace_file(A01_FILE, A01_Table, A01_Record);
-    A01_ParameterNo.set(parameter_no);
-    A01_Parameter.set(parameter);
-    A01_Record_NO.set(record_no);
-    replace_file(B01_FILE, B01_Table, B01_Record);
-    replace_file(B02_FILE, B02_Table, B02_Record);
+    if (n_LoadCode.get() != kDone) return set_error_code(kYearNotLoaded);
+    std::string final_paths[kDataFileCount];
+    kv::add_fatal_hook(remove_pending);
+    for (size_t i = 0; i < kDataFileCount; ++i) {
+        final_paths[i] = kDataFiles[i].file.path();
+        std::string temporary = final_paths[i] + ".tmp";
+        kv::copy_bytes((uint8_t*)g_pending[i], (const uint8_t*)temporary.c_str(),
+                       temporary.size() + 1);
+    }
+    KeptRecord kept[] = {KeptRecord(kDataFiles[0]), KeptRecord(kDataFiles[1]),
+                         KeptRecord(kDataFiles[2])};
+    for (size_t i = 0; i < kDataFileCount; ++i)
+        write_temporary(kDataFiles[i], g_pending[i]);
+    for (size_t i = 0; i < kDataFileCount; ++i)
+        check(kv::sys::rename(g_pending[i], final_paths[i].c_str()));
+    for (char* path : g_pending)
+        path[0] = 0;
+    kv::remove_fatal_hook(remove_pending);
+    sync_folder();
+    for (const KeptRecord& record : kept)
+        record.put_back();
 }
 
 } // namespace ledger
