@@ -99,8 +99,7 @@ void take_entry(int64_t journal_row) {
     if (B02_TranDate.text() < w_StartDate.text()) return B0311_RunningBalance();
     if (B02_TranDate.text() > w_EndDate.text()) return;
     int64_t account = x_AcctNo.get();
-    if (B02_DRAcctNo.get() == account || B02_CRAcctNo.get() == account)
-        add_entry_line(journal_row);
+    if (B02_DRAcctNo.get() == account || B02_CRAcctNo.get() == account) add_entry_line(journal_row);
 }
 
 void fill_twins() {

@@ -25,29 +25,29 @@ constexpr int64_t kNoInvestmentAccount = 54;
 constexpr int64_t kNoValue = 55;
 constexpr int64_t kNoRoom = 56;
 
-// The write's own switches, kept between the checks and the store it completes.
+// Whether the write in progress splits GST off: decided before its checks, read by the room
+// check and by the store.
 bool g_split_gst = false;
 
+struct Twin {
+    Number number;
+    Word word;
+};
+constexpr Twin kTwins[] = {{B02_Value, w_B02_Value},
+                           {B02_FrankedAmt, w_B02_FrankedAmt},
+                           {B02_ImputedCredit, w_B02_ImputedCredit},
+                           {B02_SUnitPrice, w_B02_SUnitPrice}};
+
 void fill_twins() {
-    struct Twin {
-        Number number;
-        Word word;
-    };
-    constexpr Twin twins[] = {{B02_Value, w_B02_Value},
-                              {B02_FrankedAmt, w_B02_FrankedAmt},
-                              {B02_ImputedCredit, w_B02_ImputedCredit},
-                              {B02_SUnitPrice, w_B02_SUnitPrice}};
-    for (const Twin& t : twins) {
+    for (const Twin& t : kTwins) {
         t.word.set("");
         port::edit(t.number, t.word);
     }
 }
 
 void read_twins() {
-    port::convert(B02_Value, w_B02_Value);
-    port::convert(B02_FrankedAmt, w_B02_FrankedAmt);
-    port::convert(B02_ImputedCredit, w_B02_ImputedCredit);
-    port::convert(B02_SUnitPrice, w_B02_SUnitPrice);
+    for (const Twin& t : kTwins)
+        port::convert(t.number, t.word);
 }
 
 bool of_current_company() {
@@ -118,8 +118,8 @@ void insert_gst_mark() {
         text[i] = (uint8_t)kGSTMark[i];
 }
 
-// The GST entry: n_GST, an eleventh of the amount, to the company's GST account, stored unsorted behind
-// the rows in use; the add of the main entry then sorts both into place.
+// The GST entry: n_GST, an eleventh of the amount, to the company's GST account, stored
+// unsorted behind the rows in use; the add of the main entry then sorts both into place.
 void B022_Process_GST() {
     int64_t gst_account = A01_GSTAccount.get();
     port::assign(B02_Value, n_GST);
@@ -167,11 +167,13 @@ void B021_Write() {
 void B021_Delete() {
     int64_t row = x_RecNo.get();
     if (!names_row_in_use(kJournal, row)) return set_error_code(kNoSuchRow);
+    int64_t loaded_row = B02_Record_NO.get();
     port::put(B02_Table, kJournalRows);
     load_row(B02_Table, B02_Record, row);
     int64_t refused = of_current_company() ? B021_f_Valid_Record() : kNoSuchRow;
     if (refused) {
-        port::get(B02_Table, kJournalRows);
+        load_row(B02_Table, B02_Record, kJournalRows);
+        B02_Record_NO.set(loaded_row);
         return set_error_code(refused);
     }
     B02_Company.set(kDeletedCompany);
@@ -181,7 +183,8 @@ void B021_Delete() {
 }
 
 constexpr Placed kTitle[] = {{1, "[B0200001-GJ]"}};
-constexpr Placed kCaptions[] = {{4, "Date"}, {12, "Description"}, {50, "No Of Units"}, {70, "Value"}};
+constexpr Placed kCaptions[] = {
+    {4, "Date"}, {12, "Description"}, {50, "No Of Units"}, {70, "Value"}};
 constexpr Placed kRules[] = {{4, "----"}, {12, "-----------"}, {50, "-----------"}, {70, "-----"}};
 constexpr Heading kHeading{kTitle, 15, kCaptions, kRules};
 

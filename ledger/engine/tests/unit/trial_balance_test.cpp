@@ -14,8 +14,8 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace ledger {
 namespace {
@@ -38,8 +38,9 @@ constexpr Account kAccounts[] = {
 
 std::string account_line(const Account& a) {
     char line[128];
-    snprintf(line, sizeof line, "01,%05d,\"Account %-22d\",\"%s\",1,1,1,\"%s\",00000,000,0000.0000,0\n",
-             a.number, a.number, a.kind, a.side);
+    snprintf(line, sizeof line,
+             "01,%05d,\"Account %-22d\",\"%s\",1,1,1,\"%s\",00000,000,0000.0000,0\n", a.number,
+             a.number, a.kind, a.side);
     return line;
 }
 
