@@ -82,7 +82,7 @@ void spread_entry(int i, int& debit, int& credit, int& day) {
 // In key order, as a commit writes it: fixed-width lines sort as their keys.
 void write_spread_journal(int rows) {
     std::vector<std::string> lines;
-    char line[200], date[16];
+    char line[200], date[24];
     for (int i = 1; i <= rows; ++i) {
         int debit, credit, day;
         spread_entry(i, debit, credit, day);
@@ -190,7 +190,7 @@ void BM_PostEntries(benchmark::State& state) {
     using namespace ledger::items;
     constexpr int kEntries = 4000;
     enter_books(2, 1023, 0);
-    char date[16], text[32];
+    char date[24], text[32];
     for (auto _ : state) {
         state.PauseTiming();
         L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);

@@ -205,14 +205,14 @@ void print_trial_line(const Frame& f) {
     add_lines(1);
 }
 
-// An account left out (no rows in the range, or a zero balance left out) writes nothing, not
-// even a heading: a page is headed only for the lines on it.
+// Headings come before the account is known to print anything, so with a new page per account
+// an account left out still takes a headed page.
 void B0321_Process_Print_Details(const Frame& f) {
+    if (w_PrintNewPage.text() == "Y") n_LineCtr.set(99);
+    page_heading(f, printing_ledgers() ? kLedgerHeading : kTrialHeading);
     if (B03_Table_UBOUND.get() == 0) return;
     port::get(B03_Table, B03_Table_UBOUND.get());
     if (w_PrintZero.text() == "N" && B03_RunningBalance.get() == 0) return;
-    if (w_PrintNewPage.text() == "Y") n_LineCtr.set(99);
-    page_heading(f, printing_ledgers() ? kLedgerHeading : kTrialHeading);
     if (printing_ledgers())
         print_ledger(f);
     else
