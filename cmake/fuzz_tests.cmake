@@ -1,16 +1,12 @@
 # Every fuzz target is built with clang and libFuzzer outside the main build and run for a few
 # seconds, so that a target which no longer builds or crashes at once fails the tests. Each
 # keeps its build, corpus and findings in a folder of its own under fuzz/ in the build folder.
-set(KV_FUZZ_SECONDS 5)
-set(KV_FUZZ_TARGETS
-  "numbers|${PROJECT_SOURCE_DIR}/bench/fuzz-numbers/run"
-  "compiler|${PROJECT_SOURCE_DIR}/compiler/fuzz/run"
-  "line_fields|${PROJECT_SOURCE_DIR}/scripts/fuzz-line-fields")
-foreach(target ${KV_FUZZ_TARGETS})
-  string(REPLACE "|" ";" parts ${target})
-  list(GET parts 0 name)
-  list(GET parts 1 script)
-  add_test(NAME fuzz_${name} COMMAND ${script} ${KV_FUZZ_SECONDS})
+function(kv_fuzz_test name script)
+  add_test(NAME fuzz_${name} COMMAND ${PROJECT_SOURCE_DIR}/${script} 5)
   set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz TIMEOUT 900
     ENVIRONMENT "KV_FUZZ_DIR=${CMAKE_BINARY_DIR}/fuzz/${name}")
-endforeach()
+endfunction()
+
+kv_fuzz_test(numbers bench/fuzz-numbers/run)
+kv_fuzz_test(compiler compiler/fuzz/run)
+kv_fuzz_test(line_fields scripts/fuzz-line-fields)
