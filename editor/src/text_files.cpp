@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,7 +45,9 @@ SourceFile::SourceFile() : lines_{QString()}, lineEnds_{kLineFeed} {}
 SourceFile SourceFile::fromBytes(QByteArray bytes) {
     SourceFile file;
     if (bytes.isEmpty()) return file;
-    QString text = QString::fromUtf8(bytes);
+    // A byte order mark stays in the text as a character, so that it is written back.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8(bytes);
     if (text.toUtf8() != bytes) {
         file.encoding_ = Encoding::Latin1;
         text = QString::fromLatin1(bytes);
@@ -104,10 +107,12 @@ SourceFile SourceFile::withLines(const QStringList& lines) const {
     file.lines_ = lines;
     file.lineEnds_.clear();
     QString text;
+    // The unchanged lines at the end keep their line ends; every other line keeps the line end of
+    // the line that stood at its place, and lines beyond those get the most frequent one.
     for (qsizetype n = 0; n < newCount; ++n) {
-        QString end = n < head                ? lineEnds_[n]
-                      : n >= newCount - tail ? lineEnds_[oldCount - newCount + n]
-                                              : QString();
+        QString end = n >= newCount - tail ? lineEnds_[oldCount - newCount + n]
+                      : n < oldCount - tail ? lineEnds_[n]
+                                            : QString();
         if (n == newCount - 1)
             end = lineEnds_.last();
         else if (end.isEmpty()) // the old last line, now followed by others

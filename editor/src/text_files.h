@@ -33,7 +33,7 @@ class SourceFile {
     int firstUnwritableLine(const QStringList& lines) const;
 
     // The file once it holds these lines, every character of which the encoding can write.
-    // Unchanged lines at the start and at the end keep their own line ends; the lines between get
+    // Unchanged lines keep their own line ends, and so do lines edited in place; added lines get
     // the file's most frequent one, and the last line keeps the file's final line end or its lack
     // of one.
     SourceFile withLines(const QStringList& lines) const;
