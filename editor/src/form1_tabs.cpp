@@ -75,7 +75,8 @@ int TForm1::tabOfFile(const QString& path) const {
     for (int position = 0; position < editPages_->count(); ++position) {
         const QString& tabPath = state.FILES[position].FileName;
         // A new file's tab holds no file of its own: it always asks where to save.
-        if (lastComponent(tabPath) != kNewFileName && QFileInfo(tabPath).canonicalFilePath() == file)
+        if (lastComponent(tabPath) != kNewFileName &&
+            QFileInfo(tabPath).canonicalFilePath() == file)
             return position;
     }
     return -1;

@@ -82,7 +82,8 @@ std::optional<SourceFile> SourceFile::read(const QString& path) {
 int SourceFile::firstUnwritableLine(const QStringList& lines) const {
     if (encoding_ == Encoding::Utf8) return 0;
     for (qsizetype n = 0; n < lines.size(); ++n)
-        if (std::any_of(lines[n].begin(), lines[n].end(), [](QChar c) { return c.unicode() > 0xFF; }))
+        if (std::any_of(lines[n].begin(), lines[n].end(),
+                        [](QChar c) { return c.unicode() > 0xFF; }))
             return int(n + 1);
     return 0;
 }
@@ -110,7 +111,7 @@ SourceFile SourceFile::withLines(const QStringList& lines) const {
     // The unchanged lines at the end keep their line ends; every other line keeps the line end of
     // the line that stood at its place, and lines beyond those get the most frequent one.
     for (qsizetype n = 0; n < newCount; ++n) {
-        QString end = n >= newCount - tail ? lineEnds_[oldCount - newCount + n]
+        QString end = n >= newCount - tail  ? lineEnds_[oldCount - newCount + n]
                       : n < oldCount - tail ? lineEnds_[n]
                                             : QString();
         if (n == newCount - 1)

@@ -91,36 +91,34 @@ void SaveTest::editedLinesKeepTheFilesForm_data() {
     QTest::addColumn<QByteArray>("saved");
     const QString nbsp(QChar(0xA0)), bom(QChar(0xFEFF));
     QTest::newRow("LF unchanged") << bytesOf("a\nb\n") << "a\nb" << bytesOf("a\nb\n");
-    QTest::newRow("CR LF, a line added") << bytesOf("a\r\nb\r\n") << "a\nx\nb"
-                                         << bytesOf("a\r\nx\r\nb\r\n");
+    QTest::newRow("CR LF, a line added")
+        << bytesOf("a\r\nb\r\n") << "a\nx\nb" << bytesOf("a\r\nx\r\nb\r\n");
     QTest::newRow("CR LF, a line added at the start")
         << bytesOf("a\r\nb\r\n") << "x\na\nb" << bytesOf("x\r\na\r\nb\r\n");
-    QTest::newRow("no final line end, last line edited") << bytesOf("a\nb") << "a\nbc"
-                                                         << bytesOf("a\nbc");
-    QTest::newRow("no final line end, a line added after it") << bytesOf("a") << "a\nb"
-                                                              << bytesOf("a\nb");
+    QTest::newRow("no final line end, last line edited")
+        << bytesOf("a\nb") << "a\nbc" << bytesOf("a\nbc");
+    QTest::newRow("no final line end, a line added after it")
+        << bytesOf("a") << "a\nb" << bytesOf("a\nb");
     QTest::newRow("mixed ends, lines edited in place keep theirs")
         << bytesOf("a\r\nb\nc\rd\n") << "A\nB\nC\nd" << bytesOf("A\r\nB\nC\rd\n");
     QTest::newRow("mixed ends, an added line gets the most frequent")
-        << bytesOf("a\r\nb\r\nc\nd\r\n") << "a\nb\nc\nx\nd"
-        << bytesOf("a\r\nb\r\nc\nx\r\nd\r\n");
-    QTest::newRow("mixed ends, a line removed") << bytesOf("a\rb\nc\r\nd") << "a\nc\nd"
-                                                << bytesOf("a\rc\r\nd");
-    QTest::newRow("lone carriage returns") << bytesOf("a\rb\r") << "a\nb\nc"
-                                           << bytesOf("a\rb\rc\r");
-    QTest::newRow("Latin-1 stays Latin-1") << bytesOf("caf\xe9\n")
-                                           << QString::fromLatin1("caf\xe9 cr\xe8me")
-                                           << bytesOf("caf\xe9 cr\xe8me\n");
-    QTest::newRow("UTF-8 stays UTF-8") << bytesOf("caf\xc3\xa9\n") << "café crème"
-                                       << bytesOf("caf\xc3\xa9 cr\xc3\xa8me\n");
-    QTest::newRow("no-break space and byte order mark stay")
-        << bytesOf("\xef\xbb\xbf"
-                   "a\xc2\xa0"
-                   "b\n")
-        << bom + "a" + nbsp + "b\nc"
-        << bytesOf("\xef\xbb\xbf"
-                   "a\xc2\xa0"
-                   "b\nc\n");
+        << bytesOf("a\r\nb\r\nc\nd\r\n") << "a\nb\nc\nx\nd" << bytesOf("a\r\nb\r\nc\nx\r\nd\r\n");
+    QTest::newRow("mixed ends, a line removed")
+        << bytesOf("a\rb\nc\r\nd") << "a\nc\nd" << bytesOf("a\rc\r\nd");
+    QTest::newRow("lone carriage returns")
+        << bytesOf("a\rb\r") << "a\nb\nc" << bytesOf("a\rb\rc\r");
+    QTest::newRow("Latin-1 stays Latin-1")
+        << bytesOf("caf\xe9\n") << QString::fromLatin1("caf\xe9 cr\xe8me")
+        << bytesOf("caf\xe9 cr\xe8me\n");
+    QTest::newRow("UTF-8 stays UTF-8")
+        << bytesOf("caf\xc3\xa9\n") << "café crème" << bytesOf("caf\xc3\xa9 cr\xc3\xa8me\n");
+    QTest::newRow("no-break space and byte order mark stay") << bytesOf("\xef\xbb\xbf"
+                                                                        "a\xc2\xa0"
+                                                                        "b\n")
+                                                             << bom + "a" + nbsp + "b\nc"
+                                                             << bytesOf("\xef\xbb\xbf"
+                                                                        "a\xc2\xa0"
+                                                                        "b\nc\n");
     QTest::newRow("binary, one line edited")
         << bytesOf("\x7f"
                    "ELF\0\r\xff\n\x85\xa0\r\n\x01")
@@ -158,8 +156,7 @@ void SaveTest::filesComeBackByteForByte_data() {
     QTest::newRow("CR LF") << bytesOf("a\r\nb\r\nc\r\n") << "x\n"
                            << bytesOf("a\r\nx\r\nb\r\nc\r\n");
     QTest::newRow("no final line end") << bytesOf("a\nb") << "x" << bytesOf("a\nxb");
-    QTest::newRow("mixed line ends") << bytesOf("a\r\nb\nc\rd") << "x"
-                                     << bytesOf("a\r\nxb\nc\rd");
+    QTest::newRow("mixed line ends") << bytesOf("a\r\nb\nc\rd") << "x" << bytesOf("a\r\nxb\nc\rd");
     QByteArray binary;
     for (int n = 0; n < 269; ++n)
         binary += char((n * 37 + 11) % 256);
@@ -250,7 +247,8 @@ void SaveTest::savingKeepsModeAndOwner() {
     SaveWindow window;
     const QString path = window.path("file.KLV");
     writeAll(path, "text\n");
-    if (::geteuid() == 0) QVERIFY(::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
+    if (::geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
     QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
     const struct stat before = statOf(path);
     ModalAnswers answers;
