@@ -108,6 +108,7 @@ SourceFile SourceFile::withLines(const QStringList& lines) const {
     file.lines_ = lines;
     file.lineEnds_.clear();
     QString text;
+    text.reserve(bytes_.size() + 1024);
     // The unchanged lines at the end keep their line ends; every other line keeps the line end of
     // the line that stood at its place, and lines beyond those get the most frequent one.
     for (qsizetype n = 0; n < newCount; ++n) {
