@@ -25,11 +25,9 @@ qsizetype lineEndLength(const QString& text, qsizetype position) {
     return c == u'\n' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 ? 1 : 0;
 }
 
-// The owner, group and mode of the file being replaced go to its replacement, as far as the user
-// may give them; a file written in place keeps its own anyway.
-void keepOwnerAndMode(int descriptor, const QString& path) {
-    struct stat old {};
-    if (::stat(QFile::encodeName(path).constData(), &old) != 0) return; // a new file
+// The owner, group and mode the file had go to its replacement, as far as the user may give
+// them; a file written in place gets back the set-user-ID bit that writing cleared.
+void keepOwnerAndMode(int descriptor, const struct stat& old) {
     // Only root gives a file to another user; anyone may give it a group they belong to, and
     // otherwise it keeps the user's own.
     if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
@@ -132,11 +130,15 @@ QByteArray SourceFile::encode(const QString& text) const {
 }
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) return path + QStringLiteral(": ") + file.errorString();
-    keepOwnerAndMode(file.handle(), path);
     file.write(bytes);
+    // After the bytes, because writing clears a file's set-user-ID bit.
+    file.flush();
+    if (replacing) keepOwnerAndMode(file.handle(), old);
     if (!file.commit()) return path + QStringLiteral(": ") + file.errorString();
     return {};
 }

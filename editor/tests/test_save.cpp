@@ -272,7 +272,7 @@ void SaveTest::aFileInAFolderTheUserCannotWriteIsWrittenInPlace() {
         const QByteArray path = QFile::encodeName(window.path(QString("locked/") + name));
         writeAll(path, "text\n");
         QVERIFY(::chown(path, testUser(), gid_t(-1)) == 0);
-        QVERIFY(::chmod(path, name == QLatin1String("Main.KLV") ? 0640 : 0440) == 0);
+        QVERIFY(::chmod(path, name == QLatin1String("Main.KLV") ? 04750 : 0440) == 0);
     }
     QVERIFY(::chmod(QFile::encodeName(window.project.path()), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(locked), 0555) == 0);
@@ -297,7 +297,8 @@ void SaveTest::aFileInAFolderTheUserCannotWriteIsWrittenInPlace() {
     QCOMPARE(readAll(window.path("locked/Main.KLV")), QByteArray("text\nmore\n"));
     const struct stat after = statOf(window.path("locked/Main.KLV"));
     QCOMPARE(after.st_ino, before.st_ino);
-    QCOMPARE(modeOf(after), QString("640"));
+    // Writing clears the set-user-ID bit; the save sets it again.
+    QCOMPARE(modeOf(after), QString("4750"));
     QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"Main.KLV", "ReadOnly.KLV"}));
     // A file the user cannot write either is reported as any failed save is, and stays.
