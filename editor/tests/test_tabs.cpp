@@ -130,7 +130,7 @@ void EditorTabsTest::theSeventeenthTabIsRefused() {
     ModalAnswers answers;
     editor.open("Main.KLV");
     editor.key(Keys::letter('N'), Keys::Ctrl);
-    // A file already open is shown in its tab, also when no tab is left.
+    // A file already open is shown in its tab, also with all sixteen tabs open.
     editor.open("T3.KLV");
     QCOMPARE(editor.tabs()->currentIndex(), 3);
     QCOMPARE(editor.tabs()->count(), 16);
