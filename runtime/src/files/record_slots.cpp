@@ -148,8 +148,7 @@ void file_delete(FileVariable file, uint8_t* record) {
 void record_lock(FileVariable file, uint8_t* record, bool lock) {
     uint64_t size = slot_size(file.kind(), record);
     uint64_t offset = slot_offset(record::record_number(record).raw(), size);
-    if (!os::set_lock(file.fd(), offset, size, lock))
-        file.set_status(kStatusLocked);
+    if (!os::set_lock(file.fd(), offset, size, lock)) file.set_status(kStatusLocked);
 }
 
 } // namespace kv
