@@ -3,7 +3,7 @@
 // which this program answers itself when a test sets a date.
 #include "books.h"
 #include "main_window.h"
-#include "modal_answers.h"
+#include "dialog_answers.h"
 #include "unit0.h"
 #include "windows.h"
 
@@ -45,7 +45,7 @@ class StartupTest : public QObject {
 void StartupTest::given_year() {
     Books books;
     writeHarbourBooks(books);
-    ModalAnswers answers;
+    DialogAnswers answers;
     QCOMPARE(startTallybook("2025"), std::nullopt);
     QCOMPARE(unit0::aFinancialYear, QStringLiteral("2025"));
     QCOMPARE(unit0::nFinancialYear, 2025);
@@ -93,7 +93,7 @@ void StartupTest::year_argument_forms() {
     QFETCH(QString, argument);
     QFETCH(QString, year);
     Books books;
-    ModalAnswers answers;
+    DialogAnswers answers;
     QStringList arguments{"tallybook", argument};
     QCOMPARE(unit0::L0_Initialisation(arguments), std::nullopt);
     QCOMPARE(unit0::aFinancialYear, year);
@@ -114,7 +114,7 @@ void StartupTest::refused_year_data() {
 void StartupTest::refused_year() {
     QFETCH(QString, argument);
     Books books;
-    ModalAnswers answers;
+    DialogAnswers answers;
     answers.press(QMessageBox::Ok);
     QCOMPARE(unit0::L0_Initialisation({"tallybook", argument}), 1);
     QCOMPARE(answers.seen.size(), 1);
@@ -142,7 +142,7 @@ void StartupTest::today() {
     QFETCH(QString, argument);
     QFETCH(QString, year);
     Books books;
-    ModalAnswers answers;
+    DialogAnswers answers;
     g_today = date;
     QStringList arguments{"tallybook"};
     if (!argument.isEmpty()) arguments << argument;
@@ -195,7 +195,7 @@ void StartupTest::load_overflow() {
     }
     books.write(file, rows);
     const QByteArray before = books.read(file);
-    ModalAnswers answers;
+    DialogAnswers answers;
     answers.press(QMessageBox::Ok);
     QCOMPARE(startTallybook("2025"), 0);
     QCOMPARE(answers.seen.size(), 1);
