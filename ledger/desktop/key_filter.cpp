@@ -10,6 +10,8 @@ void NumericKeyFilter::install(QLineEdit* edit, Point point) {
 bool NumericKeyFilter::passes(const QKeyEvent& event, Point point) {
     const QString text = event.text();
     if (text.isEmpty()) return true;
+    // With Ctrl or Alt held a key is a shortcut (paste, cut, copy, a menu), not a character typed.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
     const QChar typed = text.front();
     if (typed == QLatin1Char('\b')) return true;
     // Control characters come with Tab, Enter and the shortcuts that paste, cut and copy.
