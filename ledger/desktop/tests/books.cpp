@@ -6,12 +6,20 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+bool g_inUse = false;
+}
+
 Books::Books() : startedIn_(QDir::currentPath()) {
+    // A second folder would send the first one's destructor back to the wrong folder.
+    if (g_inUse) qFatal("one books folder at a time");
+    g_inUse = true;
     QDir::setCurrent(dir.path());
 }
 
 Books::~Books() {
     QDir::setCurrent(startedIn_);
+    g_inUse = false;
 }
 
 void Books::write(const QString& name, const QStringList& lines) const {

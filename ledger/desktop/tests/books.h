@@ -11,7 +11,8 @@
 
 class Books {
   public:
-    Books();  // creates the folder and makes it the working folder
+    // Creates the folder and makes it the working folder; one at a time.
+    Books();
     ~Books(); // goes back to the folder the test started in
 
     void write(const QString& name, const QStringList& lines) const;
