@@ -113,7 +113,10 @@ void Tmen1::buildSidebar() {
     sidebar->setFocusPolicy(Qt::NoFocus);
     sidebar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sidebar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sidebar->setStyleSheet(QStringLiteral("QTreeWidget { background: #808080; color: white; }"));
+    // The tree stands a few pixels above and left of the window; the padding keeps its first
+    // node whole.
+    sidebar->setStyleSheet(QStringLiteral(
+        "QTreeWidget { background: #808080; color: white; padding: 4px 0px 0px 2px; }"));
     std::vector<QTreeWidgetItem*> items;
     for (const Node& node : kNodes) {
         auto* item = node.parent < 0 ? new QTreeWidgetItem(sidebar)
