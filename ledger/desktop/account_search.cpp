@@ -1,6 +1,7 @@
 #include "account_search.h"
 
 #include "field_transfer.h"
+#include "list_walk.h"
 #include "unit0.h"
 #include "windows.h"
 
@@ -50,7 +51,7 @@ void TSch1::showEvent(QShowEvent* event) {
 
 void TSch1::addLoadedAccount() {
     auto* row = new QTreeWidgetItem(ListView);
-    row->setText(0, QStringLiteral("%1").arg(engine::B01_Record_NO.get(), 3, 10, QLatin1Char('0')));
+    row->setText(0, ListWalk::rowNumberText(engine::B01_Record_NO.get()));
     row->setText(1, QStringLiteral("%1").arg(engine::B01_AcctNo.get(), 5));
     row->setText(2, fieldText(engine::B01_Description));
     row->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);

@@ -116,6 +116,24 @@ bool roomToAdd(int64_t TableNo) {
     }
 }
 
+QString tableFullText(int64_t TableNo) {
+    switch (TableNo) {
+    case c_A01:
+        return QStringLiteral("A01 System parameter table is full");
+    case c_B01:
+        return QStringLiteral("B01 Chart of Account table is full");
+    default:
+        return QStringLiteral("B02 General Journal table is full");
+    }
+}
+
+QString refusedFieldText() {
+    QString field = refusedFieldName();
+    if (field.isEmpty()) field = QStringLiteral("A text field");
+    return field + QStringLiteral(" cannot be stored as typed: a text may not begin with , or \" "
+                                  "nor hold a control character");
+}
+
 QString refusedFieldName() {
     ledger::NamedItem field;
     if (!ledger::find_item("w_RefusedField", field) || field.kind != ledger::Kind::Word)

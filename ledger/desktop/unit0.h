@@ -96,11 +96,14 @@ int64_t financialYearOfDate(const QString& dateText);
 std::optional<int> L0_Initialisation(const QStringList& arguments);
 
 // Whether the data table of TableNo (c_A01, c_B01, c_B02) has room for one more row; the engine
-// ends the whole process when an add finds its table full.
+// ends the whole process, losing what is not committed, when an add finds its table full. A
+// window checks before every add and shows tableFullText instead.
 bool roomToAdd(int64_t TableNo);
+QString tableFullText(int64_t TableNo);
 
 // The engine field that a write refused with kFieldWouldNotReadBack names; empty when the engine
-// names none.
+// names none. refusedFieldText is the message a window shows for that refusal.
 QString refusedFieldName();
+QString refusedFieldText();
 
 } // namespace unit0

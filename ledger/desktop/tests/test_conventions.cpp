@@ -352,12 +352,24 @@ void ConventionsTest::room_to_add() {
         QVERIFY(!roomToAdd(c.table));
         c.count.set(0);
     }
+    QCOMPARE(tableFullText(c_A01), QStringLiteral("A01 System parameter table is full"));
+    QCOMPARE(tableFullText(c_B01), QStringLiteral("B01 Chart of Account table is full"));
+    QCOMPARE(tableFullText(c_B02), QStringLiteral("B02 General Journal table is full"));
 }
 
 // Until the engine names a refused field, the desktop names none.
 void ConventionsTest::refused_field() {
     ledger::NamedItem item;
-    if (!ledger::find_item("w_RefusedField", item)) QCOMPARE(refusedFieldName(), QString());
+    if (ledger::find_item("w_RefusedField", item)) {
+        setFieldText(ledger::Word{{uint64_t(item.value - ledger::storage())}}, "A01_Password");
+        QCOMPARE(refusedFieldName(), QStringLiteral("A01_Password"));
+        QVERIFY(refusedFieldText().startsWith("A01_Password cannot be stored as typed"));
+        return;
+    }
+    QCOMPARE(refusedFieldName(), QString());
+    QCOMPARE(refusedFieldText(), QStringLiteral("A text field cannot be stored as typed: a text "
+                                                "may not begin with , or \" nor hold a control "
+                                                "character"));
 }
 
 QTEST_MAIN(ConventionsTest)

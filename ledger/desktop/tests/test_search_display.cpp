@@ -3,6 +3,7 @@
 #include "books.h"
 #include "chart_print.h"
 #include "dialog_answers.h"
+#include "list_walk.h"
 #include "main_window.h"
 #include "print_sequence.h"
 #include "report_display.h"
@@ -71,6 +72,7 @@ class SearchDisplayTest : public QObject {
     void display_report_file();
     void display_unreadable_file();
     void print_sequence();
+    void list_walk();
 
   private:
     std::unique_ptr<Books> books_;
@@ -227,6 +229,37 @@ void SearchDisplayTest::print_sequence() {
     QCOMPARE(shown, file);
     QVERIFY(shown.contains("Harbour Trading Pty Ltd"));
     QVERIFY(!print->isVisible());
+}
+
+// The chart's list: every account of the company, the row number first; none: the notice.
+void SearchDisplayTest::list_walk() {
+    QTreeWidget list;
+    auto columns = [] {
+        return QStringList{QString::number(engine::B01_AcctNo.get()),
+                           fieldText(engine::B01_Description).trimmed()};
+    };
+    L0_findCompany(2);
+    DialogAnswers answers;
+    QCOMPARE(ListWalk::fill(&list, c_B01, l1_True, engine::B01_Record_NO, columns,
+                            "No accounts as yet", {100, 100}),
+             2);
+    QStringList rows;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        rows << list.topLevelItem(i)->text(0) + "|" + list.topLevelItem(i)->text(1) + "|" +
+                    list.topLevelItem(i)->text(2);
+    QCOMPARE(rows, QStringList({"008|10000|Wattle Cash", "009|41000|Dividends"}));
+    QCOMPARE(engine::B01_Record_NO.get(), 7); // standing before the company's first account
+    QVERIFY(answers.seen.isEmpty());
+
+    L0_findCompany(5);
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(ListWalk::fill(&list, c_B01, l1_True, engine::B01_Record_NO, columns,
+                            "No accounts as yet", {100, 100}),
+             0);
+    QCOMPARE(list.topLevelItemCount(), 0);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("No accounts as yet"));
+    QCOMPARE(answers.seen[0].position, QPoint(100, 100));
 }
 
 QTEST_MAIN(SearchDisplayTest)
