@@ -1,4 +1,5 @@
-// The print window of an asset account's history. Its fields and requests come with its own program.
+// The print window of an asset account's history. Its fields and requests come with its own
+// program.
 #pragma once
 
 #include "form.h"

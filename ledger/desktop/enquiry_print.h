@@ -1,4 +1,5 @@
-// The print window of the account listing and the trial balance. Its fields and requests come with its own program.
+// The print window of the account listing and the trial balance. Its fields and requests come with
+// its own program.
 #pragma once
 
 #include "form.h"

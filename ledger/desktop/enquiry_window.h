@@ -1,4 +1,5 @@
-// The ledger of one account of the current company or group. Its fields and requests come with its own program.
+// The ledger of one account of the current company or group. Its fields and requests come with its
+// own program.
 #pragma once
 
 #include "form.h"

@@ -14,9 +14,8 @@ QFont desktopFont() {
 Form::Form(const QString& formName) {
     setObjectName(formName);
     setFont(desktopFont());
-    new KeyPreview(this, [this](QKeyEvent& event, bool released) {
-        return previewKey(event, released);
-    });
+    new KeyPreview(this,
+                   [this](QKeyEvent& event, bool released) { return previewKey(event, released); });
 }
 
 QString Form::companyCaption(const QString& title) {

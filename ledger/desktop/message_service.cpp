@@ -35,7 +35,7 @@ Answer question(const QString& text, QPoint at) {
 
 Answer yesNo(const QString& text, QPoint at) {
     return show(text, at, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes ? Answer::Yes
-                                                                                 : Answer::No;
+                                                                                  : Answer::No;
 }
 
 void platformError(const QString& text) {

@@ -1,4 +1,5 @@
-// The print window of the system parameter report. Its fields and requests come with its own program.
+// The print window of the system parameter report. Its fields and requests come with its own
+// program.
 #pragma once
 
 #include "form.h"
@@ -6,5 +7,7 @@
 class TSys2 : public Form {
     Q_OBJECT
   public:
-    TSys2() : Form(QStringLiteral("Sys2")) { setWindowTitle(QStringLiteral("Print System Parameters")); }
+    TSys2() : Form(QStringLiteral("Sys2")) {
+        setWindowTitle(QStringLiteral("Print System Parameters"));
+    }
 };

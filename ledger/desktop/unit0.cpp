@@ -136,8 +136,7 @@ QString refusedFieldText() {
 
 QString refusedFieldName() {
     ledger::NamedItem field;
-    if (!ledger::find_item("w_RefusedField", field) || field.kind != ledger::Kind::Word)
-        return {};
+    if (!ledger::find_item("w_RefusedField", field) || field.kind != ledger::Kind::Word) return {};
     const uint64_t width = kv::Item(field.value).length();
     return QString::fromLatin1(reinterpret_cast<const char*>(field.value), qsizetype(width))
         .trimmed();

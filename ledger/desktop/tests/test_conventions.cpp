@@ -101,9 +101,8 @@ void ConventionsTest::key_filter() {
     QFETCH(bool, pointAllowed);
     QFETCH(QString, shown);
     QLineEdit edit;
-    NumericKeyFilter::install(&edit,
-                              pointAllowed ? NumericKeyFilter::Point::Allowed
-                                           : NumericKeyFilter::Point::Dropped);
+    NumericKeyFilter::install(&edit, pointAllowed ? NumericKeyFilter::Point::Allowed
+                                                  : NumericKeyFilter::Point::Dropped);
     QTest::keyClicks(&edit, typed);
     QCOMPARE(edit.text(), shown);
     QTest::keyClick(&edit, Qt::Key_Backspace);
@@ -124,15 +123,42 @@ void ConventionsTest::calculate_data() {
     QTest::addColumn<QString>("op");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("result");
-    QTest::newRow("add") << "1.5" << "+" << "2" << "3.5";
-    QTest::newRow("subtract") << "10" << "-" << "2.25" << "7.75";
-    QTest::newRow("subtract below zero") << "1" << "-" << "3" << "-2";
-    QTest::newRow("multiply") << "1234.5" << "*" << "2" << "2469";
-    QTest::newRow("divide") << "1" << "/" << "4" << "0.25";
-    QTest::newRow("divide by zero") << "5" << "/" << "0" << "0.00";
-    QTest::newRow("thirds") << "1" << "/" << "3" << "0.333333333333333";
-    QTest::newRow("not a number") << "abc" << "+" << "2" << "2";
-    QTest::newRow("empty") << "" << "*" << "" << "0";
+    QTest::newRow("add") << "1.5"
+                         << "+"
+                         << "2"
+                         << "3.5";
+    QTest::newRow("subtract") << "10"
+                              << "-"
+                              << "2.25"
+                              << "7.75";
+    QTest::newRow("subtract below zero") << "1"
+                                         << "-"
+                                         << "3"
+                                         << "-2";
+    QTest::newRow("multiply") << "1234.5"
+                              << "*"
+                              << "2"
+                              << "2469";
+    QTest::newRow("divide") << "1"
+                            << "/"
+                            << "4"
+                            << "0.25";
+    QTest::newRow("divide by zero") << "5"
+                                    << "/"
+                                    << "0"
+                                    << "0.00";
+    QTest::newRow("thirds") << "1"
+                            << "/"
+                            << "3"
+                            << "0.333333333333333";
+    QTest::newRow("not a number") << "abc"
+                                  << "+"
+                                  << "2"
+                                  << "2";
+    QTest::newRow("empty") << ""
+                           << "*"
+                           << ""
+                           << "0";
 }
 
 void ConventionsTest::calculate() {
@@ -227,15 +253,30 @@ void ConventionsTest::texts_and_amounts_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     const QString forty = QStringLiteral("A description of exactly forty character");
-    QTest::newRow("description padded") << "B01_Description" << "Cash" << QString("Cash").leftJustified(30);
+    QTest::newRow("description padded") << "B01_Description"
+                                        << "Cash" << QString("Cash").leftJustified(30);
     QTest::newRow("description of 40") << "B01_Description" << forty << forty.left(30);
-    QTest::newRow("reference cut") << "A01_LastReference" << "INV000012345" << "INV0000123";
-    QTest::newRow("password") << "A01_Password" << "se" << "se      ";
-    QTest::newRow("value right-aligned") << "w_B02_Value" << "12.5" << "      12.5";
-    QTest::newRow("value of 11") << "w_B02_Value" << "12345678.90" << "12345678.9";
-    QTest::newRow("value with comma") << "w_B02_Value" << "1,234.50" << "  1,234.50";
-    QTest::newRow("franked amount") << "w_B02_FrankedAmt" << "70" << "     70";
-    QTest::newRow("imputed credit of 8") << "w_B02_ImputedCredit" << "30000.00" << "30000.0";
+    QTest::newRow("reference cut") << "A01_LastReference"
+                                   << "INV000012345"
+                                   << "INV0000123";
+    QTest::newRow("password") << "A01_Password"
+                              << "se"
+                              << "se      ";
+    QTest::newRow("value right-aligned") << "w_B02_Value"
+                                         << "12.5"
+                                         << "      12.5";
+    QTest::newRow("value of 11") << "w_B02_Value"
+                                 << "12345678.90"
+                                 << "12345678.9";
+    QTest::newRow("value with comma") << "w_B02_Value"
+                                      << "1,234.50"
+                                      << "  1,234.50";
+    QTest::newRow("franked amount") << "w_B02_FrankedAmt"
+                                    << "70"
+                                    << "     70";
+    QTest::newRow("imputed credit of 8") << "w_B02_ImputedCredit"
+                                         << "30000.00"
+                                         << "30000.0";
 }
 
 void ConventionsTest::texts_and_amounts() {
@@ -265,10 +306,22 @@ void ConventionsTest::dates_data() {
     QTest::addColumn<QString>("mm");
     QTest::addColumn<QString>("ccyy");
     QTest::addColumn<QString>("date");
-    QTest::newRow("one digit") << "5" << "7" << "2025" << "2025/07/05";
-    QTest::newRow("two digits") << "05" << "07" << "2025" << "2025/07/05";
-    QTest::newRow("end of June") << "30" << "06" << "2026" << "2026/06/30";
-    QTest::newRow("empty day") << "" << "07" << "2025" << "2025/07/";
+    QTest::newRow("one digit") << "5"
+                               << "7"
+                               << "2025"
+                               << "2025/07/05";
+    QTest::newRow("two digits") << "05"
+                                << "07"
+                                << "2025"
+                                << "2025/07/05";
+    QTest::newRow("end of June") << "30"
+                                 << "06"
+                                 << "2026"
+                                 << "2026/06/30";
+    QTest::newRow("empty day") << ""
+                               << "07"
+                               << "2025"
+                               << "2025/07/";
 }
 
 void ConventionsTest::dates() {
@@ -281,21 +334,38 @@ void ConventionsTest::dates() {
     QCOMPARE(fieldText(engine::w_StartDate), date.leftJustified(10));
     if (dd.isEmpty()) return;
     const FieldTransfer::DateParts parts = FieldTransfer::takeDate(engine::w_StartDate);
-    QCOMPARE(parts.dd + "|" + parts.mm + "|" + parts.ccyy, date.mid(8, 2) + "|" + date.mid(5, 2) + "|" + ccyy);
+    QCOMPARE(parts.dd + "|" + parts.mm + "|" + parts.ccyy,
+             date.mid(8, 2) + "|" + date.mid(5, 2) + "|" + ccyy);
 }
 
 void ConventionsTest::messages_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("question yes") << "question" << "Yes" << "Yes";
-    QTest::newRow("question no") << "question" << "No" << "No";
-    QTest::newRow("question cancel") << "question" << "Cancel" << "Cancel";
-    QTest::newRow("question escape") << "question" << "Escape" << "Cancel";
-    QTest::newRow("question closed") << "question" << "close" << "Cancel";
-    QTest::newRow("yes/no yes") << "yesNo" << "Yes" << "Yes";
-    QTest::newRow("yes/no escape") << "yesNo" << "Escape" << "No";
-    QTest::newRow("notice") << "notice" << "Ok" << "";
+    QTest::newRow("question yes") << "question"
+                                  << "Yes"
+                                  << "Yes";
+    QTest::newRow("question no") << "question"
+                                 << "No"
+                                 << "No";
+    QTest::newRow("question cancel") << "question"
+                                     << "Cancel"
+                                     << "Cancel";
+    QTest::newRow("question escape") << "question"
+                                     << "Escape"
+                                     << "Cancel";
+    QTest::newRow("question closed") << "question"
+                                     << "close"
+                                     << "Cancel";
+    QTest::newRow("yes/no yes") << "yesNo"
+                                << "Yes"
+                                << "Yes";
+    QTest::newRow("yes/no escape") << "yesNo"
+                                   << "Escape"
+                                   << "No";
+    QTest::newRow("notice") << "notice"
+                            << "Ok"
+                            << "";
 }
 
 void ConventionsTest::messages() {
@@ -343,9 +413,9 @@ void ConventionsTest::room_to_add() {
         ledger::Number count;
         int64_t full;
     };
-    for (const Case& c : {Case{c_A01, engine::A01_Table_UBOUND, 98},
-                          Case{c_B01, engine::B01_Table_UBOUND, 1023},
-                          Case{c_B02, engine::B02_Table_UBOUND, 4095}}) {
+    for (const Case& c :
+         {Case{c_A01, engine::A01_Table_UBOUND, 98}, Case{c_B01, engine::B01_Table_UBOUND, 1023},
+          Case{c_B02, engine::B02_Table_UBOUND, 4095}}) {
         c.count.set(c.full - 1);
         QVERIFY(roomToAdd(c.table));
         c.count.set(c.full);

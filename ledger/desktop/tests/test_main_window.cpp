@@ -1,8 +1,8 @@
 // The main window against the engine: company choice, the sidebar, the company spinner, the
 // commit and the question whether to save on closing.
 #include "books.h"
-#include "main_window.h"
 #include "dialog_answers.h"
+#include "main_window.h"
 #include "system_parameters_window.h"
 #include "unit0.h"
 #include "up_down.h"
@@ -21,7 +21,8 @@ using namespace unit0;
 namespace {
 
 QTreeWidgetItem* node(const QString& text) {
-    const auto found = windows().men1->sidebar->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found =
+        windows().men1->sidebar->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.front();
 }
 
@@ -113,10 +114,10 @@ void MainWindowTest::created() {
         texts << (*it)->text(0);
         codes << (*it)->data(0, Qt::UserRole).toString();
     }
-    QCOMPARE(texts, QStringList({"System", "General ledger", "Chart Of Accounts", "General Journal",
-                                 "Account Enquiry", "Reports", "Generate Depreciation",
-                                 "End Of Year", "Asset Management", "Franked Dividend",
-                                 "Asset History"}));
+    QCOMPARE(texts,
+             QStringList({"System", "General ledger", "Chart Of Accounts", "General Journal",
+                          "Account Enquiry", "Reports", "Generate Depreciation", "End Of Year",
+                          "Asset Management", "Franked Dividend", "Asset History"}));
     QCOMPARE(codes, QStringList({"1", "2", "21", "22", "23", "24", "25", "26", "3", "31", "32"}));
     QCOMPARE(men1->sidebar->currentItem()->text(0), QStringLiteral("System"));
     QVERIFY(!windows().sys1->isVisible());
@@ -162,11 +163,14 @@ void MainWindowTest::company_choice_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("firstAccountRow"); // 0: the company has no accounts
-    QTest::newRow("company 2") << "2" << "2|" + padded("Wattle Investments")
-                               << "02 Chart Of Accounts" << 8;
-    QTest::newRow("leading zero") << "05" << "5|" + padded("Banksia Holdings")
-                                  << "05 Chart Of Accounts" << 0;
-    QTest::newRow("group") << "9" << "9|" + padded("Harbour Group") << "09 Chart Of Accounts" << 0;
+    QTest::newRow("company 2") << "2"
+                               << "2|" + padded("Wattle Investments") << "02 Chart Of Accounts"
+                               << 8;
+    QTest::newRow("leading zero") << "05"
+                                  << "5|" + padded("Banksia Holdings") << "05 Chart Of Accounts"
+                                  << 0;
+    QTest::newRow("group") << "9"
+                           << "9|" + padded("Harbour Group") << "09 Chart Of Accounts" << 0;
 }
 
 // The number typed takes effect at the next sidebar click; the window then opens for it.
@@ -259,9 +263,11 @@ void MainWindowTest::commit() {
     QCOMPARE(answers.seen[0].text, QStringLiteral("Are you sure"));
     QCOMPARE(answers.seen[0].position, QPoint(100, 100));
     QCOMPARE(answers.seen[0].buttons,
-             QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
+             QList<QMessageBox::StandardButton>(
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
     QByteArray expected = accountsBefore_;
-    if (written) expected.replace("Cash at Bank                  ", "Cash at Bank (renamed)        ");
+    if (written)
+        expected.replace("Cash at Bank                  ", "Cash at Bank (renamed)        ");
     QCOMPARE(books_->read("B01_2025.CSV"), expected);
 }
 
@@ -342,7 +348,8 @@ void MainWindowTest::end_of_year() {
                             "new year"));
     QCOMPARE(answers.seen[0].position, QPoint(150, 150));
     QCOMPARE(answers.seen[0].buttons,
-             QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
+             QList<QMessageBox::StandardButton>(
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
     QCOMPARE(books_->read("B01_2025.CSV"), accountsBefore_);
 }
 

@@ -2,8 +2,8 @@
 // and the fourteen windows at their bounds. Today's date comes from the engine's date service,
 // which this program answers itself when a test sets a date.
 #include "books.h"
-#include "main_window.h"
 #include "dialog_answers.h"
+#include "main_window.h"
 #include "unit0.h"
 #include "windows.h"
 
@@ -59,13 +59,13 @@ void StartupTest::given_year() {
         QRect bounds;
     };
     const Expected expected[] = {
-        {"Tmen1", "men1", {50, 50, 585, 280}},     {"Tsys1", "sys1", {100, 100, 615, 640}},
-        {"TSys2", "Sys2", {150, 150, 400, 80}},    {"TCoa1", "Coa1", {100, 100, 615, 640}},
-        {"TCoa2", "Coa2", {150, 150, 295, 80}},    {"TJrn1", "Jrn1", {100, 100, 615, 640}},
-        {"TJrn2", "Jrn2", {150, 150, 330, 140}},   {"TEnq1", "Enq1", {100, 100, 615, 640}},
-        {"TEnq2", "Enq2", {150, 150, 530, 200}},   {"TRpt1", "Rpt1", {100, 100, 340, 220}},
-        {"TSch1", "Sch1", {400, 150, 400, 500}},   {"TDsp1", "Dsp1", {150, 150, 950, 640}},
-        {"TAss1", "Ass1", {100, 100, 300, 100}},   {"TAss2", "Ass2", {100, 100, 425, 150}},
+        {"Tmen1", "men1", {50, 50, 585, 280}},   {"Tsys1", "sys1", {100, 100, 615, 640}},
+        {"TSys2", "Sys2", {150, 150, 400, 80}},  {"TCoa1", "Coa1", {100, 100, 615, 640}},
+        {"TCoa2", "Coa2", {150, 150, 295, 80}},  {"TJrn1", "Jrn1", {100, 100, 615, 640}},
+        {"TJrn2", "Jrn2", {150, 150, 330, 140}}, {"TEnq1", "Enq1", {100, 100, 615, 640}},
+        {"TEnq2", "Enq2", {150, 150, 530, 200}}, {"TRpt1", "Rpt1", {100, 100, 340, 220}},
+        {"TSch1", "Sch1", {400, 150, 400, 500}}, {"TDsp1", "Dsp1", {150, 150, 950, 640}},
+        {"TAss1", "Ass1", {100, 100, 300, 100}}, {"TAss2", "Ass2", {100, 100, 425, 150}},
     };
     const auto& created = windowsInOrder();
     for (size_t i = 0; i < created.size(); ++i) {
@@ -80,11 +80,16 @@ void StartupTest::given_year() {
 void StartupTest::year_argument_forms_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("year");
-    QTest::newRow("plain") << "2026" << "2026";
-    QTest::newRow("plus sign") << "+2026" << "2026";
-    QTest::newRow("leading zero") << "02026" << "2026";
-    QTest::newRow("first") << "1000" << "1000";
-    QTest::newRow("last") << "9999" << "9999";
+    QTest::newRow("plain") << "2026"
+                           << "2026";
+    QTest::newRow("plus sign") << "+2026"
+                               << "2026";
+    QTest::newRow("leading zero") << "02026"
+                                  << "2026";
+    QTest::newRow("first") << "1000"
+                           << "1000";
+    QTest::newRow("last") << "9999"
+                          << "9999";
 }
 
 // The year text is always the number's four digits, so the desktop's report names and the
@@ -128,13 +133,27 @@ void StartupTest::today_data() {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("year");
-    QTest::newRow("30 June") << "2025/06/30" << "" << "2025";
-    QTest::newRow("1 July") << "2025/07/01" << "" << "2026";
-    QTest::newRow("15 March") << "2025/03/15" << "" << "2025";
-    QTest::newRow("15 August") << "2025/08/15" << "" << "2026";
-    QTest::newRow("31 December") << "2025/12/31" << "" << "2026";
-    QTest::newRow("argument abc") << "2025/08/15" << "abc" << "2026";
-    QTest::newRow("argument 0") << "2025/06/30" << "0" << "2025";
+    QTest::newRow("30 June") << "2025/06/30"
+                             << ""
+                             << "2025";
+    QTest::newRow("1 July") << "2025/07/01"
+                            << ""
+                            << "2026";
+    QTest::newRow("15 March") << "2025/03/15"
+                              << ""
+                              << "2025";
+    QTest::newRow("15 August") << "2025/08/15"
+                               << ""
+                               << "2026";
+    QTest::newRow("31 December") << "2025/12/31"
+                                 << ""
+                                 << "2026";
+    QTest::newRow("argument abc") << "2025/08/15"
+                                  << "abc"
+                                  << "2026";
+    QTest::newRow("argument 0") << "2025/06/30"
+                                << "0"
+                                << "2025";
 }
 
 void StartupTest::today() {
@@ -190,8 +209,8 @@ void StartupTest::load_overflow() {
         else if (file.startsWith("B01"))
             rows << accountRow(1, 10000 + i, "Account");
         else
-            rows << journalRow(1, "2024/07/01", QTime(0, 0).addSecs(i).toString("HH:mm:ss"),
-                               10000, 41000, "Entry", "1.00");
+            rows << journalRow(1, "2024/07/01", QTime(0, 0).addSecs(i).toString("HH:mm:ss"), 10000,
+                               41000, "Entry", "1.00");
     }
     books.write(file, rows);
     const QByteArray before = books.read(file);

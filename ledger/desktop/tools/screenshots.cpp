@@ -51,8 +51,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     g_output = QString::fromLocal8Bit(argv[2]);
-    if (const std::optional<int> stop =
-            unit0::L0_Initialisation({QStringLiteral("tallybook"), QString::fromLocal8Bit(argv[1])}))
+    if (const std::optional<int> stop = unit0::L0_Initialisation(
+            {QStringLiteral("tallybook"), QString::fromLocal8Bit(argv[1])}))
         return *stop ? *stop : 1;
     createWindows();
     Tmen1* main = windows().men1;
