@@ -1,5 +1,6 @@
 // The account search, the account spinner and the report display against the engine.
 #include "account_search.h"
+#include "account_spinner.h"
 #include "books.h"
 #include "chart_print.h"
 #include "dialog_answers.h"
@@ -8,12 +9,14 @@
 #include "print_sequence.h"
 #include "report_display.h"
 #include "unit0.h"
+#include "up_down.h"
 #include "windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace unit0;
@@ -163,6 +166,17 @@ void SearchDisplayTest::account_spinner() {
     L0_findCompany(1);
     QCOMPARE(ACCT_SPINNER(from, direction), answer);
     if (answer) QCOMPARE(engine::B01_AcctNo.get(), answer);
+
+    // The up-down pair beside a field: the upper button is 1, the lower -1.
+    QWidget window;
+    QLineEdit field(QString::number(from), &window);
+    QLabel name(&window);
+    UpDown spinner(QStringLiteral("dracctno_spinner"), &window);
+    AccountSpinner::attach(&spinner, &field, &name);
+    window.show();
+    QTest::mouseClick(direction == 1 ? spinner.up : spinner.down, Qt::LeftButton);
+    QCOMPARE(field.text(), QString::number(answer ? answer : from));
+    QCOMPARE(name.text().isEmpty(), answer == 0);
 }
 
 // The file named by Str, whole lines of 80 and 132 characters, no wrapping; typing changes
