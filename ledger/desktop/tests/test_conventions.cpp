@@ -6,6 +6,7 @@
 #include "form.h"
 #include "key_filter.h"
 #include "key_preview.h"
+#include "maintenance_state.h"
 #include "message_service.h"
 #include "unit0.h"
 
@@ -80,6 +81,8 @@ class ConventionsTest : public QObject {
     void dates();
     void messages_data();
     void messages();
+    void maintenance_states_data();
+    void maintenance_states();
     void room_to_add();
     void refused_field();
 };
@@ -405,6 +408,35 @@ void ConventionsTest::messages() {
         : kind == "yesNo"  ? QList{QMessageBox::Yes, QMessageBox::No}
                            : QList{QMessageBox::Ok};
     QCOMPARE(answers.seen[0].buttons, buttons);
+}
+
+void ConventionsTest::maintenance_states_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("newOne");
+    QTest::addColumn<QString>("usable"); // keys, details, Save, Cancel, Delete
+    QTest::newRow("key state") << "key" << 7 << false << "10000";
+    QTest::newRow("stored record") << "detail" << 7 << false << "01111";
+    QTest::newRow("prepared by F5") << "detail" << 0 << true << "01110";
+    QTest::newRow("row but new") << "detail" << 7 << true << "01110";
+}
+
+void ConventionsTest::maintenance_states() {
+    QFETCH(QString, state);
+    QFETCH(int, row);
+    QFETCH(bool, newOne);
+    QFETCH(QString, usable);
+    QWidget key, detail, save, cancel, remove;
+    const MaintenanceControls controls{{&key}, {&detail}, &save, &cancel, &remove};
+    newRecord = newOne;
+    if (state == "key")
+        MaintenanceState::enterKeyState(controls);
+    else
+        MaintenanceState::enterDetailState(controls, row);
+    QString shown;
+    for (QWidget* w : {&key, &detail, &save, &cancel, &remove})
+        shown += w->isEnabled() ? '1' : '0';
+    QCOMPARE(shown, usable);
 }
 
 void ConventionsTest::room_to_add() {
