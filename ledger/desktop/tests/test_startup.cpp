@@ -175,7 +175,8 @@ void StartupTest::today() {
 
 void StartupTest::today_real_clock() {
     Books books;
-    const QDate today = QDate::currentDate();
+    // The engine counts days in universal time.
+    const QDate today = QDateTime::currentDateTimeUtc().date();
     const int year = today.month() > 6 ? today.year() + 1 : today.year();
     QCOMPARE(startTallybook(QString()), std::nullopt);
     QCOMPARE(unit0::nFinancialYear, year);
