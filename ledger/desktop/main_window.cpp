@@ -1,6 +1,5 @@
 #include "main_window.h"
 
-#include "account_search.h"
 #include "asset_history_print.h"
 #include "chart_window.h"
 #include "dividends_print.h"

@@ -1,5 +1,6 @@
 // Starts Tallybook's windows on the books in the working folder and saves pictures of the whole
-// screen: the main window, the account search and the report display of the chart of accounts.
+// screen: the main window, its commit question, the account search and the report display of the
+// chart of accounts.
 //   tallybook-screenshots YEAR OUTPUT_FOLDER
 #include "account_search.h"
 #include "chart_print.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -60,6 +62,9 @@ int main(int argc, char* argv[]) {
 
     QTimer::singleShot(1000, [main] {
         save(QStringLiteral("main-window.png"));
+        // Closing the question answers Cancel: nothing is committed.
+        saveModal(QStringLiteral("commit-question.png"));
+        main->bCommit->click();
         main->ValidCompanyNo(1);
 
         QLineEdit field(QStringLiteral("0"));
