@@ -36,8 +36,8 @@ struct Signature {
 };
 
 constexpr Signature kSignatures[] = {
-    {"f_Add", 2}, {"f_Sub", 2}, {"f_Mul", 2}, {"f_Div", 2},  {"f_Power", 2}, {"f_SqRoot", 1},
-    {"f_Sin", 1}, {"f_Cos", 1}, {"f_Tan", 1}, {"f_PI", 0},   {"f_LogN", 1},  {"f_Log", 1},
+    {"f_Add", 2}, {"f_Sub", 2}, {"f_Mul", 2}, {"f_Div", 2}, {"f_Power", 2}, {"f_SqRoot", 1},
+    {"f_Sin", 1}, {"f_Cos", 1}, {"f_Tan", 1}, {"f_PI", 0},  {"f_LogN", 1},  {"f_Log", 1},
 };
 
 const char kDivisionByZero[] = "FUNCTIONS[error]:- division by zero";
@@ -133,7 +133,7 @@ int64_t power(const Decimal& base, const Decimal& exponent, unsigned places) {
     bool odd_whole = fraction == 0 && (whole_part.low() & 1);
     if (base.is_zero()) {
         if (exponent.negative) fatal_text(kDivisionByZero);
-        return exponent.is_zero() ? rounded({false, Natural(1), 0}, places) : 0;
+        return exponent.is_zero() ? rounded(Decimal{false, Natural(1), 0}, places) : 0;
     }
     if (base.negative && fraction != 0) fatal_text(kFractionalPowerOfNegative);
     Decimal size = base;
@@ -142,14 +142,14 @@ int64_t power(const Decimal& base, const Decimal& exponent, unsigned places) {
     if (!exponential(exponent.real() * natural_log(size.real()), &value))
         fatal_message(Message::err02);
     value.negative = base.negative && odd_whole && !value.is_zero();
-    return round_to_places(value, places);
+    return rounded(value, places);
 }
 
 int64_t tangent(const Decimal& a, unsigned places) {
     Real sine, cosine;
     sine_and_cosine(a.real(), &sine, &cosine);
     if (cosine.is_zero()) fatal_message(Message::err02);
-    return round_to_places(sine / cosine, places);
+    return rounded(sine / cosine, places);
 }
 
 int64_t evaluate(Builtin f, const Decimal* x, unsigned places) {
@@ -169,15 +169,15 @@ int64_t evaluate(Builtin f, const Decimal* x, unsigned places) {
     case Builtin::sine:
     case Builtin::cosine:
         sine_and_cosine(x[0].real(), &sine, &cosine);
-        return round_to_places(f == Builtin::sine ? sine : cosine, places);
+        return rounded(f == Builtin::sine ? sine : cosine, places);
     case Builtin::tangent:
         return tangent(x[0], places);
     case Builtin::pi:
-        return round_to_places(kv::pi(), places);
+        return rounded(kv::pi(), places);
     case Builtin::natural_log:
-        return round_to_places(logarithm(x[0]), places);
+        return rounded(logarithm(x[0]), places);
     default:
-        return round_to_places(logarithm(x[0]) / log_of_ten(), places);
+        return rounded(logarithm(x[0]) / log_of_ten(), places);
     }
 }
 
@@ -208,18 +208,16 @@ FunctionCall function_call(int64_t argument_list) {
 
 KV_ENTRY void _FUNCTIONS(int code, uint8_t* result_item) {
     using namespace kv;
-    Builtin f = (Builtin)code;
     const Signature& signature = kSignatures[code - 1];
-    Item result(result_item);
-    result.set_raw(0);
     return_code().set_raw(0);
     FunctionCall call = function_call(w_Argument);
     if (call.count != signature.arguments) wrong_argument_count(signature);
-    take_picture(result, call.destination);
-    if (result.no_of_digits() == 0) compute_scale(result_item, nullptr, 0);
-
     Decimal x[2];
     for (int i = 0; i < call.count; ++i)
         x[i] = decimal_of(call.arguments[i]);
-    result.set_raw(evaluate(f, x, result.no_of_places()));
+
+    Item result(result_item);
+    take_picture(result, call.destination);
+    if (result.no_of_digits() == 0) compute_scale(result_item, nullptr, 0);
+    result.set_raw(evaluate((Builtin)code, x, result.no_of_places()));
 }

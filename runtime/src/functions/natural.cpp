@@ -90,21 +90,34 @@ Natural Natural::times(uint64_t m) const {
 Natural Natural::over(uint64_t d, uint64_t* remainder) const {
     Natural q;
     uint64_t rest = 0;
-    for (int i = kLimbs - 1; i >= 0; --i)
+    for (int i = (bit_length() + 63) / 64 - 1; i >= 0; --i)
         q.limb_[i] = divide_wide(rest, limb_[i], d, &rest);
     if (remainder) *remainder = rest;
     return q;
 }
 
+// Binary long division: the remainder takes one bit of the dividend at a time and gives up the
+// divisor whenever it holds it. Only the limbs the remainder can use are worked on.
 Natural divide(const Natural& a, const Natural& b, Natural* remainder) {
     Natural q, r;
+    int used = (b.bit_length() + 64) / 64; // the remainder stays below 2b
+    if (used > Natural::kLimbs) used = Natural::kLimbs;
     for (int i = a.bit_length() - 1; i >= 0; --i) {
-        r = r.shifted_left(1);
-        r.limb_[0] |= a.bit(i);
-        if (compare(r, b) >= 0) {
-            r = r - b;
-            q.limb_[i / 64] |= 1ull << (i % 64);
+        for (int k = used - 1; k > 0; --k)
+            r.limb_[k] = r.limb_[k] << 1 | r.limb_[k - 1] >> 63;
+        r.limb_[0] = r.limb_[0] << 1 | a.bit(i);
+        int k = used - 1;
+        while (k > 0 && r.limb_[k] == b.limb_[k])
+            --k;
+        if (r.limb_[k] < b.limb_[k]) continue;
+        uint64_t borrow = 0;
+        for (k = 0; k < used; ++k) {
+            uint64_t d = r.limb_[k] - b.limb_[k];
+            uint64_t next = (r.limb_[k] < b.limb_[k]) || (d < borrow);
+            r.limb_[k] = d - borrow;
+            borrow = next;
         }
+        q.limb_[i / 64] |= 1ull << (i % 64);
     }
     if (remainder) *remainder = r;
     return q;

@@ -36,19 +36,16 @@ Real artanh(const Real& t) {
     }
 }
 
-Real log_of_two() {
-    return artanh(Real::whole(1).over(3)).times(2);
+// The constants are computed once, on first use.
+const Real& log_of_two() {
+    static const Real value = artanh(Real::whole(1).over(3)).times(2);
+    return value;
 }
 
 } // namespace
 
 Real Real::whole(uint64_t n) {
     return with_magnitude(Natural(n).shifted_left(F), false);
-}
-
-Real Real::decimal(int64_t raw, unsigned places) {
-    return with_magnitude(Natural(kv::magnitude(raw)).shifted_left(F).over(kPow10[places]),
-                          raw < 0);
 }
 
 Real Real::negated() const {
@@ -97,8 +94,9 @@ bool operator<(const Real& a, const Real& b) {
 }
 
 // Machin's formula.
-Real pi() {
-    return arctan_of_inverse(5).times(16) - arctan_of_inverse(239).times(4);
+const Real& pi() {
+    static const Real value = arctan_of_inverse(5).times(16) - arctan_of_inverse(239).times(4);
+    return value;
 }
 
 // x = m * 2^k with m in [1, 2), and ln m = 2 artanh((m - 1) / (m + 1)).
@@ -112,8 +110,9 @@ Real natural_log(const Real& x) {
     return k < 0 ? log_m - scaled : log_m + scaled;
 }
 
-Real log_of_ten() {
-    return natural_log(Real::whole(10));
+const Real& log_of_ten() {
+    static const Real value = natural_log(Real::whole(10));
+    return value;
 }
 
 // e^x = 2^q * e^r with r = x - q ln 2 below ln 2 / 2 in size, e^r from its series.
@@ -123,7 +122,7 @@ bool exponential(const Real& x, Real* result) {
         *result = Real();
         return true;
     }
-    Real ln2 = log_of_two();
+    const Real& ln2 = log_of_two();
     int64_t q = (x / ln2).nearest_whole();
     Real steps = ln2.times(q < 0 ? (uint64_t)-q : (uint64_t)q);
     Real r = q < 0 ? x + steps : x - steps;
@@ -133,7 +132,8 @@ bool exponential(const Real& x, Real* result) {
         if (term.is_zero()) break;
         sum = sum + term;
     }
-    sum.magnitude = q >= 0 ? sum.magnitude.shifted_left((int)q) : sum.magnitude.shifted_right((int)-q);
+    sum.magnitude =
+        q >= 0 ? sum.magnitude.shifted_left((int)q) : sum.magnitude.shifted_right((int)-q);
     *result = sum;
     return true;
 }
@@ -168,7 +168,7 @@ void sine_and_cosine(const Real& x, Real* sine, Real* cosine) {
     }
 }
 
-int64_t round_to_places(const Real& v, unsigned places) {
+int64_t rounded(const Real& v, unsigned places) {
     Natural scaled = v.magnitude.times(kPow10[places]);
     Natural n = scaled.shifted_right(F);
     Natural half = Natural(1).shifted_left(F - 1) - Natural(1).shifted_left(F - 128);

@@ -13,8 +13,6 @@ struct Real {
     Natural magnitude; // the value times 2^kFraction
 
     static Real whole(uint64_t n);
-    // The value of a number's raw value at its places.
-    static Real decimal(int64_t raw, unsigned places);
 
     bool is_zero() const { return magnitude.is_zero(); }
     Real negated() const;
@@ -30,9 +28,9 @@ Real operator*(const Real& a, const Real& b);
 Real operator/(const Real& a, const Real& b);
 bool operator<(const Real& a, const Real& b);
 
-Real pi();
+const Real& pi();
 Real natural_log(const Real& x); // x above 0
-Real log_of_ten();
+const Real& log_of_ten();
 // e to the power x; answers false (the value is too large for any number) above 45.
 bool exponential(const Real& x, Real* result);
 void sine_and_cosine(const Real& x, Real* sine, Real* cosine);
@@ -41,6 +39,6 @@ void sine_and_cosine(const Real& x, Real* sine, Real* cosine);
 // lies within 2^-128 of a half counts as that half: the functions' results are that precise,
 // so only an exact half (such as 1.5 squared) falls there. Past 64 bits it is the overflow
 // report.
-int64_t round_to_places(const Real& v, unsigned places);
+int64_t rounded(const Real& v, unsigned places);
 
 } // namespace kv
