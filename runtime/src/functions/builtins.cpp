@@ -15,6 +15,21 @@
 namespace kv {
 namespace {
 
+enum class Builtin : int {
+    add = 1,
+    subtract,
+    multiply,
+    divide,
+    power,
+    square_root,
+    sine,
+    cosine,
+    tangent,
+    pi,
+    natural_log,
+    log,
+};
+
 // A number's exact value: magnitude / 10^places.
 struct Decimal {
     bool negative;
@@ -192,7 +207,11 @@ void take_picture(Item result, uint8_t* destination) {
     result.set_scale(kScaleNotComputed);
 }
 
-} // namespace
+struct FunctionCall {
+    uint8_t* const* arguments;
+    int count;
+    uint8_t* destination;
+};
 
 FunctionCall function_call(int64_t argument_list) {
     FunctionCall call{nullptr, 0, nullptr};
@@ -204,6 +223,7 @@ FunctionCall function_call(int64_t argument_list) {
     return call;
 }
 
+} // namespace
 } // namespace kv
 
 KV_ENTRY void _FUNCTIONS(int code, uint8_t* result_item) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "child_process.h"
-#include "functions.h"
 #include "globals.h"
 #include "numbers.h"
 #include "statements.h"
