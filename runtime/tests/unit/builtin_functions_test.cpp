@@ -314,18 +314,16 @@ TEST(BuiltinResult, TakesTheDestinationsPicture) {
               "###9.999-");
 }
 
-TEST(BuiltinResult, WithoutADestinationHasTheResultItemsPlaces) {
-    kv::Item result(df_PI);
+// As @CALL calls it: no arguments and no destination, so the result keeps the result item's
+// picture, the one the last call gave it.
+TEST(BuiltinResult, WithoutADestinationKeepsTheLastPicture) {
+    TestItem destination = TestItem::number(0, "9.9999-");
+    std::vector<TestItem> none;
+    call("f_PI", destination, none);
+    kv::Item(df_PI).set_raw(0);
     w_Argument = 0;
     f_PI();
-    std::string picture((char*)result.picture(), result.length());
-    uint64_t places = picture.size() - picture.find('.') - 2;
-    int64_t expected = 3;
-    const char* digits = "1415926535897932384";
-    for (uint64_t i = 0; i < places; ++i)
-        expected = expected * 10 + (digits[i] - '0');
-    if (digits[places] >= '5') ++expected;
-    EXPECT_EQ(result.raw(), expected) << picture;
+    EXPECT_EQ(kv::Item(df_PI).raw(), 31416);
 }
 
 TEST(BuiltinArguments, AWordIsConvertedFromItsText) {
