@@ -5,6 +5,8 @@
 #include "routines.h"
 #include "rows.h"
 
+#include "dates.h"
+
 #include <string>
 #include <utility>
 
@@ -339,10 +341,15 @@ void B04_Process() {
     name_report_file(s.extension);
     // Taken before the check: the stock postings go through journal writes that reset AcctNo.
     w_Sub.set(x_AcctNo.get() == 0 ? "S" : "C");
+    // The postings are dated w_Date: a date that is no date would reach the journal unseen.
+    int64_t days;
+    if (!kv::days_from_date(w_Date.value(), &days)) return set_error_code(kInvalidDate);
     if (!B041_f_ValidRequest()) return;
     X_LoadCompany_Array();
     X_AltIndex();
-    for (int64_t l = 1; l <= kTopLevel; ++l)
+    // Level 0 as well: only a flag of 0 reaches it, and it would carry a total from the
+    // statement before.
+    for (int64_t l = 0; l <= kTopLevel; ++l)
         set_level(l, 0);
     n_PreviousAcctNo.set(0);
     n_CntlAcctBalance.set(0);
