@@ -20,6 +20,8 @@ constexpr int64_t kNoProfitAccounts = 1;
 constexpr int64_t kNoStockAccounts = 2;
 constexpr int64_t kGroupRow = 3;
 constexpr int64_t kTopLevel = 4;
+constexpr int64_t kLargestValue = 9'999'999;   // whole units the value column shows
+constexpr int64_t kLargestEntry = 999'999'999; // cents an entry's value holds
 constexpr std::string_view kSystemReference = "System";
 constexpr std::string_view kOpeningStockTime = "23:59:01";
 constexpr std::string_view kClosingStockTime = "23:59:02";
@@ -113,6 +115,8 @@ void post(int64_t debit, int64_t credit, std::string_view time, std::string_view
     B02_CRCntlAcctNo.set(0);
     B02_Description.set(description);
     port::assign(B02_Value, amount);
+    // Its text would lose the leading digits, and the journal would keep a smaller amount.
+    if (B02_Value.get() > kLargestEntry) return;
     w_B02_Value.set("");
     port::edit(B02_Value, w_B02_Value);
     B02_NoOfUnits.set(0);
@@ -195,7 +199,10 @@ void print_value(const Frame& f, int64_t value) {
         line_text(f, (uint64_t)location - 1, "(");
         line_text(f, (uint64_t)location + 9, ")");
     }
-    n_Value.set(value < 0 ? -value : value);
+    // Edited, a value of more than seven digits would lose its leading ones.
+    int64_t magnitude = value < 0 ? -value : value;
+    if (magnitude > kLargestValue) return line_text(f, (uint64_t)location, "*********");
+    n_Value.set(magnitude);
     line_number(f, (uint64_t)location, n_Value);
 }
 
