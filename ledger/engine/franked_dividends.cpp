@@ -15,6 +15,7 @@ constexpr Placed kCaptions[] = {
 constexpr Placed kRules[] = {
     {6, "----"}, {17, "-----------"}, {46, "-----"}, {53, "-----------"}, {67, "--------------"}};
 constexpr Heading kHeading{kTitle, 30, kCaptions, kRules};
+constexpr int64_t kLargestTotal = 999'999'999; // cents n_TotalDebits shows
 // Lines on a page after this report's heading.
 constexpr int64_t kHeadingLines = 6;
 
@@ -59,7 +60,13 @@ void C013_Totals(const Frame& f) {
     line_write(f);
     line_clear(f);
     for (const Total& t : kTotals) {
-        n_TotalDebits.set(n_Totals.at(t.level));
+        int64_t total = n_Totals.at(t.level);
+        // Edited, a total past the picture would lose its leading digits.
+        if (total > kLargestTotal) {
+            line_text(f, t.column, "**********");
+            continue;
+        }
+        n_TotalDebits.set(total);
         line_number(f, t.column, n_TotalDebits);
     }
     line_write(f);
