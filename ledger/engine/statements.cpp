@@ -8,6 +8,7 @@
 #include "dates.h"
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace ledger {
@@ -212,22 +213,39 @@ bool of_member_company() {
     return false;
 }
 
-// Debits count positive whatever the account's side.
-void B0424_GetBalance() {
-    int64_t account = n_PreviousAcctNo.get();
+// The balance and units of every account as at w_Date over the member companies, from one
+// pass over the journal rather than one per balance line. Debits count positive whatever the
+// account's side. Values are cents and units whole, as in n_AcctBalance and n_NoOfUnits.
+struct Balance {
+    int64_t value = 0;
+    int64_t units = 0;
+};
+std::unordered_map<int64_t, Balance> g_balances;
+// Set whenever the journal may have changed since the balances were gathered.
+bool g_balances_stale = true;
+
+void gather_balances() {
+    g_balances.clear();
     std::string_view date = w_Date.text();
     for (int64_t row = 1; row <= B02_Table_UBOUND.get(); ++row) {
         load_row(B02_Table, B02_Record, row);
         if (!of_member_company() || B02_TranDate.text() > date) continue;
-        if (B02_DRAcctNo.get() == account) {
-            port::add(n_AcctBalance, B02_Value);
-            port::add(n_NoOfUnits, B02_NoOfUnits);
-        }
-        if (B02_CRAcctNo.get() == account) {
-            port::subtract(n_AcctBalance, B02_Value);
-            port::subtract(n_NoOfUnits, B02_NoOfUnits);
-        }
+        Balance& debit = g_balances[B02_DRAcctNo.get()];
+        debit.value += B02_Value.get();
+        debit.units += B02_NoOfUnits.get();
+        Balance& credit = g_balances[B02_CRAcctNo.get()];
+        credit.value -= B02_Value.get();
+        credit.units -= B02_NoOfUnits.get();
     }
+    g_balances_stale = false;
+}
+
+void B0424_GetBalance() {
+    if (g_balances_stale) gather_balances();
+    auto found = g_balances.find(n_PreviousAcctNo.get());
+    if (found == g_balances.end()) return;
+    n_AcctBalance.set(n_AcctBalance.get() + found->second.value);
+    n_NoOfUnits.set(n_NoOfUnits.get() + found->second.units);
 }
 
 // With "C" a sub-account's balance waits for the control account that follows it.
@@ -286,6 +304,8 @@ void B0423_ProfitLoss() {
     int64_t total = level(n_PreviousFlag4.get());
     n_Value.set(total);
     post(pa, pl, kTransferTime, total > 0 ? "Loss" : "Profit", n_Value);
+    // The transfer counts in the balances of the accounts printed after it.
+    g_balances_stale = true;
 }
 
 const std::string_view kBalanceKinds[] = {"CA", "PA", "A ", "AB", "AS", "DA", "TO", "TC"};
@@ -352,6 +372,7 @@ void B04_Process() {
     int64_t days;
     if (!kv::days_from_date(w_Date.value(), &days)) return set_error_code(kInvalidDate);
     if (!B041_f_ValidRequest()) return;
+    g_balances_stale = true;
     X_LoadCompany_Array();
     X_AltIndex();
     // Level 0 as well: only a flag of 0 reaches it, and it would carry a total from the
