@@ -3,6 +3,8 @@
 #pragma once
 #include "items.h"
 
+#include <string>
+
 namespace ledger::port {
 
 // Number to text: edits the number item through its own picture into the word item from
@@ -46,6 +48,8 @@ void close(File file);
 void read_fields(File file, Record record);
 // Writes the record's fields as one line of the file's kind.
 void write_fields(File file, Record record);
+// The same line, line end included, as text rather than written.
+std::string format_fields(File file, Record record);
 // Writes one word as one line.
 void write_line(File file, Word line);
 

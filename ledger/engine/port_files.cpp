@@ -3,6 +3,8 @@
 
 #include "fields/fields.h"
 #include "files/files.h"
+#include "globals.h"
+#include "record_buffer.h"
 
 namespace ledger::port {
 
@@ -66,6 +68,15 @@ void write_fields(File file, Record record) {
     write_fields_of(file, [&](auto add) {
         kv::record::for_each_field(record.value(), [&](kv::Item field) { add(field.value()); });
     });
+}
+
+std::string format_fields(File file, Record record) {
+    kv::begin_fields();
+    kv::record::for_each_field(record.value(), [&](kv::Item field) {
+        kv::add_field(variable(file), kv::whole(field.value()));
+    });
+    kv::end_line(variable(file));
+    return std::string((const char*)kv::record_buffer_bytes(), kv::record_buffer().length());
 }
 
 void write_line(File file, Word line) {
