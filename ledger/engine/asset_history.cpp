@@ -35,14 +35,12 @@ constexpr int kOpenDirectory = 0200000;
 constexpr int kOpenCloseOnExec = 02000000;
 
 constexpr Placed kTitle[] = {{1, "[C0200001-Asset History]"}};
-constexpr Placed kCaptions[] = {{1, "Type"},      {6, "ParcelNo"},  {16, "TranDate"},
-                                {26, "DRAcct"},   {33, "CRAcct"},   {40, "INVAcct"},
-                                {48, "Description"}, {79, "NoOfUnits"}, {94, "Value"},
-                                {104, "Balance"}};
-constexpr Placed kRules[] = {{1, "----"},     {6, "--------"},     {16, "--------"},
-                             {26, "------"},  {33, "------"},      {40, "-------"},
-                             {48, "-----------"}, {79, "---------"}, {94, "-----"},
-                             {104, "-------"}};
+constexpr Placed kCaptions[] = {
+    {1, "Type"},     {6, "ParcelNo"},     {16, "TranDate"},  {26, "DRAcct"}, {33, "CRAcct"},
+    {40, "INVAcct"}, {48, "Description"}, {79, "NoOfUnits"}, {94, "Value"},  {104, "Balance"}};
+constexpr Placed kRules[] = {
+    {1, "----"},     {6, "--------"},     {16, "--------"},  {26, "------"}, {33, "------"},
+    {40, "-------"}, {48, "-----------"}, {79, "---------"}, {94, "-----"},  {104, "-------"}};
 constexpr Heading kHeading{kTitle, 30, kCaptions, kRules};
 constexpr int64_t kLinesAfterHeading = 6;
 

@@ -41,8 +41,6 @@ constexpr int64_t kRead = 0;
 constexpr int64_t kWriteFromBeginning = 513;
 
 void open(File file, int64_t mode);
-// Makes a descriptor opened for writing by the engine itself the file's, as an open would.
-void adopt(File file, int fd);
 void close(File file);
 // Reads the next line; unless it met the end of the file, takes the record's fields from it.
 void read_fields(File file, Record record);

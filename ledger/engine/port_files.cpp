@@ -44,12 +44,6 @@ void open(File file, int64_t mode) {
     kv::file_open(variable(file), (uint64_t)mode);
 }
 
-void adopt(File file, int fd) {
-    variable(file).set_status(kv::kStatusDone);
-    variable(file).set_handle((uint64_t)fd);
-    variable(file).size().set_raw(0);
-}
-
 void close(File file) {
     kv::file_close(variable(file));
 }

@@ -21,10 +21,10 @@ using namespace items;
 namespace {
 
 // Result codes.
-constexpr int64_t kNoContraAccount = 1;   // the company has no "CA" account (a group never has)
-constexpr int64_t kRolledOver = 2;        // next year's files already hold the company
-constexpr int64_t kNotWritten = 70;       // a file could not be read, made, written or flushed
-constexpr int64_t kNotRenamed = 71;       // a rename or the folder's flush failed
+constexpr int64_t kNoContraAccount = 1; // the company has no "CA" account (a group never has)
+constexpr int64_t kRolledOver = 2;      // next year's files already hold the company
+constexpr int64_t kNotWritten = 70;     // a file could not be read, made, written or flushed
+constexpr int64_t kNotRenamed = 71;     // a rename or the folder's flush failed
 
 constexpr int64_t kLastYear = 9999;
 constexpr int64_t kFirstNotCarried = 39999; // balance-sheet accounts are numbered below it

@@ -1,8 +1,8 @@
 // Loading a financial year's three data files into the tables, and the commit that writes the
 // tables back, each file replaced whole so that a crash leaves the last committed year.
+#include "year_files.h"
 #include "port.h"
 #include "routines.h"
-#include "year_files.h"
 
 #include "fatal.h"
 #include "os/syscalls.h"
