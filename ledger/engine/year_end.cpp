@@ -229,8 +229,8 @@ int64_t roll_over(int64_t parameter_row) {
         {std::string(B01_FILE.path()), table_lines(B01_FILE, B01_Table, B01_Record)},
         {std::string(B02_FILE.path()), std::move(kept_journal)},
     };
-    // The company stays current.
-    load_row(A01_Table, A01_Record, parameter_row);
+    // The company stays current: the walks above left the last row in the parameter record.
+    if (parameter_row >= 1) load_row(A01_Table, A01_Record, parameter_row);
     if (write_temporaries(files) < 0) return kNotWritten;
     if (rename_temporaries(files) < 0) return kNotRenamed;
     remove_moved(moved);
