@@ -32,8 +32,6 @@ void stop_table_overflow(std::string_view table_name) {
 namespace {
 
 void run_program() {
-    // Tables 7 and 12 have no program yet; until each has one, a request for it must not read as
-    // done.
     switch (x_TableNo.get()) {
     case c_A01:
         A01_Process();
@@ -46,6 +44,12 @@ void run_program() {
         break;
     case c_B03:
         B03_Process();
+        break;
+    case c_B07:
+        B07_Process();
+        break;
+    case c_C02:
+        C02_Process();
         break;
     case c_B99:
         X_Process();

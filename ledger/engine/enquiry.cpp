@@ -15,14 +15,7 @@ namespace {
 
 constexpr int64_t kLedgerRows = 1024;
 constexpr DataTable kLedger{B03_Table, B03_Record, kLedgerRows, 0, "B03_Table"};
-constexpr std::string_view kOpeningBalance = "Opening Balance";
 constexpr uint64_t kDescriptionColumn = 7;
-
-bool is_opening_entry() {
-    std::string_view text = B02_Description.text();
-    return text.substr(0, kOpeningBalance.size()) == kOpeningBalance &&
-           text.find_first_not_of(' ', kOpeningBalance.size()) == std::string_view::npos;
-}
 
 void add_ledger_row() {
     int64_t count = B03_Table_UBOUND.get() + 1;
@@ -54,7 +47,7 @@ void B0311_RunningBalance() {
 
 // The balance brought forward, dated at the start of the range.
 void B0312_OpeningBalance() {
-    if (is_opening_entry()) return;
+    if (f_OpeningEntry()) return;
     B03_TranRecNo.set(0);
     B03_TranDate.set(w_StartDate.text());
     B03_Company.set(B02_Company.get());
@@ -253,7 +246,16 @@ void B032_Process_Print() {
 
 } // namespace
 
-void B031_BuildTable() {
+bool f_OpeningEntry() {
+    std::string_view text = B02_Description.text();
+    return text.substr(0, kOpeningBalance.size()) == kOpeningBalance &&
+           text.find_first_not_of(' ', kOpeningBalance.size()) == std::string_view::npos;
+}
+
+namespace {
+
+// The ledger lines, or with `lines` false only the balance and units up to w_EndDate.
+void build(bool lines) {
     set_error_code(kDone);
     B03_Table_UBOUND.set(0);
     n_RunningBalance.set(0);
@@ -266,9 +268,24 @@ void B031_BuildTable() {
     X_LoadCompany_Array();
     for (int64_t row = 1; row <= B02_Table_UBOUND.get(); ++row) {
         load_row(B02_Table, B02_Record, row);
-        for (int64_t j = n_CpyIdx.get(); j <= 12; ++j)
-            if (n_Companies.at((uint64_t)j) == B02_Company.get()) take_entry(row);
+        for (int64_t j = n_CpyIdx.get(); j <= 12; ++j) {
+            if (n_Companies.at((uint64_t)j) != B02_Company.get()) continue;
+            if (lines)
+                take_entry(row);
+            else if (B02_TranDate.text() <= w_EndDate.text())
+                B0311_RunningBalance();
+        }
     }
+}
+
+} // namespace
+
+void B031_BuildTable() {
+    build(true);
+}
+
+void B031_BuildBalance() {
+    build(false);
 }
 
 // ERROR_CODE is not cleared first: each request sets it, and a request the table does not

@@ -3,6 +3,8 @@
 #pragma once
 #include "items.h"
 
+#include <string>
+
 namespace ledger::port {
 
 // Number to text: edits the number item through its own picture into the word item from
@@ -39,13 +41,13 @@ constexpr int64_t kRead = 0;
 constexpr int64_t kWriteFromBeginning = 513;
 
 void open(File file, int64_t mode);
-// Makes a descriptor opened for writing by the engine itself the file's, as an open would.
-void adopt(File file, int fd);
 void close(File file);
 // Reads the next line; unless it met the end of the file, takes the record's fields from it.
 void read_fields(File file, Record record);
 // Writes the record's fields as one line of the file's kind.
 void write_fields(File file, Record record);
+// The same line, line end included, as text rather than written.
+std::string format_fields(File file, Record record);
 // Writes one word as one line.
 void write_line(File file, Word line);
 

@@ -3,6 +3,8 @@
 
 #include "fields/fields.h"
 #include "files/files.h"
+#include "globals.h"
+#include "record_buffer.h"
 
 namespace ledger::port {
 
@@ -42,12 +44,6 @@ void open(File file, int64_t mode) {
     kv::file_open(variable(file), (uint64_t)mode);
 }
 
-void adopt(File file, int fd) {
-    variable(file).set_status(kv::kStatusDone);
-    variable(file).set_handle((uint64_t)fd);
-    variable(file).size().set_raw(0);
-}
-
 void close(File file) {
     kv::file_close(variable(file));
 }
@@ -66,6 +62,15 @@ void write_fields(File file, Record record) {
     write_fields_of(file, [&](auto add) {
         kv::record::for_each_field(record.value(), [&](kv::Item field) { add(field.value()); });
     });
+}
+
+std::string format_fields(File file, Record record) {
+    kv::begin_fields();
+    kv::record::for_each_field(record.value(), [&](kv::Item field) {
+        kv::add_field(variable(file), kv::whole(field.value()));
+    });
+    kv::end_line(variable(file));
+    return std::string((const char*)kv::record_buffer_bytes(), kv::record_buffer().length());
 }
 
 void write_line(File file, Word line) {

@@ -43,6 +43,8 @@ void B03_Process();
 void B04_Process();
 void C01_Process();
 void X_Process();
+void B07_Process();
+void C02_Process();
 
 // Shared routines; the boolean ones also answer 1 or 0 in RETURN_CODE.
 bool f_ValueAcct();
@@ -54,6 +56,14 @@ void X_GetSpecialAccts();
 // The ledger of account x_AcctNo (loaded in B01_Record) from w_StartDate to w_EndDate into
 // B03_Table, its balance up to w_EndDate in n_RunningBalance.
 void B031_BuildTable();
+// The same balance, and the units in B03_RunningUnits, without the ledger lines and so without
+// the ledger table's limit.
+void B031_BuildBalance();
+
+// The description that marks the opening balance entries the end of year writes.
+constexpr std::string_view kOpeningBalance = "Opening Balance";
+// Whether the entry in B02_Record is one of them.
+bool f_OpeningEntry();
 
 // Where the account scans start: the current company's first row of the account table, else the
 // first row of a higher company, else the row past the last.

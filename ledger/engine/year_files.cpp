@@ -1,5 +1,6 @@
 // Loading a financial year's three data files into the tables, and the commit that writes the
 // tables back, each file replaced whole so that a crash leaves the last committed year.
+#include "year_files.h"
 #include "port.h"
 #include "routines.h"
 
@@ -114,7 +115,7 @@ constexpr DataFile kDataFiles[] = {
 constexpr size_t kDataFileCount = sizeof kDataFiles / sizeof kDataFiles[0];
 
 // A record's storage as the desktop left it, row number included, put back after the commit
-// has written every row through it.
+// has read every row through it.
 class KeptRecord {
   public:
     explicit KeptRecord(const DataFile& data)
@@ -127,83 +128,104 @@ class KeptRecord {
     std::string bytes_;
 };
 
-// The temporary files of the commit under way, removed if the process ends in a fatal report
-// before they are renamed.
-char g_pending[kDataFileCount][blocks::file::kPathWidth + 8];
+std::string temporary_path(const std::string& path) {
+    return path + ".tmp";
+}
 
-void remove_pending() {
-    for (char* path : g_pending)
-        if (path[0]) kv::sys::unlink(path);
+long sync_folder() {
+    long fd = kv::sys::open(".", kOpenDirectory | kOpenCloseOnExec, 0);
+    if (fd < 0) return fd;
+    long synced = kv::sys::fsync((int)fd);
+    kv::sys::close((int)fd);
+    return synced;
+}
+
+// The temporary file is this replacement's own: made exclusively, so that a link put in its
+// place is never followed, and given its mode explicitly, whatever the umask. A stale one, left
+// by a replacement that was cut short, is removed first.
+long create_temporary(const char* path) {
+    for (int attempt = 1;; ++attempt) {
+        long fd = kv::sys::open(
+            path, kOpenWriteOnly | kOpenCreate | kOpenExclusive | kOpenNoFollow | kOpenCloseOnExec,
+            kOwnerOnly);
+        if (fd >= 0) {
+            long changed = kv::sys::fchmod((int)fd, kOwnerOnly);
+            if (changed == 0) return fd;
+            kv::sys::close((int)fd);
+            kv::sys::unlink(path);
+            return changed;
+        }
+        if (fd != -kFileExists || attempt == kCreateAttempts) return fd;
+        long removed = kv::sys::unlink(path);
+        if (removed < 0 && removed != -kNoSuchFile) return removed;
+    }
+}
+
+// Writes the content to the temporary file and flushes it to disk; a failure removes the file.
+long write_temporary(const Replacement& file) {
+    std::string path = temporary_path(file.path);
+    long fd = create_temporary(path.c_str());
+    if (fd < 0) return fd;
+    long result = kv::sys::write_all((int)fd, file.lines.data(), file.lines.size());
+    if (result == 0) result = kv::sys::fsync((int)fd);
+    long closed = kv::sys::close((int)fd);
+    if (result == 0) result = closed;
+    if (result < 0) kv::sys::unlink(path.c_str());
+    return result;
 }
 
 void check(long result) {
     if (result < 0) kv::fatal_system_error(result);
 }
 
-void sync_folder() {
-    long fd = kv::sys::open(".", kOpenDirectory, 0);
-    check(fd);
-    check(kv::sys::fsync((int)fd));
-    check(kv::sys::close((int)fd));
-}
-
-// The temporary file is this commit's own: made exclusively, so that a link put in its place
-// is never followed, and given its mode explicitly, whatever the umask. A stale one, left by a
-// commit that was cut short, is removed first.
-int create_temporary(const char* path) {
-    for (int attempt = 1;; ++attempt) {
-        long fd = kv::sys::open(
-            path, kOpenWriteOnly | kOpenCreate | kOpenExclusive | kOpenNoFollow | kOpenCloseOnExec,
-            kOwnerOnly);
-        if (fd >= 0) {
-            check(kv::sys::fchmod((int)fd, kOwnerOnly));
-            return (int)fd;
-        }
-        if (fd != -kFileExists || attempt == kCreateAttempts) kv::fatal_system_error(fd);
-        long removed = kv::sys::unlink(path);
-        if (removed < 0 && removed != -kNoSuchFile) kv::fatal_system_error(removed);
-    }
-}
-
-// Writes rows 1 to the count as the lines of the temporary file and flushes it to disk.
-void write_temporary(const DataFile& data, const char* path) {
-    port::adopt(data.file, create_temporary(path));
-    int64_t rows = data.table.ubound().get();
-    for (int64_t row = 1; row <= rows; ++row) {
-        port::get(data.table, row);
-        port::write_fields(data.file, data.record);
-    }
-    check(kv::sys::fsync(data.file.handle()));
-    port::close(data.file);
-}
-
 } // namespace
+
+long write_temporaries(std::span<const Replacement> files) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        long written = write_temporary(files[i]);
+        if (written == 0) continue;
+        for (size_t j = 0; j < i; ++j)
+            kv::sys::unlink(temporary_path(files[j].path).c_str());
+        return written;
+    }
+    return 0;
+}
+
+long rename_temporaries(std::span<const Replacement> files) {
+    for (const Replacement& file : files) {
+        long renamed = kv::sys::rename(temporary_path(file.path).c_str(), file.path.c_str());
+        if (renamed < 0) return renamed;
+    }
+    return sync_folder();
+}
+
+std::string table_lines(File file, Table table, Record record) {
+    std::string lines;
+    int64_t rows = table.ubound().get();
+    for (int64_t row = 1; row <= rows; ++row) {
+        port::get(table, row);
+        lines += port::format_fields(file, record);
+    }
+    return lines;
+}
 
 // Every file of the year is written and flushed before the first is renamed, and the renames
 // follow each other at once, so that a failure leaves the whole old year or the whole new one
-// (or, only if it strikes between the renames, whole files of both).
+// (or, only if it strikes between the renames, whole files of both). A failure ends in the
+// runtime's report of the failed call.
 void Z09_Finalise() {
     if (n_LoadCode.get() != kDone) return set_error_code(kYearNotLoaded);
-    std::string final_paths[kDataFileCount];
-    kv::add_fatal_hook(remove_pending);
-    for (size_t i = 0; i < kDataFileCount; ++i) {
-        final_paths[i] = kDataFiles[i].file.path();
-        std::string temporary = final_paths[i] + ".tmp";
-        kv::copy_bytes((uint8_t*)g_pending[i], (const uint8_t*)temporary.c_str(),
-                       temporary.size() + 1);
-    }
     KeptRecord kept[] = {KeptRecord(kDataFiles[0]), KeptRecord(kDataFiles[1]),
                          KeptRecord(kDataFiles[2])};
-    for (size_t i = 0; i < kDataFileCount; ++i)
-        write_temporary(kDataFiles[i], g_pending[i]);
-    for (size_t i = 0; i < kDataFileCount; ++i)
-        check(kv::sys::rename(g_pending[i], final_paths[i].c_str()));
-    for (char* path : g_pending)
-        path[0] = 0;
-    kv::remove_fatal_hook(remove_pending);
-    sync_folder();
+    Replacement files[kDataFileCount];
+    for (size_t i = 0; i < kDataFileCount; ++i) {
+        const DataFile& data = kDataFiles[i];
+        files[i] = {std::string(data.file.path()), table_lines(data.file, data.table, data.record)};
+    }
     for (const KeptRecord& record : kept)
         record.put_back();
+    check(write_temporaries(files));
+    check(rename_temporaries(files));
 }
 
 } // namespace ledger

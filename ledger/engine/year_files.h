@@ -1,0 +1,29 @@
+// Replacing data files whole: each new content goes to a temporary file beside its file, and only
+// when every one is on disk are they renamed into place, one right after the other.
+#pragma once
+#include "items.h"
+
+#include <span>
+#include <string>
+
+namespace ledger {
+
+struct Replacement {
+    std::string path;  // the file replaced
+    std::string lines; // its whole new content
+};
+
+// Writes each content to NAME.tmp beside its file and flushes it to disk. Answers 0, or the
+// negative error number of the call that failed; a failure removes every temporary file made,
+// so that every file stays as it was.
+long write_temporaries(std::span<const Replacement> files);
+// Renames the temporary files into place, one right after the other, and flushes the folder.
+// Answers 0, or the negative error number of the call that failed: each file is then whole,
+// old or new.
+long rename_temporaries(std::span<const Replacement> files);
+
+// The table's rows 1 to its count as the lines of its data file; the record is left holding the
+// last row.
+std::string table_lines(File file, Table table, Record record);
+
+} // namespace ledger
