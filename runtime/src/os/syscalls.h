@@ -77,7 +77,8 @@ enum Nr : long {
     NR_fork = 57, NR_execve = 59, NR_exit = 60, NR_wait4 = 61, NR_kill = 62, NR_fcntl = 72,
     NR_fsync = 74, NR_ftruncate = 77, NR_getcwd = 79, NR_chdir = 80, NR_rename = 82,
     NR_mkdir = 83, NR_unlink = 87, NR_readlink = 89, NR_fchmod = 91, NR_gettimeofday = 96, NR_time = 201, NR_getdents64 = 217,
-    NR_exit_group = 231, NR_openat = 257, NR_pipe2 = 293, NR_getrandom = 318,
+    NR_exit_group = 231, NR_openat = 257, NR_accept4 = 288, NR_pipe2 = 293, NR_getrandom = 318,
+    NR_openat2 = 437,
 };
 
 inline long read(int fd, void* buf, size_t n) {
@@ -126,6 +127,9 @@ inline long connect(int fd, const void* addr, unsigned len) {
 }
 inline long accept(int fd, void* addr, unsigned* len) {
     return retry([&] { return call3(NR_accept, fd, (long)addr, (long)len); });
+}
+inline long accept4(int fd, void* addr, unsigned* len, int flags) {
+    return retry([&] { return call4(NR_accept4, fd, (long)addr, (long)len, flags); });
 }
 inline long sendto(int fd, const void* buf, size_t n, int flags, const void* addr, unsigned len) {
     return retry([&] { return call6(NR_sendto, fd, (long)buf, (long)n, flags, (long)addr, len); });
@@ -180,6 +184,10 @@ inline long gettimeofday(void* tv, void* tz) {
 inline long time(long* t) { return call1(NR_time, (long)t); }
 inline long getdents64(int fd, void* buf, size_t n) {
     return call3(NR_getdents64, fd, (long)buf, (long)n);
+}
+// how: the kernel's struct open_how (flags, mode, resolve: three 64-bit fields).
+inline long openat2(int dirfd, const char* path, const void* how, size_t size) {
+    return retry([&] { return call4(NR_openat2, dirfd, (long)path, (long)how, (long)size); });
 }
 inline long getrandom(void* buf, size_t n, unsigned flags) {
     return retry([&] { return call3(NR_getrandom, (long)buf, (long)n, flags); });
