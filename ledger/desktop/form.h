@@ -6,9 +6,18 @@
 #include <QFont>
 
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
 
 // The controls' font of every window.
 QFont desktopFont();
+
+// Builders of the window layouts: a caption whose top-left corner is at (x, y), and an edit at
+// its bounds taking at most maxLength characters, numeric ones behind the numeric key filter.
+enum class EditKind { Text, Numeric, RightAligned, NumericRightAligned };
+QLabel* addCaption(QWidget* parent, const QString& text, int x, int y);
+QLineEdit* addEdit(QWidget* parent, const char* name, const QRect& bounds, int maxLength,
+                   EditKind kind = EditKind::Text);
 
 class Form : public QDialog {
     Q_OBJECT
