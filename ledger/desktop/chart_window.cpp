@@ -66,14 +66,14 @@ bool inRange(const QLineEdit* flag, int low, int high) {
 
 TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of Accounts")) {
     addCaption(this, QStringLiteral("Account No"), 16, 20);
-    key_acctno = addEdit(this, "key_acctno", {110, 14, 50, 24}, 5, EditKind::Numeric);
+    key_acctno = addEdit(this, "key_acctno", {126, 14, 50, 24}, 5, EditKind::Numeric);
     addCaption(this, QStringLiteral("Description"), 16, 52);
-    description = addEdit(this, "description", {110, 46, 240, 24}, 32767);
+    description = addEdit(this, "description", {126, 46, 240, 24}, 32767);
 
     addCaption(this, QStringLiteral("Flag1"), 16, 84);
     flag1_combo = new QComboBox(this);
     flag1_combo->setObjectName(QStringLiteral("flag1_combo"));
-    flag1_combo->setGeometry(110, 78, 60, 24);
+    flag1_combo->setGeometry(126, 78, 60, 24);
     for (const char* kind : kKinds)
         flag1_combo->addItem(QLatin1String(kind));
 
@@ -96,16 +96,16 @@ TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of A
     addCaption(this, QStringLiteral("Balance Indicator"), 16, 148);
     BalanceIndicator_combo = new QComboBox(this);
     BalanceIndicator_combo->setObjectName(QStringLiteral("BalanceIndicator_combo"));
-    BalanceIndicator_combo->setGeometry(110, 142, 60, 24);
+    BalanceIndicator_combo->setGeometry(126, 142, 60, 24);
     BalanceIndicator_combo->addItems({QStringLiteral("DR"), QStringLiteral("CR")});
 
     addCaption(this, QStringLiteral("Control Account"), 16, 180);
-    cntlacctno = addEdit(this, "cntlacctno", {110, 174, 60, 24}, 5, EditKind::NumericRightAligned);
-    addCaption(this, QStringLiteral("Depreciation"), 200, 180);
+    cntlacctno = addEdit(this, "cntlacctno", {126, 174, 60, 24}, 5, EditKind::NumericRightAligned);
+    addCaption(this, QStringLiteral("Depreciation"), 216, 180);
     depreciation =
-        addEdit(this, "depreciation", {280, 174, 40, 24}, 2, EditKind::NumericRightAligned);
-    addCaption(this, QStringLiteral("Unit Price"), 350, 180);
-    unitprice = addEdit(this, "unitprice", {414, 174, 80, 24}, 9, EditKind::RightAligned);
+        addEdit(this, "depreciation", {296, 174, 40, 24}, 2, EditKind::NumericRightAligned);
+    addCaption(this, QStringLiteral("Unit Price"), 366, 180);
+    unitprice = addEdit(this, "unitprice", {430, 174, 80, 24}, 9, EditKind::RightAligned);
 
     auto button = [this](const char* name, const QString& text, int x) {
         auto* b = new QPushButton(text, this);

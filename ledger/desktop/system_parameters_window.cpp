@@ -127,7 +127,7 @@ Tsys1::Tsys1() : Form(QStringLiteral("sys1")) {
     for (int column : {0, 1, 2})
         ListView->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     ListView->setColumnWidth(0, 50);
-    ListView->setColumnWidth(1, 90);
+    ListView->setColumnWidth(1, 100);
     ListView->setColumnWidth(2, 80);
     ListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
