@@ -17,10 +17,7 @@ TCoa2::TCoa2() : CompanyForm(QStringLiteral("Coa2"), QStringLiteral(" Print Char
     addCaption(this, QStringLiteral("End Account No"), 12, 46);
     end_acctno = addEdit(this, "end_acctno", {120, 40, 60, 24}, 5, EditKind::RightAligned);
     end_acctno->setText(QStringLiteral("99999"));
-    bPrint = new QPushButton(QStringLiteral("Print"), this);
-    bPrint->setObjectName(QStringLiteral("bPrint"));
-    bPrint->setGeometry(204, 24, 75, 25);
-    bPrint->setFocusPolicy(Qt::ClickFocus);
+    bPrint = addButton(this, "bPrint", QStringLiteral("Print"), {204, 24, 75, 25});
     connect(bPrint, &QPushButton::clicked, this, &TCoa2::print);
 }
 

@@ -107,16 +107,9 @@ TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of A
     addCaption(this, QStringLiteral("Unit Price"), 366, 180);
     unitprice = addEdit(this, "unitprice", {430, 174, 80, 24}, 9, EditKind::RightAligned);
 
-    auto button = [this](const char* name, const QString& text, int x) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, 212, 75, 25);
-        b->setFocusPolicy(Qt::ClickFocus);
-        return b;
-    };
-    bSave = button("bSave", QStringLiteral("Save"), 16);
-    bDelete = button("bDelete", QStringLiteral("Delete"), 100);
-    bCancel = button("bCancel", QStringLiteral("Cancel"), 184);
+    bSave = addButton(this, "bSave", QStringLiteral("Save"), {16, 212, 75, 25});
+    bDelete = addButton(this, "bDelete", QStringLiteral("Delete"), {100, 212, 75, 25});
+    bCancel = addButton(this, "bCancel", QStringLiteral("Cancel"), {184, 212, 75, 25});
     connect(bSave, &QPushButton::clicked, this, &TCoa1::save);
     connect(bDelete, &QPushButton::clicked, this, &TCoa1::remove);
     connect(bCancel, &QPushButton::clicked, this, &TCoa1::cancel);
@@ -142,9 +135,10 @@ TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of A
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     controls_.keys = {key_acctno, ListView};
-    controls_.details = {description,   flag1_combo,   flag2,        flag2_spinner,
-                         flag3,         flag3_spinner, flag4,        flag4_spinner,
-                         BalanceIndicator_combo,       cntlacctno,   depreciation, unitprice};
+    controls_.details = {description,   flag1_combo,   flag2,
+                         flag2_spinner, flag3,         flag3_spinner,
+                         flag4,         flag4_spinner, BalanceIndicator_combo,
+                         cntlacctno,    depreciation,  unitprice};
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
@@ -287,7 +281,8 @@ void TCoa1::putDetails() {
         engine::B01_Archived.set(0);
     }
     setFieldText(engine::B01_Description, description->text());
-    if (flag1_combo->currentIndex() >= 0) setFieldText(engine::B01_Flag1, flag1_combo->currentText());
+    if (flag1_combo->currentIndex() >= 0)
+        setFieldText(engine::B01_Flag1, flag1_combo->currentText());
     engine::B01_Flag2.set(FieldTransfer::wholeNumber(flag2->text()));
     engine::B01_Flag3.set(FieldTransfer::wholeNumber(flag3->text()));
     engine::B01_Flag4.set(FieldTransfer::wholeNumber(flag4->text()));

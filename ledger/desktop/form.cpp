@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 QFont desktopFont() {
     QFont font(QStringLiteral("Sans"));
@@ -32,6 +33,15 @@ QLineEdit* addEdit(QWidget* parent, const char* name, const QRect& bounds, int m
     if (kind == EditKind::RightAligned || kind == EditKind::NumericRightAligned)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return edit;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text,
+                       const QRect& bounds) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(bounds);
+    button->setFocusPolicy(Qt::ClickFocus);
+    return button;
 }
 
 Form::Form(const QString& formName) {

@@ -28,9 +28,8 @@ TSys2::TSys2() : Form(QStringLiteral("Sys2")) {
     addCaption(this, QStringLiteral("End Parameter"), 166, 46);
     end_parameter = addEdit(this, "end_parameter", {270, 40, 30, 24}, 2, EditKind::Numeric);
     end_parameter->setText(QStringLiteral("99"));
-    bPrint = new QPushButton(QStringLiteral("Print"), this);
-    bPrint->setObjectName(QStringLiteral("bPrint"));
-    bPrint->setGeometry(314, 24, 75, 25);
+    bPrint = addButton(this, "bPrint", QStringLiteral("Print"), {314, 24, 75, 25});
+    bPrint->setFocusPolicy(Qt::StrongFocus);
     connect(bPrint, &QPushButton::clicked, this, &TSys2::print);
 }
 

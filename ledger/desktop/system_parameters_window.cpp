@@ -88,31 +88,25 @@ Tsys1::Tsys1() : Form(QStringLiteral("sys1")) {
     addCaption(TabSheet2, QStringLiteral("Last Reference"), 12, 18);
     lastreference = addEdit(TabSheet2, "lastreference", {110, 12, 100, 24}, 10);
     addCaption(TabSheet2, QStringLiteral("GST Account"), 250, 18);
-    gstaccount = addEdit(TabSheet2, "gstaccount", {340, 12, 60, 24}, 5,
-                         EditKind::NumericRightAligned);
+    gstaccount =
+        addEdit(TabSheet2, "gstaccount", {340, 12, 60, 24}, 5, EditKind::NumericRightAligned);
     addCaption(TabSheet2, QStringLiteral("Start Year"), 12, 50);
-    startyear = addEdit(TabSheet2, "startyear", {110, 44, 50, 24}, 4,
-                        EditKind::NumericRightAligned);
+    startyear =
+        addEdit(TabSheet2, "startyear", {110, 44, 50, 24}, 4, EditKind::NumericRightAligned);
     addCaption(TabSheet2, QStringLiteral("Unit Price"), 250, 50);
     unitprice = addEdit(TabSheet2, "unitprice", {340, 44, 80, 24}, 9, EditKind::RightAligned);
 
     addCaption(TabSheet3, QStringLiteral("Companies"), 12, 18);
     for (size_t i = 0; i < company.size(); ++i) {
-        const QByteArray name = QStringLiteral("company%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray name =
+            QStringLiteral("company%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
         company[i] = addEdit(TabSheet3, name.constData(), {90 + int(i) * 36, 12, 30, 24}, 2,
                              EditKind::Numeric);
     }
 
-    auto button = [this](const char* name, const QString& text, int x) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, 216, 75, 25);
-        b->setFocusPolicy(Qt::ClickFocus);
-        return b;
-    };
-    bSave = button("bSave", QStringLiteral("Save"), 16);
-    bDelete = button("bDelete", QStringLiteral("Delete"), 100);
-    bCancel = button("bCancel", QStringLiteral("Cancel"), 184);
+    bSave = addButton(this, "bSave", QStringLiteral("Save"), {16, 216, 75, 25});
+    bDelete = addButton(this, "bDelete", QStringLiteral("Delete"), {100, 216, 75, 25});
+    bCancel = addButton(this, "bCancel", QStringLiteral("Cancel"), {184, 216, 75, 25});
     connect(bSave, &QPushButton::clicked, this, &Tsys1::save);
     connect(bDelete, &QPushButton::clicked, this, &Tsys1::remove);
     connect(bCancel, &QPushButton::clicked, this, &Tsys1::cancel);
@@ -336,7 +330,8 @@ void Tsys1::putDetails() {
         if (!blank(gstaccount))
             engine::A01_GSTAccount.set(FieldTransfer::wholeNumber(gstaccount->text()));
         engine::A01_StartYear.set(FieldTransfer::wholeNumber(startyear->text()));
-        if (!blank(unitprice)) FieldTransfer::putUnitPrice(engine::w_A01_UnitPrice, unitprice->text());
+        if (!blank(unitprice))
+            FieldTransfer::putUnitPrice(engine::w_A01_UnitPrice, unitprice->text());
         // A new company lists itself as its first member.
         if (a01_recNo == 0) engine::A01_Company01.set(engine::A01_Parameter.get());
         break;

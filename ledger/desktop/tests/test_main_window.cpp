@@ -162,8 +162,8 @@ void MainWindowTest::sidebar_per_parameter_rows() {
 void MainWindowTest::company_choice_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QStringList>("opened"); // the windows and messages seen, in order
-    QTest::addColumn<QString>("caption");    // of the last window opened
+    QTest::addColumn<QStringList>("opened");  // the windows and messages seen, in order
+    QTest::addColumn<QString>("caption");     // of the last window opened
     QTest::addColumn<int>("firstAccountRow"); // 0: the company has no accounts
     QTest::newRow("company 2") << "2"
                                << "2|" + padded("Wattle Investments") << QStringList{"Coa1"}
@@ -171,8 +171,8 @@ void MainWindowTest::company_choice_data() {
     // The chart tells that the company has no accounts yet.
     QTest::newRow("leading zero") << "05"
                                   << "5|" + padded("Banksia Holdings")
-                                  << QStringList{"MessageDlgPos", "Coa1"}
-                                  << "05 Chart Of Accounts" << 0;
+                                  << QStringList{"MessageDlgPos", "Coa1"} << "05 Chart Of Accounts"
+                                  << 0;
     // A group's chart is only printed.
     QTest::newRow("group") << "9"
                            << "9|" + padded("Harbour Group") << QStringList{"Coa2"}

@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -216,8 +216,7 @@ void ParamsChartTest::sys_first_records() {
     answers.seen.clear();
     sysF5("1", "1");
     QCOMPARE(notices(answers), QStringList());
-    QCOMPARE(usable(sys->key_parameterno, sys->description, sys->bSave, sys->bCancel,
-                    sys->bDelete),
+    QCOMPARE(usable(sys->key_parameterno, sys->description, sys->bSave, sys->bCancel, sys->bDelete),
              QStringLiteral("01110"));
     QVERIFY(!sys->ListView->isEnabled());
     QCOMPARE(sys->PageControl1->currentIndex(), 0);
@@ -243,7 +242,8 @@ void ParamsChartTest::sys_first_records() {
     click(sys->bSave);
     QCOMPARE(notices(answers), QStringList());
     QVERIFY(sys->key_parameterno->isEnabled());
-    QCOMPARE(listRows(sys->ListView), QStringList{"001|  1|  1|" + QString("System").leftJustified(30)});
+    QCOMPARE(listRows(sys->ListView),
+             QStringList{"001|  1|  1|" + QString("System").leftJustified(30)});
     // The list shows no password, and the field that shows the stored one masks all of it.
     QCOMPARE(sys->password->displayText(), QStringLiteral("########"));
 
@@ -278,11 +278,16 @@ void ParamsChartTest::sys_first_records() {
     commitYear();
     QCOMPARE(books_->read("A01_2025.CSV"),
              QByteArray("01,01,\"System                        \",\"s3cr,t  \",\"          \","
-                        "00000,0000,0000.0000" + kZeros12.toLatin1() + "\n"
+                        "00000,0000,0000.0000" +
+                        kZeros12.toLatin1() +
+                        "\n"
                         "01,02,\"General Ledger                \",\"gl      \",\"          \","
-                        "00000,0000,0000.0000" + kZeros12.toLatin1() + "\n"
+                        "00000,0000,0000.0000" +
+                        kZeros12.toLatin1() +
+                        "\n"
                         "02,07,\"Harbour Trading               \",\"        \",\"INV0001   \","
-                        "00000,2024,0012.5000,07" + kZeros12.mid(3).toLatin1() + "\n"));
+                        "00000,2024,0012.5000,07" +
+                        kZeros12.mid(3).toLatin1() + "\n"));
     QCOMPARE(books_->read("B01_2025.CSV"), QByteArray());
     QCOMPARE(books_->read("B02_2025.CSV"), QByteArray());
 }
@@ -339,6 +344,8 @@ void ParamsChartTest::sys_notices() {
         QCOMPARE(edit->text(), typed.text);
         click(sys->bSave);
         QCOMPARE(notices(answers), QStringList{typed.notice});
+        // No write reached the engine with the text: it would have named the field.
+        QCOMPARE(refusedFieldName(), QString());
         QVERIFY(sys->bSave->isEnabled());
         click(sys->bCancel);
     }
@@ -377,8 +384,7 @@ void ParamsChartTest::sys_existing_and_new_rows() {
     QCOMPARE(sys->key_parameterno->text(), QStringLiteral("1"));
     QCOMPARE(sys->key_parameter->text(), QStringLiteral("1"));
     QCOMPARE(sys->description->text(), QString("System").leftJustified(30));
-    QCOMPARE(usable(sys->key_parameterno, sys->description, sys->bSave, sys->bCancel,
-                    sys->bDelete),
+    QCOMPARE(usable(sys->key_parameterno, sys->description, sys->bSave, sys->bCancel, sys->bDelete),
              QStringLiteral("10000"));
 
     // Row 3's unit price is read after the lookup of 2/1, not the row before it.
@@ -390,8 +396,7 @@ void ParamsChartTest::sys_existing_and_new_rows() {
     QCOMPARE(sys->unitprice->text(), QStringLiteral("0001.0000"));
     QCOMPARE(sys->gstaccount->text(), QStringLiteral("21000"));
     QCOMPARE(sys->startyear->text(), QStringLiteral("2020"));
-    QCOMPARE(usable(sys->key_parameterno, sys->description, sys->bSave, sys->bCancel,
-                    sys->bDelete),
+    QCOMPARE(usable(sys->key_parameterno, sys->description, sys->bSave, sys->bCancel, sys->bDelete),
              QStringLiteral("01111"));
     retype(sys->description, "Harbour Trading Co");
     retype(sys->lastreference, "INV0002");
@@ -419,9 +424,7 @@ void ParamsChartTest::sys_existing_and_new_rows() {
     QCOMPARE(notices(answers), QStringList());
     QCOMPARE(sys->ListView->topLevelItemCount(), 8);
     commitYear();
-    auto row = [](const char* head, const char* tail) {
-        return QByteArray(head) + tail + "\n";
-    };
+    auto row = [](const char* head, const char* tail) { return QByteArray(head) + tail + "\n"; };
     const QByteArray blank = "\"        \",\"          \",00000,2020,0001.0000";
     QCOMPARE(books_->read("A01_2025.CSV"),
              row("01,01,\"System                        \",", blank + kZeros12.toLatin1()) +
@@ -471,8 +474,8 @@ void ParamsChartTest::sys_deletes() {
                           "Company belongs to consolidated group so it cannot be deleted",
                           "Are you sure", "Are you sure"}));
     QCOMPARE(answers.seen[0].buttons,
-             QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No,
-                                                 QMessageBox::Cancel}));
+             QList<QMessageBox::StandardButton>(
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
     QCOMPARE(sys->ListView->topLevelItemCount(), 6);
 
     answers.seen.clear();
@@ -560,9 +563,9 @@ void ParamsChartTest::chart_limits() {
     QCOMPARE(chart->windowTitle(), QStringLiteral("05 Chart Of Accounts"));
     QCOMPARE(chart->ListView->topLevelItemCount(), 0);
     QCOMPARE(chart->key_acctno->text(), QString());
-    QCOMPARE(usable(chart->key_acctno, chart->description, chart->bSave, chart->bCancel,
-                    chart->bDelete),
-             QStringLiteral("10000"));
+    QCOMPARE(
+        usable(chart->key_acctno, chart->description, chart->bSave, chart->bCancel, chart->bDelete),
+        QStringLiteral("10000"));
 
     const std::pair<const char*, const char*> refusedKeys[] = {
         {"59999", "Account No must be less than 59999"},
@@ -587,9 +590,9 @@ void ParamsChartTest::chart_limits() {
 
     answers.seen.clear();
     chartF5("10000");
-    QCOMPARE(usable(chart->key_acctno, chart->description, chart->bSave, chart->bCancel,
-                    chart->bDelete),
-             QStringLiteral("01110"));
+    QCOMPARE(
+        usable(chart->key_acctno, chart->description, chart->bSave, chart->bCancel, chart->bDelete),
+        QStringLiteral("01110"));
     QCOMPARE(chart->focusWidget(), chart->description);
     QCOMPARE(chart->flag1_combo->currentText(), QStringLiteral("A "));
     QCOMPARE(QStringList({chart->flag2->text(), chart->flag3->text(), chart->flag4->text(),
@@ -598,7 +601,8 @@ void ParamsChartTest::chart_limits() {
              QStringList({"1", "1", "0", "0", "0", "0000.0000"}));
     retype(chart->description, "Bank");
     click(chart->bSave);
-    QCOMPARE(listRows(chart->ListView), QStringList{"010|10000|" + QString("Bank").leftJustified(30)});
+    QCOMPARE(listRows(chart->ListView),
+             QStringList{"010|10000|" + QString("Bank").leftJustified(30)});
     QCOMPARE(chart->key_acctno->text(), QStringLiteral("10000"));
     chartF5("59998");
     QCOMPARE(chart->BalanceIndicator_combo->currentText(), QStringLiteral("DR"));
@@ -611,11 +615,10 @@ void ParamsChartTest::chart_limits() {
     chart->close();
     commitYear();
     QCOMPARE(books_->read("B01_2025.CSV"),
-             before +
-                 "05,10000,\"Bank                          \",\"A \",1,1,0,\"CR\",00000,000,"
-                 "0000.0000,0\n"
-                 "05,59998,\"Suspense                      \",\"A \",1,1,0,\"DR\",00000,015,"
-                 "0002.2500,0\n");
+             before + "05,10000,\"Bank                          \",\"A \",1,1,0,\"CR\",00000,000,"
+                      "0000.0000,0\n"
+                      "05,59998,\"Suspense                      \",\"A \",1,1,0,\"DR\",00000,015,"
+                      "0002.2500,0\n");
 }
 
 // Every notice of the chart: the window's own checks before the engine, the engine's refusals of
@@ -625,17 +628,19 @@ void ParamsChartTest::chart_notices() {
                         "0000.0000,0";
     start({switchRow(1, "System"), switchRow(2, "General Ledger"),
            companyRow(1, "Harbour Trading Pty Ltd"), companyRow(2, "Wattle Investments")},
-          {accountRow(1, 10000, "Cash at Bank"), accountRow(1, 11000, "Debtors - Smith", "A ", 11500),
-           accountRow(1, 11500, "Debtors Control", "A ", 99999), accountRow(1, 30000, "CAPITAL", "X "),
-           accountRow(1, 41000, "Sales"), odd, accountRow(1, 52000, "Purchases"),
-           accountRow(2, 10000, "Wattle Cash")},
+          {accountRow(1, 10000, "Cash at Bank"),
+           accountRow(1, 11000, "Debtors - Smith", "A ", 11500),
+           accountRow(1, 11500, "Debtors Control", "A ", 99999),
+           accountRow(1, 30000, "CAPITAL", "X "), accountRow(1, 41000, "Sales"), odd,
+           accountRow(1, 52000, "Purchases"), accountRow(2, 10000, "Wattle Cash")},
           {journalRow(1, "2024/07/03", "09:15:00", 52000, 10000, "Stock", "550.00")});
     DialogAnswers answers;
     TCoa1* chart = showChart(1);
     QCOMPARE(notices(answers), QStringList());
     QCOMPARE(chart->windowTitle(), QStringLiteral("01 Chart Of Accounts"));
     QCOMPARE(chart->Panel3->text(), QStringLiteral("(PF5)Enter; (PF3)Print"));
-    QCOMPARE(listRows(chart->ListView).first(), "001|10000|" + QString("Cash at Bank").leftJustified(30));
+    QCOMPARE(listRows(chart->ListView).first(),
+             "001|10000|" + QString("Cash at Bank").leftJustified(30));
     QCOMPARE(chart->ListView->topLevelItemCount(), 7);
     QCOMPARE(chart->key_acctno->text(), QStringLiteral("10000"));
     QCOMPARE(chart->description->text(), QString("Cash at Bank").leftJustified(30));
@@ -643,9 +648,9 @@ void ParamsChartTest::chart_notices() {
 
     // A control account that names itself, and one that would lose its children.
     chartF5("11500");
-    QCOMPARE(usable(chart->key_acctno, chart->description, chart->bSave, chart->bCancel,
-                    chart->bDelete),
-             QStringLiteral("01111"));
+    QCOMPARE(
+        usable(chart->key_acctno, chart->description, chart->bSave, chart->bCancel, chart->bDelete),
+        QStringLiteral("01111"));
     QCOMPARE(chart->cntlacctno->text(), QStringLiteral("99999"));
     retype(chart->cntlacctno, "11500");
     click(chart->bSave);
@@ -680,9 +685,9 @@ void ParamsChartTest::chart_notices() {
     retype(chart->description, "Loan to Director Harbour Trading Pty");
     retype(chart->cntlacctno, "25000");
     click(chart->bSave);
-    QCOMPARE(notices(answers), QStringList({"Please entera description", refused("Description"),
-                                            refused("Description"),
-                                            "Control Account cannot refer to itself"}));
+    QCOMPARE(notices(answers),
+             QStringList({"Please entera description", refused("Description"),
+                          refused("Description"), "Control Account cannot refer to itself"}));
     for (int i = 0; i < 4; ++i)
         click(chart->flag2_spinner->up);
     click(chart->flag3_spinner->down);
@@ -796,8 +801,8 @@ void ParamsChartTest::chart_group_prints_only() {
         shown = windows().Dsp1->Memo1->toPlainText();
         window->close();
     });
-    const auto found = men1->sidebar->findItems("Chart Of Accounts",
-                                                Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found =
+        men1->sidebar->findItems("Chart Of Accounts", Qt::MatchExactly | Qt::MatchRecursive);
     QVERIFY(!found.isEmpty());
     QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
                       men1->sidebar->visualItemRect(found.front()).center());
