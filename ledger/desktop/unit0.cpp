@@ -3,6 +3,7 @@
 #include "message_service.h"
 
 #include "globals.h"
+#include "routines.h"
 
 namespace unit0 {
 
@@ -130,8 +131,20 @@ QString tableFullText(int64_t TableNo) {
 QString refusedFieldText() {
     QString field = refusedFieldName();
     if (field.isEmpty()) field = QStringLiteral("A text field");
+    return refusedTextMessage(field);
+}
+
+QString refusedTextMessage(const QString& field) {
     return field + QStringLiteral(" cannot be stored as typed: a text may not begin with , or \" "
                                   "nor hold a control character");
+}
+
+bool textStorable(const QString& caption, const QString& text, QPoint at) {
+    const QByteArray bytes = text.toLatin1();
+    if (ledger::f_TextReadsBack(std::string_view(bytes.constData(), size_t(bytes.size()))))
+        return true;
+    Messages::notice(refusedTextMessage(caption), at);
+    return false;
 }
 
 QString refusedFieldName() {

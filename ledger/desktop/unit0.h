@@ -6,6 +6,7 @@
 #include "engine.h"
 #include "items.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -105,5 +106,11 @@ QString tableFullText(int64_t TableNo);
 // names none. refusedFieldText is the message a window shows for that refusal.
 QString refusedFieldName();
 QString refusedFieldText();
+
+// Whether a text typed for a text field would read back from the data file, by the engine's own
+// rule; a window asks before any engine call and shows refusedTextMessage, naming the field by
+// its caption, at `at` when it would not. Answers whether the text may be stored.
+bool textStorable(const QString& caption, const QString& text, QPoint at);
+QString refusedTextMessage(const QString& field);
 
 } // namespace unit0

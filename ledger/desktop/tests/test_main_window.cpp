@@ -152,7 +152,8 @@ void MainWindowTest::sidebar_per_parameter_rows() {
     windows().men1->buildMenu();
     QCOMPARE(!node("General ledger")->isHidden(), generalLedger);
     QCOMPARE(!node("Asset Management")->isHidden(), assetManagement);
-    // "System" opens without looking at the switches.
+    // "System" opens without looking at the switches (a notice tells when 1/2 is missing).
+    DialogAnswers answers;
     clickNode("System");
     QVERIFY(windows().sys1->isVisible());
     windows().sys1->close();
@@ -161,31 +162,39 @@ void MainWindowTest::sidebar_per_parameter_rows() {
 void MainWindowTest::company_choice_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("opened");  // the windows and messages seen, in order
+    QTest::addColumn<QString>("caption");     // of the last window opened
     QTest::addColumn<int>("firstAccountRow"); // 0: the company has no accounts
     QTest::newRow("company 2") << "2"
-                               << "2|" + padded("Wattle Investments") << "02 Chart Of Accounts"
-                               << 8;
+                               << "2|" + padded("Wattle Investments") << QStringList{"Coa1"}
+                               << "02 Chart Of Accounts" << 8;
+    // The chart tells that the company has no accounts yet.
     QTest::newRow("leading zero") << "05"
-                                  << "5|" + padded("Banksia Holdings") << "05 Chart Of Accounts"
+                                  << "5|" + padded("Banksia Holdings")
+                                  << QStringList{"MessageDlgPos", "Coa1"} << "05 Chart Of Accounts"
                                   << 0;
+    // A group's chart is only printed.
     QTest::newRow("group") << "9"
-                           << "9|" + padded("Harbour Group") << "09 Chart Of Accounts" << 0;
+                           << "9|" + padded("Harbour Group") << QStringList{"Coa2"}
+                           << "09 Print Chart Of Accounts" << 0;
 }
 
 // The number typed takes effect at the next sidebar click; the window then opens for it.
 void MainWindowTest::company_choice() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(QStringList, opened);
     QFETCH(QString, caption);
     QFETCH(int, firstAccountRow);
     typeCompany(typed);
     DialogAnswers answers;
     clickNode("Chart Of Accounts");
     QCOMPARE(shownCompany(), shown);
-    QCOMPARE(answers.seen.size(), 1);
-    QCOMPARE(answers.seen[0].objectName, QStringLiteral("Coa1"));
-    QCOMPARE(answers.seen[0].title, caption);
+    QStringList seen;
+    for (const Seen& window : answers.seen)
+        seen << window.objectName;
+    QCOMPARE(seen, opened);
+    QCOMPARE(answers.seen.back().title, caption);
     // The chart opened on the company's first account.
     if (firstAccountRow) QCOMPARE(b01_recNo, firstAccountRow);
 }

@@ -1,11 +1,13 @@
 // Starts Tallybook's windows on the books in the working folder and saves pictures of the whole
-// screen: the main window, its commit question, the account search and the report display of the
-// chart of accounts.
+// screen: the main window, its commit question, the system parameters on the first company, the
+// chart of accounts, the account search and the report display of the chart of accounts.
 //   tallybook-screenshots YEAR OUTPUT_FOLDER
 #include "account_search.h"
 #include "chart_print.h"
+#include "chart_window.h"
 #include "main_window.h"
 #include "print_sequence.h"
+#include "system_parameters_window.h"
 #include "unit0.h"
 #include "windows.h"
 
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -66,6 +69,27 @@ int main(int argc, char* argv[]) {
         saveModal(QStringLiteral("commit-question.png"));
         main->bCommit->click();
         main->ValidCompanyNo(1);
+
+        // The system parameters on the first company's row, its General Ledger tab in view.
+        Tsys1* system = windows().sys1;
+        system->show();
+        system->key_parameterno->setText(QStringLiteral("2"));
+        system->key_parameter->setText(QStringLiteral("1"));
+        unit0::a01_recNo = 0;
+        if (system->GET_SYS()) system->Details_Enable();
+        QTimer::singleShot(1000, [system] {
+            save(QStringLiteral("system-parameters.png"));
+            system->close();
+        });
+        QEventLoop settle;
+        QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+        settle.exec();
+
+        // As a click in the sidebar does: the company first, then its first rows.
+        main->ValidCompanyNo(1);
+        main->getStart();
+        saveModal(QStringLiteral("chart-of-accounts.png"));
+        windows().Coa1->exec();
 
         QLineEdit field(QStringLiteral("0"));
         saveModal(QStringLiteral("account-search.png"));

@@ -1,0 +1,36 @@
+#include "chart_print.h"
+
+#include "field_transfer.h"
+#include "message_service.h"
+#include "print_sequence.h"
+#include "unit0.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace unit0;
+
+TCoa2::TCoa2() : CompanyForm(QStringLiteral("Coa2"), QStringLiteral(" Print Chart Of Accounts")) {
+    addCaption(this, QStringLiteral("Start Account No"), 12, 14);
+    start_acctno = addEdit(this, "start_acctno", {120, 8, 60, 24}, 5, EditKind::RightAligned);
+    start_acctno->setText(QStringLiteral("1"));
+    addCaption(this, QStringLiteral("End Account No"), 12, 46);
+    end_acctno = addEdit(this, "end_acctno", {120, 40, 60, 24}, 5, EditKind::RightAligned);
+    end_acctno->setText(QStringLiteral("99999"));
+    bPrint = addButton(this, "bPrint", QStringLiteral("Print"), {204, 24, 75, 25});
+    connect(bPrint, &QPushButton::clicked, this, &TCoa2::print);
+}
+
+void TCoa2::print() {
+    const int64_t start = FieldTransfer::wholeNumber(start_acctno->text());
+    const int64_t end = FieldTransfer::wholeNumber(end_acctno->text());
+    if (end < start) {
+        Messages::notice(QStringLiteral("End Parameter No cannot be less then Start Parameter No"),
+                         QPoint(150, 150));
+        return;
+    }
+    engine::n_StartAcctNo.set(start);
+    engine::n_EndAcctNo.set(end);
+    L0_Call(c_B01, c_Print, 0, 0, 0);
+    PrintSequence::showReport(this, QStringLiteral("B01_"));
+}

@@ -1,0 +1,57 @@
+#include "system_parameters_print.h"
+
+#include "field_transfer.h"
+#include "message_service.h"
+#include "print_sequence.h"
+#include "unit0.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace unit0;
+
+namespace {
+constexpr QPoint kMessagePosition{150, 150};
+}
+
+TSys2::TSys2() : Form(QStringLiteral("Sys2")) {
+    setWindowTitle(QStringLiteral("Print System Parameters"));
+    addCaption(this, QStringLiteral("Start Parameter No"), 12, 14);
+    start_parameterno = addEdit(this, "start_parameterno", {120, 8, 30, 24}, 2, EditKind::Numeric);
+    start_parameterno->setText(QStringLiteral("1"));
+    addCaption(this, QStringLiteral("End Parameter No"), 166, 14);
+    end_parameterno = addEdit(this, "end_parameterno", {270, 8, 30, 24}, 2, EditKind::Numeric);
+    end_parameterno->setText(QStringLiteral("3"));
+    addCaption(this, QStringLiteral("Start Parameter"), 12, 46);
+    start_parameter = addEdit(this, "start_parameter", {120, 40, 30, 24}, 2, EditKind::Numeric);
+    start_parameter->setText(QStringLiteral("1"));
+    addCaption(this, QStringLiteral("End Parameter"), 166, 46);
+    end_parameter = addEdit(this, "end_parameter", {270, 40, 30, 24}, 2, EditKind::Numeric);
+    end_parameter->setText(QStringLiteral("99"));
+    bPrint = addButton(this, "bPrint", QStringLiteral("Print"), {314, 24, 75, 25});
+    bPrint->setFocusPolicy(Qt::StrongFocus);
+    connect(bPrint, &QPushButton::clicked, this, &TSys2::print);
+}
+
+void TSys2::print() {
+    const int64_t startKind = FieldTransfer::wholeNumber(start_parameterno->text());
+    const int64_t endKind = FieldTransfer::wholeNumber(end_parameterno->text());
+    const int64_t startNumber = FieldTransfer::wholeNumber(start_parameter->text());
+    const int64_t endNumber = FieldTransfer::wholeNumber(end_parameter->text());
+    if (endKind < startKind) {
+        Messages::notice(QStringLiteral("End Parameter No cannot be less then Start Parameter No"),
+                         kMessagePosition);
+        return;
+    }
+    if (endNumber < startNumber) {
+        Messages::notice(QStringLiteral("End Parameter cannot be less then Start Parameter"),
+                         kMessagePosition);
+        return;
+    }
+    engine::n_StartParmNo.set(startKind);
+    engine::n_EndParmNo.set(endKind);
+    engine::n_StartParm.set(startNumber);
+    engine::n_EndParm.set(endNumber);
+    L0_Call(c_A01, c_Print, 0, 0, 0);
+    PrintSequence::showReport(this, QStringLiteral("A01_"));
+}
