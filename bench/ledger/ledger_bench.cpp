@@ -1,5 +1,6 @@
 // Load and commit of a year whose tables are full (98 parameter rows, 1023 accounts, 4095
-// journal entries), and the two prints over them.
+// journal entries), the prints over them, posting a year's entries one by one and the trial
+// balance of a full year.
 #include "engine.h"
 #include "items.h"
 
@@ -7,12 +8,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,44 @@ void write_journal(int rows) {
             1 + m / 1440, (m / 60) % 24, m % 60, i, (double)i, i);
         out << line;
     }
+}
+
+// The date of day `day` (0 to 364) of the financial year from 1 July 2024.
+void year_date(int day, char* text, size_t size) {
+    static constexpr int kMonthDays[] = {31, 31, 30, 31, 30, 31, 31, 28, 31, 30, 31, 30};
+    int month = 0;
+    while (day >= kMonthDays[month])
+        day -= kMonthDays[month++];
+    std::snprintf(text, size, "%04d/%02d/%02d", month < 6 ? 2024 : 2025, (month + 6) % 12 + 1,
+                  day + 1);
+}
+
+// Entry i of a year spread over every day and every account of the 1023.
+void spread_entry(int i, int& debit, int& credit, int& day) {
+    debit = 10000 + (i % 1023 + 1) * 10;
+    credit = 10000 + ((i * 7 + 3) % 1023 + 1) * 10;
+    day = (int)((int64_t)i * 7919 % 365);
+}
+
+// In key order, as a commit writes it: fixed-width lines sort as their keys.
+void write_spread_journal(int rows) {
+    std::vector<std::string> lines;
+    char line[200], date[24];
+    for (int i = 1; i <= rows; ++i) {
+        int debit, credit, day;
+        spread_entry(i, debit, credit, day);
+        year_date(day, date, sizeof date);
+        std::snprintf(line, sizeof line,
+                      "01,\"%s\",\"%02d:%02d:00\",%05d,%05d,00000,00000,\"Entry %-24d\","
+                      "%10.2f,000000,\"R%-9d\",000,00000,000,000,    .00,    .00,    .0000,"
+                      "\"          \"\n",
+                      date, i / 60 % 24, i % 60, debit, credit, i, (double)i, i);
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::ofstream out("B02_2025.CSV");
+    for (const std::string& l : lines)
+        out << l;
 }
 
 // A folder of its own for the books, entered once for the whole run.
@@ -140,6 +182,59 @@ void BM_PrintAccounts(benchmark::State& state) {
         L0_PROCESS(ledger::c_B01, ledger::c_Print, 0, 0, 0);
 }
 BENCHMARK(BM_PrintAccounts)->Unit(benchmark::kMillisecond);
+
+// 4,000 entries of company 1 posted one by one through the journal write, dated across the
+// year out of order so that each add sorts its row into place; each is checked against the
+// chart of 1023 accounts.
+void BM_PostEntries(benchmark::State& state) {
+    using namespace ledger::items;
+    constexpr int kEntries = 4000;
+    enter_books(2, 1023, 0);
+    char date[24], text[32];
+    for (auto _ : state) {
+        state.PauseTiming();
+        L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+        L0_findCompany(1);
+        L0_PROCESS(ledger::c_B01, ledger::c_Start, 0, 0, 1);
+        state.ResumeTiming();
+        for (int i = 1; i <= kEntries; ++i) {
+            int debit, credit, day;
+            spread_entry(i, debit, credit, day);
+            year_date(day, date, sizeof date);
+            B02_TranDate.set(date);
+            std::snprintf(text, sizeof text, "%02d:%02d:00", i / 60 % 24, i % 60);
+            B02_TranTime.set(text);
+            B02_DRAcctNo.set(debit);
+            B02_CRAcctNo.set(credit);
+            std::snprintf(text, sizeof text, "Entry %d", i);
+            B02_Description.set(text);
+            std::snprintf(text, sizeof text, "%d.%02d", i, i % 100);
+            w_B02_Value.set(text);
+            L0_PROCESS(ledger::c_B02, ledger::c_Write, 0, 0, 0);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_PostEntries)->Unit(benchmark::kMillisecond);
+
+// The trial balance of 1023 accounts over 4095 entries spread through the year: each account's
+// ledger is built from the whole journal.
+void BM_TrialBalanceFullYear(benchmark::State& state) {
+    using namespace ledger::items;
+    enter_books(2, 1023, 0);
+    write_spread_journal(4095);
+    L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+    L0_findCompany(1);
+    n_StartAcctNo.set(0);
+    n_EndAcctNo.set(99999);
+    w_StartDate.set("2024/07/01");
+    w_EndDate.set("2025/06/30");
+    w_PrintTrans.set("N");
+    w_PrintNewPage.set("N");
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_B03, ledger::c_Print, 0, 0, 0);
+}
+BENCHMARK(BM_TrialBalanceFullYear)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

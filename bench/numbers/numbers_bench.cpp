@@ -49,8 +49,8 @@ void BM_Multiply(benchmark::State& state) {
 BENCHMARK(BM_Multiply);
 
 void BM_MultiplyDecimalDigits(benchmark::State& state) {
-    operation(state, kv::kMultiply, 4000000000, "#,###,###,###,###,###,###-", 4000000000,
-              "#,###,###,###,###,###,###-");
+    operation(state, kv::kMultiply, 4000000000, "#,###,###,###,###,###,###-", 2500000000000,
+              "9.999999999999");
 }
 BENCHMARK(BM_MultiplyDecimalDigits);
 

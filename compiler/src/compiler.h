@@ -11,8 +11,8 @@ struct FileNames {
     std::string output; // the program name followed by ".ASM"
 };
 
-// Runs the passes and answers the exit status. A stop ends the run before the output file
-// is opened, so an existing one stays as it was.
+// Runs the passes and answers the exit status. The output file is only replaced when it has
+// been written whole, so a stop, or a failure while writing, leaves an existing one as it was.
 int compile(const FileNames& names, FileSystem& files);
 
 } // namespace kvc

@@ -7,13 +7,14 @@ class MemoryOutput : public OutputFile {
   public:
     explicit MemoryOutput(std::string& target) : target_(target) {}
     void write_line(std::string_view text) override {
-        target_ += text;
-        target_ += '\n';
+        text_ += text;
+        text_ += '\n';
     }
-    void close() override {}
+    void close() override { target_ = std::move(text_); }
 
   private:
     std::string& target_;
+    std::string text_;
 };
 
 } // namespace
@@ -23,7 +24,8 @@ bool MemoryLineReader::next(SourceLine& line) {
     if (pos_ >= text_.size()) return false;
     LineSplitter splitter;
     while (pos_ < text_.size())
-        if (splitter.take(text_[pos_++], line)) break;
+        if (splitter.take(text_[pos_++], line)) return true;
+    splitter.finish(line);
     return true;
 }
 
@@ -40,7 +42,6 @@ std::unique_ptr<LineReader> MemoryFileSystem::open_synonyms(const std::string& p
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::create_output(const std::string&) {
-    output.clear();
     output_created = true;
     return std::make_unique<MemoryOutput>(output);
 }

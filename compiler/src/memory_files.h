@@ -19,8 +19,8 @@ class MemoryLineReader : public LineReader {
 class MemoryFileSystem : public FileSystem {
   public:
     std::map<std::string, std::string> files;
-    std::string output; // the last output file written
-    bool output_created = false;
+    std::string output;          // the last output file closed
+    bool output_created = false; // an output file was started
 
     std::unique_ptr<LineReader> open_source(const std::string& path) override;
     std::unique_ptr<LineReader> open_synonyms(const std::string& path) override;

@@ -20,3 +20,8 @@ EditorTab::EditorTab(qint64 tabWidth, HighlighterRules rules, QWidget* parent)
     connect(editor_->horizontalScrollBar(), &QScrollBar::valueChanged, ruler_,
             &Ruler::setScrollOffset);
 }
+
+void EditorTab::load(SourceFile file) {
+    editor_->setPlainText(file.text());
+    sourceFile_ = std::move(file);
+}

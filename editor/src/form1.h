@@ -119,6 +119,8 @@ class TForm1 : public QMainWindow {
     void menuKey(quint16 key, unsigned shift);
     bool anyTabModified() const;
     bool writeSourceTo(const QString& path);
+    // The tab whose file is the file at path, links resolved; -1 when none.
+    int tabOfFile(const QString& path) const;
     FolderTree* activeTree() const;
 
     void runCommand(Command command);

@@ -42,20 +42,44 @@ EditorTab* TForm1::tabAt(int position) const {
 }
 
 void TForm1::X_EDIT() {
+    if (state.ACTIVETREE != 3) {
+        // A file has one tab: two tabs of one file would overwrite each other's saves.
+        const QString selected = activeTree()->selectedPath();
+        const int position = tabOfFile(selected);
+        if (position >= 0) {
+            state.FULLPATHSRC = selected;
+            activateTab(position);
+            state.FOCUSEDSYNEDIT->setFocus();
+            return;
+        }
+    }
     if (refuseSeventeenthTab(state.FILESIDX)) return;
     NEWSYNEDIT();
     if (state.ACTIVETREE != 3) {
         state.FULLPATHSRC = activeTree()->selectedPath();
         if (!state.FULLPATHSRC.endsWith(u'/')) {
-            const std::optional<QString> text = loadSourceText(state.FULLPATHSRC);
-            if (!text) return;
-            state.FOCUSEDSYNEDIT->setPlainText(*text);
+            std::optional<SourceFile> file = SourceFile::read(state.FULLPATHSRC);
+            if (!file) return;
+            tabAt(int(state.CURRENTTAB))->load(std::move(*file));
         }
     }
     state.FILES[state.CURRENTTAB].FileName = state.FULLPATHSRC;
     CODETREEVIEW(state.FULLPATHSRC);
     state.FOCUSEDSYNEDIT->setFocus();
     SHORTCUTS();
+}
+
+int TForm1::tabOfFile(const QString& path) const {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (path.endsWith(u'/') || file.isEmpty()) return -1;
+    for (int position = 0; position < editPages_->count(); ++position) {
+        const QString& tabPath = state.FILES[position].FileName;
+        // A new file's tab holds no file of its own: it always asks where to save.
+        if (lastComponent(tabPath) != kNewFileName &&
+            QFileInfo(tabPath).canonicalFilePath() == file)
+            return position;
+    }
+    return -1;
 }
 
 void TForm1::NEWFILE() {
@@ -125,13 +149,25 @@ void TForm1::Edit_PageControlCloseTabClicked(int position) {
 
 bool TForm1::writeSourceTo(const QString& path) {
     // The text comes from the tab whose path is used, never from another tab's editor.
-    SourceEdit* editor = tabAt(editPages_->currentIndex())->editor();
-    const QString error = writeFileAtomically(path, sourceFileBytes(editor->toPlainText()));
+    EditorTab* tab = tabAt(editPages_->currentIndex());
+    const QStringList lines = tab->editor()->lines();
+    if (const int line = tab->sourceFile().firstUnwritableLine(lines)) {
+        MessageService::reportError(
+            QStringLiteral("%1: line %2 holds a character that this file's encoding (Latin-1) "
+                           "cannot hold; the file was not written")
+                .arg(path)
+                .arg(line));
+        return false;
+    }
+    const SourceFile saved = tab->sourceFile().withLines(lines);
+    const QString error = writeFileAtomically(path, saved.bytes());
     if (!error.isEmpty()) {
         MessageService::reportError(error);
         return false;
     }
-    editor->document()->setModified(false);
+    // Save As writes elsewhere, and the tab's own file stays as it was.
+    if (path == state.FILES[editPages_->currentIndex()].FileName) tab->setSourceFile(saved);
+    tab->editor()->document()->setModified(false);
     return true;
 }
 

@@ -3,25 +3,142 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
-std::optional<QString> loadSourceText(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QString text = QString::fromUtf8(file.readAll());
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text.endsWith(u'\n')) text.chop(1);
-    return text;
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <tuple>
+
+namespace {
+
+const QString kLineFeed = QStringLiteral("\n");
+
+// The length of the line end at position, 0 when none starts there. Besides line feeds and
+// carriage returns these are the separators at which the editor's document itself breaks lines,
+// so that the lines read are exactly the lines the editor shows.
+qsizetype lineEndLength(const QString& text, qsizetype position) {
+    const char16_t c = text[position].unicode();
+    if (c == u'\r') return position + 1 < text.size() && text[position + 1] == u'\n' ? 2 : 1;
+    return c == u'\n' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 ? 1 : 0;
 }
 
-QByteArray sourceFileBytes(const QString& text) {
-    return text.isEmpty() ? QByteArray() : (text + u'\n').toUtf8();
+// The owner, group and mode the file had go to its replacement, as far as the user may give
+// them; a file written in place gets back the set-user-ID bit that writing cleared.
+void keepOwnerAndMode(int descriptor, const struct stat& old) {
+    // Only root gives a file to another user; anyone may give it a group they belong to, and
+    // otherwise it keeps the user's own.
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        std::ignore = ::fchown(descriptor, uid_t(-1), old.st_gid);
+    // After the owner, because a change of owner clears the set-user-ID and set-group-ID bits.
+    ::fchmod(descriptor, old.st_mode & 07777);
+}
+
+} // namespace
+
+SourceFile::SourceFile() : lines_{QString()}, lineEnds_{kLineFeed} {}
+
+SourceFile SourceFile::fromBytes(QByteArray bytes) {
+    SourceFile file;
+    if (bytes.isEmpty()) return file;
+    // A byte order mark stays in the text as a character, so that it is written back.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8(bytes);
+    if (text.toUtf8() != bytes) {
+        file.encoding_ = Encoding::Latin1;
+        text = QString::fromLatin1(bytes);
+    }
+    file.lines_.clear();
+    file.lineEnds_.clear();
+    qsizetype start = 0;
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        const qsizetype length = lineEndLength(text, position);
+        if (length == 0) continue;
+        file.lines_ << text.mid(start, position - start);
+        file.lineEnds_ << text.mid(position, length);
+        position += length - 1;
+        start = position + 1;
+    }
+    if (start < text.size()) {
+        file.lines_ << text.mid(start);
+        file.lineEnds_ << QString();
+    }
+    file.bytes_ = std::move(bytes);
+    return file;
+}
+
+std::optional<SourceFile> SourceFile::read(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return fromBytes(std::move(bytes));
+}
+
+int SourceFile::firstUnwritableLine(const QStringList& lines) const {
+    if (encoding_ == Encoding::Utf8) return 0;
+    for (qsizetype n = 0; n < lines.size(); ++n)
+        if (std::any_of(lines[n].begin(), lines[n].end(),
+                        [](QChar c) { return c.unicode() > 0xFF; }))
+            return int(n + 1);
+    return 0;
+}
+
+SourceFile SourceFile::withLines(const QStringList& lines) const {
+    if (lines == lines_) return *this;
+    const qsizetype oldCount = lines_.size(), newCount = lines.size();
+    const qsizetype common = std::min(oldCount, newCount);
+    qsizetype head = 0, tail = 0;
+    while (head < common && lines[head] == lines_[head])
+        ++head;
+    while (tail < common - head && lines[newCount - 1 - tail] == lines_[oldCount - 1 - tail])
+        ++tail;
+
+    const std::array<QString, 3> kinds{kLineFeed, QStringLiteral("\r\n"), QStringLiteral("\r")};
+    const auto usual = std::max_element(kinds.begin(), kinds.end(), [&](auto& a, auto& b) {
+        return lineEnds_.count(a) < lineEnds_.count(b);
+    });
+
+    SourceFile file;
+    file.encoding_ = encoding_;
+    file.lines_ = lines;
+    file.lineEnds_.clear();
+    QString text;
+    text.reserve(bytes_.size() + 1024);
+    // The unchanged lines at the end keep their line ends; every other line keeps the line end of
+    // the line that stood at its place, and lines beyond those get the most frequent one.
+    for (qsizetype n = 0; n < newCount; ++n) {
+        QString end = n >= newCount - tail  ? lineEnds_[oldCount - newCount + n]
+                      : n < oldCount - tail ? lineEnds_[n]
+                                            : QString();
+        if (n == newCount - 1)
+            end = lineEnds_.last();
+        else if (end.isEmpty()) // the old last line, now followed by others
+            end = *usual;
+        text += lines[n];
+        text += end;
+        file.lineEnds_ << end;
+    }
+    file.bytes_ = encode(text);
+    return file;
+}
+
+QByteArray SourceFile::encode(const QString& text) const {
+    return encoding_ == Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
 }
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) return path + QStringLiteral(": ") + file.errorString();
     file.write(bytes);
+    // After the bytes, because writing clears a file's set-user-ID bit.
+    file.flush();
+    if (replacing) keepOwnerAndMode(file.handle(), old);
     if (!file.commit()) return path + QStringLiteral(": ") + file.errorString();
     return {};
 }

@@ -1,15 +1,54 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-// A source file's text as the editor holds it: line breaks are line feeds and the final one is
-// dropped, so that saving (which ends every line with a line feed) gives the file back unchanged.
-std::optional<QString> loadSourceText(const QString& path);
+// A source file as the editor holds it and as it lies on disk. The editor gets its lines without
+// their line ends (a final line end gives no empty last line); the file keeps the line end after
+// each line and its encoding, so that saving lines the user never edited writes no other bytes.
+class SourceFile {
+  public:
+    // A file that is not valid UTF-8 is read as Latin-1: one character per byte, so that any
+    // bytes, a binary file's too, are written back as they were read.
+    enum class Encoding { Utf8, Latin1 };
 
-QByteArray sourceFileBytes(const QString& text);
+    // An empty file, as a new tab has: lines typed into it end in line feeds, the last one too.
+    SourceFile();
 
-// Writes through a temporary file and a rename, so a failure never leaves a half-written file.
-// Answers the error text, empty on success.
+    static SourceFile fromBytes(QByteArray bytes);
+    // None when the path is a folder or the file cannot be read.
+    static std::optional<SourceFile> read(const QString& path);
+
+    Encoding encoding() const { return encoding_; }
+    const QStringList& lines() const { return lines_; }
+    const QByteArray& bytes() const { return bytes_; }
+    // The editor's text: the lines joined by line feeds.
+    QString text() const { return lines_.join(u'\n'); }
+
+    // The line (counted from 1) holding the first character the encoding cannot write; 0 when
+    // every character fits.
+    int firstUnwritableLine(const QStringList& lines) const;
+
+    // The file once it holds these lines, every character of which the encoding can write.
+    // Unchanged lines keep their own line ends, and so do lines edited in place; added lines get
+    // the file's most frequent one, and the last line keeps the file's final line end or its lack
+    // of one.
+    SourceFile withLines(const QStringList& lines) const;
+
+  private:
+    QByteArray encode(const QString& text) const;
+
+    Encoding encoding_ = Encoding::Utf8;
+    QStringList lines_;
+    QStringList lineEnds_; // one per line; only the last may be empty: the file has no final one
+    QByteArray bytes_;
+};
+
+// Writes through a temporary file and a rename, so a failure never leaves a half-written file; in
+// a folder that refuses the temporary file an existing file is written in place. The file keeps
+// its permission bits, and its owner and group where the user may keep them. Answers the error
+// text, empty on success.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes);

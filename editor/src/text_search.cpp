@@ -36,22 +36,29 @@ int searchReplace(QPlainTextEdit& editor, const QString& search, const QString& 
     }
     QTextCursor from = replaceStart(editor.textCursor(), options.backwards);
     QTextCursor edit(&document);
+    // One edit block makes the whole replacement one undo step, and the view follows the caret
+    // only when the user is asked about an occurrence, never once per occurrence.
     edit.beginEditBlock();
     int replaced = 0;
+    bool declined = false;
     for (;;) {
         QTextCursor found = document.find(search, from, flags);
         if (found.isNull()) break;
-        editor.setTextCursor(found);
-        if (options.prompt && !ask()) break;
+        if (options.prompt) {
+            editor.setTextCursor(found);
+            declined = !ask();
+            if (declined) break;
+        }
         found.insertText(replacement);
         ++replaced;
         // The next search starts beyond the replacement, so a replacement holding the search
         // text is never searched again.
         if (options.backwards) found.setPosition(found.position() - int(replacement.size()));
         from = found;
-        editor.setTextCursor(found);
         if (options.replace == SearchOptions::Replace::One) break;
     }
     edit.endEditBlock();
+    // The caret ends after the last replacement; an occurrence the user declined stays selected.
+    if (replaced > 0 && !declined) editor.setTextCursor(from);
     return replaced;
 }

@@ -226,6 +226,7 @@ void KeyDispatchTest::whitespaceIsOneFlagForAllTabs() {
     EditorWindow window;
     writeAll(window.path("a.KLV"), "a b\n");
     writeAll(window.path("b.KLV"), "c d\n");
+    writeAll(window.path("c.KLV"), "e f\n");
     window.start();
     window.open("a.KLV");
     window.open("b.KLV");
@@ -239,7 +240,7 @@ void KeyDispatchTest::whitespaceIsOneFlagForAllTabs() {
     window.key(letter('W'), Ctrl);
     QVERIFY(window.editor(1)->showsSpecialChars());
     QVERIFY(window.editor(0)->showsSpecialChars());
-    window.open("a.KLV");
+    window.open("c.KLV");
     QVERIFY(!window.form->state.WHITESPACE); // a new tab clears it
 }
 

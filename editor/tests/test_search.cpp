@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 namespace {
@@ -42,6 +43,7 @@ class SearchTest : public QObject {
     void searchAndReplace_data();
     void searchAndReplace();
     void promptOnReplaceAsksForEachOccurrence();
+    void replaceAllIsOneUndoStepAndMovesTheViewOnce();
     void ctrlFTakesTheSelectionAndEnterSearches();
     void goToLine();
     void bookmarksStandInTheOrderAdded();
@@ -147,6 +149,28 @@ void SearchTest::promptOnReplaceAsksForEachOccurrence() {
              (QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Cancel}));
     // The occurrence that was asked about and declined stays selected.
     QCOMPARE(window.selection(), qMakePair(6, 9));
+}
+
+void SearchTest::replaceAllIsOneUndoStepAndMovesTheViewOnce() {
+    const QByteArray text = "first\n" + numberedLines(2999);
+    OneFile window(text);
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    SourceEdit* editor = window.editor(0);
+    window.key(letter('S'), Alt);
+    window.find<QLineEdit>("T_Search")->setText("line");
+    window.find<QLineEdit>("T_Replace")->setText("row");
+    window.find<QCheckBox>("CheckBox3_PromptOnReplace")->setChecked(false);
+    QSignalSpy caretMoves(editor, &QPlainTextEdit::cursorPositionChanged);
+    window.find<QPushButton>("B_ReplaceAll")->click();
+    QCOMPARE(editor->toPlainText() + "\n", QString(text).replace("line", "row"));
+    // The caret, which the view follows, goes to the last replacement once, not to every one.
+    QCOMPARE(caretMoves.size(), 1);
+    QCOMPARE(editor->caretLine(), 3000);
+    QVERIFY(editor->viewport()->rect().contains(editor->cursorRect()));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->toPlainText() + "\n", QString(text));
+    QVERIFY(!editor->document()->isUndoAvailable());
 }
 
 void SearchTest::ctrlFTakesTheSelectionAndEnterSearches() {

@@ -75,6 +75,7 @@ class EditorTabsTest : public QObject {
     void openingAFileMakesAHighlightedTab();
     void openingAFolderOrAFileWithoutExtension();
     void theSeventeenthTabIsRefused();
+    void aFileAlreadyOpenIsShownInItsTab();
     void saveWritesTheTabsLinesWithAndWithoutChanges();
     void saveAsWritesElsewhereAndKeepsTheTab();
     void aNewFileIsSavedAsUnderATypedName();
@@ -121,11 +122,17 @@ void EditorTabsTest::openingAFolderOrAFileWithoutExtension() {
 
 void EditorTabsTest::theSeventeenthTabIsRefused() {
     Editor editor;
-    for (int n = 0; n < 16; ++n)
-        editor.open("Other.KLV");
+    for (int n = 0; n < 16; ++n) {
+        const QString name = "T" + QString::number(n) + ".KLV";
+        writeAll(editor.path(name), "text\n");
+        editor.open(name);
+    }
     ModalAnswers answers;
     editor.open("Main.KLV");
     editor.key(Keys::letter('N'), Keys::Ctrl);
+    // A file already open is shown in its tab, also with all sixteen tabs open.
+    editor.open("T3.KLV");
+    QCOMPARE(editor.tabs()->currentIndex(), 3);
     QCOMPARE(editor.tabs()->count(), 16);
     QCOMPARE(editor.form->state.FILESIDX, 15);
     QCOMPARE(answers.seen.size(), 2);
@@ -134,6 +141,34 @@ void EditorTabsTest::theSeventeenthTabIsRefused() {
         QCOMPARE(seen.position, kMessagePosition);
         QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Cancel});
     }
+}
+
+void EditorTabsTest::aFileAlreadyOpenIsShownInItsTab() {
+    Editor editor;
+    QVERIFY(QFile::link(editor.path("Main.KLV"), editor.path("Link.KLV")));
+    ModalAnswers answers;
+    editor.open("Main.KLV");
+    editor.editor(0)->appendPlainText("edited in the first tab");
+    editor.open("Other.KLV");
+    QCOMPARE(editor.form->state.CURRENTTAB, 1);
+    for (const char* name : {"Main.KLV", "Link.KLV"}) {
+        editor.tabs()->setCurrentIndex(1);
+        editor.open(name);
+        QCOMPARE(editor.captions(), (QStringList{"Main.KLV", "Other.KLV"}));
+        QCOMPARE(editor.tabs()->currentIndex(), 0);
+        QCOMPARE(editor.form->state.CURRENTTAB, 0);
+        QVERIFY(editor.form->state.FOCUSEDSYNEDIT == editor.editor(0));
+        QCOMPARE(editor.editor(0)->toPlainText(), QString(kMainSource + "edited in the first tab"));
+    }
+    QCOMPARE(editor.form->state.FILESIDX, 1);
+    // A new file's tab is no tab of the file NEW.TXT that may lie in its folder.
+    editor.key(Keys::letter('N'), Keys::Ctrl);
+    writeAll(editor.path("NEW.TXT"), "an older file\n");
+    editor.form->state.ACTIVETREE = 2; // a click on the tree ends new-file mode
+    editor.open("NEW.TXT");
+    QCOMPARE(editor.captions(), (QStringList{"Main.KLV", "Other.KLV", "NEW.TXT", "NEW.TXT"}));
+    QCOMPARE(editor.editor(3)->toPlainText(), QString("an older file"));
+    QCOMPARE(answers.seen.size(), 0);
 }
 
 void EditorTabsTest::saveWritesTheTabsLinesWithAndWithoutChanges() {

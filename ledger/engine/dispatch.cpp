@@ -32,14 +32,20 @@ void stop_table_overflow(std::string_view table_name) {
 namespace {
 
 void run_program() {
-    // Tables 3, 4, 5, 7, 11 and 12 have no program yet; until each has one, a request for it
-    // must not read as done.
+    // Tables 5, 7, 11 and 12 have no program yet; until each has one, a request for it must not
+    // read as done.
     switch (x_TableNo.get()) {
     case c_A01:
         A01_Process();
         break;
     case c_B01:
         B01_Process();
+        break;
+    case c_B02:
+        B02_Process();
+        break;
+    case c_B03:
+        B03_Process();
         break;
     case c_B99:
         X_Process();

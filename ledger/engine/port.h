@@ -11,6 +11,13 @@ void edit(uint8_t* number, uint8_t* word, uint64_t start);
 // Text to number: converts the whole word item into the number item.
 void convert(uint8_t* number, uint8_t* word);
 
+// Arithmetic by the runtime's rules: scales aligned, the result rounded half up (away from
+// zero) to the target's places; overflow ends in the fatal report.
+void assign(Number target, Number source);
+void add(Number target, Number source);
+void subtract(Number target, Number source);
+void divide(Number target, int64_t divisor);
+
 inline void edit(Number number, Word word, uint64_t start = 1) {
     edit(number.value(), word.value(), start);
 }

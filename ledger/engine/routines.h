@@ -35,6 +35,11 @@ void Z09_Finalise();
 // The programs of the tables.
 void A01_Process();
 void B01_Process();
+void B02_Process();
+// Adds the loaded entry for the engine's own postings (the end of year): never split, whatever
+// switch the desktop's last journal write left in x_AcctNo.
+void B02_PostEntry();
+void B03_Process();
 void X_Process();
 
 // Shared routines; the boolean ones also answer 1 or 0 in RETURN_CODE.
@@ -44,6 +49,9 @@ bool f_CntlAcctChildren(int64_t acct_no);
 void X_LoadCompany_Array();
 void X_AltIndex();
 void X_GetSpecialAccts();
+// The ledger of account x_AcctNo (loaded in B01_Record) from w_StartDate to w_EndDate into
+// B03_Table, its balance up to w_EndDate in n_RunningBalance.
+void B031_BuildTable();
 
 // Where the account scans start: the current company's first row of the account table, else the
 // first row of a higher company, else the row past the last.

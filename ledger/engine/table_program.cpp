@@ -35,7 +35,7 @@ void step_rows(const DataTable& data, bool (*belongs)(), bool (*accepts)()) {
     }
 }
 
-void write_row(const DataTable& data, int64_t (*checks)()) {
+void write_row(const DataTable& data, int64_t (*checks)(), void (*complete)()) {
     int64_t row = x_RecNo.get();
     int64_t scratch = data.rows;
     port::put(data.table, scratch);
@@ -45,6 +45,7 @@ void write_row(const DataTable& data, int64_t (*checks)()) {
     int64_t refused = checks();
     port::get(data.table, scratch);
     if (refused) return set_error_code(refused);
+    if (complete) complete();
     if (row != 0) {
         data.record.no().set(row);
         port::put(data.table, row);

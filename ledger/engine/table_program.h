@@ -28,8 +28,9 @@ void step_rows(const DataTable& data, bool (*belongs)(), bool (*accepts)());
 
 // Keeps the record in the scratch row while `checks` run on it, then stores it: RecNo 0 adds a
 // row and sorts the table, another RecNo rewrites that row in place. A rewrite that would
-// change the row's key is refused with 10; a refused check answers its code.
-void write_row(const DataTable& data, int64_t (*checks)());
+// change the row's key is refused with 10; a refused check answers its code. `complete`, when
+// given, runs on the restored record after the checks passed, before it is stored.
+void write_row(const DataTable& data, int64_t (*checks)(), void (*complete)() = nullptr);
 
 // Gives row RecNo the highest key (the record's key fields already set so), sorts it behind
 // every row in use and takes it out of the count.

@@ -1,5 +1,6 @@
 #include "display.h"
 
+#include "fatal.h"
 #include "globals.h"
 #include "numbers.h"
 #include "os/syscalls.h"
@@ -8,9 +9,12 @@
 namespace kv {
 namespace {
 
-// The screen is written as it goes; a failed write has no one to tell.
+// Every display reaches standard output here, as it goes. Output that cannot be written would
+// be lost while the program went on to succeed, so a failed write is the fatal report (whose
+// own write to the same output may fail too, and then the exit status alone tells).
 void write_out(const uint8_t* bytes, uint64_t n) {
-    (void)sys::write_all(1, bytes, n);
+    long result = sys::write_all(1, bytes, n);
+    if (result < 0) fatal_system_error(result);
 }
 
 // v_Cursor is ESC [ r r ; c c H.

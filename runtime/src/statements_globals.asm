@@ -3,5 +3,5 @@
         global w_Argument
 
         section .data
-; Value address of the argument of the function being called, 0 outside a call.
+; The argument list of the function being called (routines.mac, @FUNCTION), 0 outside a call.
 w_Argument:     dq 0

@@ -8,6 +8,8 @@
 #include "os/syscalls.h"
 
 #include <charconv>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,26 @@ bool set(std::string_view name, std::string_view text, std::string& error) {
     return true;
 }
 
+// The content of the file a file variable names, as it stands (a report after its print).
+bool list(std::string_view name, std::string& error) {
+    NamedItem item;
+    if (!find_item(name, item) || item.kind != Kind::File) {
+        error = "no such file variable: " + std::string(name);
+        return false;
+    }
+    std::string path((const char*)item.value);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        out(path + " does not exist");
+        return true;
+    }
+    std::stringstream content;
+    content << file.rdbuf();
+    std::string text = content.str();
+    kv::sys::write_all(1, text.data(), text.size());
+    return true;
+}
+
 bool lookup(const std::vector<std::string_view>& w, std::string& error) {
     int64_t v[2];
     int64_t result = 0;
@@ -204,6 +226,8 @@ bool run_line(std::string_view line, std::string& error) {
         size_t at = line.find(w[1]) + w[1].size();
         std::string_view text = at < line.size() ? line.substr(at + 1) : std::string_view{};
         return set(w[1], text, error);
+    } else if (w[0] == "list" && w.size() == 2) {
+        return list(w[1], error);
     } else if (w[0] == "show" && w.size() >= 2) {
         for (size_t i = 1; i < w.size(); ++i)
             if (!show(w[i], error)) return false;

@@ -33,8 +33,17 @@ int64_t number_or_fatal(uint8_t* record, const char* message) {
     return n;
 }
 
+// Where the slot of a record number begins. A number below 1, or one whose slot would end past
+// the largest file offset, has no slot: its offset would wrap onto another record's.
+uint64_t slot_offset(int64_t number, uint64_t size) {
+    int64_t end;
+    if (number < 1 || __builtin_mul_overflow(number, (int64_t)size, &end))
+        fatal_text(file_message::kRecordNumberRange);
+    return (uint64_t)end - size;
+}
+
 void seek_slot(FileVariable file, int64_t number, uint64_t size) {
-    os::seek_to(file.fd(), (uint64_t)(number - 1) * size);
+    os::seek_to(file.fd(), slot_offset(number, size));
 }
 
 // Reads one slot at the file position; a short slot at the end is completed with blanks.
@@ -138,9 +147,8 @@ void file_delete(FileVariable file, uint8_t* record) {
 
 void record_lock(FileVariable file, uint8_t* record, bool lock) {
     uint64_t size = slot_size(file.kind(), record);
-    int64_t n = record::record_number(record).raw();
-    if (!os::set_lock(file.fd(), (uint64_t)(n - 1) * size, size, lock))
-        file.set_status(kStatusLocked);
+    uint64_t offset = slot_offset(record::record_number(record).raw(), size);
+    if (!os::set_lock(file.fd(), offset, size, lock)) file.set_status(kStatusLocked);
 }
 
 } // namespace kv

@@ -37,6 +37,10 @@ uint64_t decimal_product(unsigned __int128 product, uint8_t source_places, uint8
     uint64_t value = 0;
     for (unsigned k = 0; k < count && units - (int)k >= 0; ++k)
         value += cells[units - k] * kPow10[k];
+    // A digit left above the assembled ones is part of the result: dropping it would store a
+    // wrong value, so the product has exceeded the target's range.
+    for (int cell = units - (int)count; cell >= 0; --cell)
+        if (cells[cell] != 0) fatal_message(Message::err02);
     if (source_places > 0 && cells[units + 1] >= 5) ++value;
     // Nineteen digits can pass the signed range; such a value is not stored.
     if (value > kMaxMagnitude) fatal_message(Message::err02);

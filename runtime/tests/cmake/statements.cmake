@@ -36,3 +36,10 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/compiler/tests/run-compiled-program)
       ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
   endforeach()
 endif()
+
+# The built-in functions' example in the statement reference is the program compiled above.
+add_test(NAME statement_reference_builtin_example
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/statements/check-reference-example
+                 ${KV_STATEMENT_LIBRARY_DIR}/include/REFERENCE.md
+                 ${CMAKE_CURRENT_SOURCE_DIR}/statements/compiled/builtin_functions.KLV)
+set_tests_properties(statement_reference_builtin_example PROPERTIES LABELS "runtime;programs")

@@ -21,6 +21,8 @@
         FILEIO 3, %1
 %endmacro
 
+        mov rax, [StdInHandle]
+        mov [INPUT_FILE_HANDLE], rax
         TWOLINES NULL_FILE
         TWOLINES LF_FILE
         TWOLINES SEMI_FILE

@@ -12,6 +12,7 @@
         @INSERTNUMBER n_Two, 200, '######9.99'
         @INSERTNUMBER n_Amount, 0, '######9.99'
         @INSERTNUMBER n_Big, 4000000000, '#,###,###,###,###,###,###-'
+        @INSERTNUMBER n_Rate, 2500000000000, '9.999999999999'
         @INSERTNUMBER n_Built, 0
 %include "include/BEGIN.INSTRUCTIONS"
         extern _NUMBERS
@@ -54,7 +55,7 @@
         SHOW n_Ten
         CALC 8, n_Two, 3
         SHOW n_Two
-        CALC 4, n_Big, 4000000000
+        CALC 4, n_Big, n_Rate
         SHOW n_Big
         CALC 16, n_Amount, w_Amount
         SHOW n_Amount

@@ -135,6 +135,9 @@ struct MisuseCase {
     const char* message;
 };
 
+constexpr int64_t kSlotOneAgain8 = (int64_t{1} << 61) + 1;
+constexpr int64_t kSlotOneAgain16 = (int64_t{1} << 60) + 1;
+
 class RecordMisuse : public RecordFiles, public ::testing::WithParamInterface<MisuseCase> {};
 
 TEST_P(RecordMisuse, IsFatal) {
@@ -160,7 +163,24 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"Next", kv::kLfLines, kv::kFileNext, 1, kv::file_message::kNextNotRandom},
         MisuseCase{"Delete", kv::kCsvLines, kv::kFileDelete, 1, kv::file_message::kDeleteNotRandom},
         MisuseCase{"DeleteNumber", kv::kRandomFile, kv::kFileDelete, 0,
-                   kv::file_message::kDeleteNeedsNumber}),
+                   kv::file_message::kDeleteNeedsNumber},
+        // Slots of 8 (random) and 16 (indexed) bytes: these numbers' offsets wrap to slot 1.
+        MisuseCase{"ReadWrapping", kv::kRandomFile, kv::kFileRead, kSlotOneAgain8,
+                   kv::file_message::kRecordNumberRange},
+        MisuseCase{"WriteWrapping", kv::kRandomFile, kv::kFileWrite, kSlotOneAgain8,
+                   kv::file_message::kRecordNumberRange},
+        MisuseCase{"DeleteWrapping", kv::kIndexedFile, kv::kFileDelete, kSlotOneAgain16,
+                   kv::file_message::kRecordNumberRange},
+        MisuseCase{"StartWrapping", kv::kRandomFile, kv::kFileStart, kSlotOneAgain8,
+                   kv::file_message::kRecordNumberRange},
+        MisuseCase{"LockWrapping", kv::kRandomFile, kv::kRecordLock, kSlotOneAgain8,
+                   kv::file_message::kRecordNumberRange},
+        MisuseCase{"ReadLargest", kv::kRandomFile, kv::kFileRead, INT64_MAX,
+                   kv::file_message::kRecordNumberRange},
+        MisuseCase{"WriteNegative", kv::kIndexedFile, kv::kFileWrite, -1,
+                   kv::file_message::kRecordNumberRange},
+        MisuseCase{"StartNegative", kv::kRandomFile, kv::kFileStart, INT64_MIN,
+                   kv::file_message::kRecordNumberRange}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFiles, ARecordWiderThanTheRecordBufferIsFatal) {

@@ -70,10 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{kMul, -225, "######9.99-", -15000, "###9.9999-", 338},
         ArithmeticCase{kMul, 12, "999", 12, "literal", 144},
         ArithmeticCase{kMul, 333, "9.99", 333, "9.99", 1109},
-        // Products beyond 64 bits are formed in decimal digits: the low-order digits stay.
-        ArithmeticCase{kMul, 4000000000, kLiteralPicture, 4000000000, "literal",
-                       6000000000000000000},
-        ArithmeticCase{kMul, 4000000001, "9999999999", 4000000001, "literal", 8000000001},
+        // Products beyond 64 bits are formed in decimal digits and kept when their result at
+        // the target's scale fits (a digit that does not fit is the overflow report).
+        ArithmeticCase{kMul, 4000000000, kLiteralPicture, 2500000000000, "9.999999999999",
+                       10000000000},
+        ArithmeticCase{kMul, INT64_MAX, kLiteralPicture, 1000000000000000000,
+                       "9.999999999999999999", INT64_MAX},
+        // -(2^63 - 1) x -0.5 = 4611686018427387903.5, half up.
+        ArithmeticCase{kMul, -INT64_MAX, kLiteralPicture, -500000000000000000,
+                       "9.999999999999999999-", 4611686018427387904},
         // A scale product beyond 63 bits also takes the decimal method, at the target's scale.
         ArithmeticCase{kMul, 150000000000, "#########9.9999999999", 2000000000, "#9.999999999",
                        300000000000},
@@ -127,11 +132,11 @@ TEST(Arithmetic, ATermNamingTheTargetSeesItsStoredValue) {
 
 TEST(Arithmetic, DecimalMultiplicationLeavesNoStateBehind) {
     TestItem target = TestItem::literal(4000000000);
-    TestItem source = TestItem::literal(4000000000);
+    TestItem source = TestItem::number(2500000000000, "9.999999999999");
     for (int i = 0; i < 2; ++i) {
         target.item().set_raw(4000000000);
         kv::number_operation(kv::kMultiply, target.value(), {source.value(), 0, 0});
-        EXPECT_EQ(target.raw(), 6000000000000000000);
+        EXPECT_EQ(target.raw(), 10000000000);
     }
 }
 

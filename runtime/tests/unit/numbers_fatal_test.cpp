@@ -64,6 +64,25 @@ INSTANTIATE_TEST_SUITE_P(
                             TestItem::number(1, "9.99"));
                   },
                   Message::err02},
+        // The decimal product's digits above the target's 64-bit range are not dropped.
+        FatalCase{"DecimalProductWithAHighDigit",
+                  [] {
+                      apply(kv::kMultiply, TestItem::number(5000000000000000000, kLiteralPicture),
+                            TestItem::literal(3));
+                  },
+                  Message::err02},
+        FatalCase{"DecimalProductSquaringFourBillion",
+                  [] {
+                      apply(kv::kMultiply, TestItem::number(4000000000, kLiteralPicture),
+                            TestItem::literal(4000000000));
+                  },
+                  Message::err02},
+        FatalCase{"DecimalProductPastTheTargetsDigits",
+                  [] {
+                      apply(kv::kMultiply, TestItem::number(4000000001, "9999999999"),
+                            TestItem::literal(4000000001));
+                  },
+                  Message::err02},
         FatalCase{"DecimalProductPastTheRange",
                   [] {
                       apply(kv::kMultiply, TestItem::number(9999999999, kLiteralPicture),

@@ -3,7 +3,6 @@
 // and changes nothing.
 #include "engine.h"
 #include "items.h"
-#include "port.h"
 #include "routines.h"
 
 #include "globals.h"
@@ -120,20 +119,23 @@ TEST_F(RoundTrip, EveryTextFieldReadsBackOrIsRefused) {
                 write_with(c_B01, B01_Table, field, random_text(random, field.width()));
             }
         }
-        // The journal has no write request yet: its rows go in as its program will put them, with
-        // only the texts that the check lets through.
-        for (int64_t row = 1; row <= 6; ++row) {
-            for (Word field : text_fields(Id::B02_Record)) {
-                std::string text;
-                do
-                    text = random_text(random, field.width());
-                while (!f_TextReadsBack(text));
-                field.set(text);
+        // Journal entries through the journal's write request, posting to an account that is
+        // surely there.
+        for (Word other : text_fields(Id::B01_Record))
+            other.set("A");
+        B01_AcctNo.set(59000);
+        L0_PROCESS(c_B01, c_Write, 0, 0, 0);
+        ASSERT_EQ(return_code(), 0);
+        for (Word field : text_fields(Id::B02_Record)) {
+            for (int i = 0; i < 4; ++i) {
+                for (Word other : text_fields(Id::B02_Record))
+                    other.set("T");
+                B02_DRAcctNo.set(59000);
+                B02_CRAcctNo.set(59000);
+                B02_INVAcctNo.set(0);
+                w_B02_Value.set("12.5");
+                write_with(c_B02, B02_Table, field, random_text(random, field.width()));
             }
-            B02_Company.set(row);
-            B02_Value.set(row * 1000);
-            port::put(B02_Table, row);
-            B02_Table.ubound().set(row);
         }
 
         std::vector<std::string> written[] = {row_images(A01_Table), row_images(B01_Table),

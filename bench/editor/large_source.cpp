@@ -1,11 +1,13 @@
-// Opening a 50,000-line source in Quillpad as a tab does: loading it into an editor (which
-// highlights every line as the text arrives) and building and showing its code tree, offscreen.
+// Quillpad on a 50,000-line source, offscreen: opening it as a tab does (loading it into an
+// editor, which highlights every line as the text arrives, and building and showing its code
+// tree), and a Replace All of its 44,000 occurrences of one name in a shown tab.
 #include "code_tree_view.h"
 #include "editor_tab.h"
 #include "highlighter_file.h"
 #include "source_edit.h"
 #include "source_highlighter.h"
 #include "text_files.h"
+#include "text_search.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr int kLines = 50'000;
+constexpr int kReplacedLines = kLines / 25 * 22; // the statement lines
 
 const QByteArray kHighlighter =
     "<CodeTree>\nPROC\n</CodeTree>\n<StringDelimiter>\nsdSingleQuote\n"
@@ -55,7 +58,7 @@ void BM_OpenLargeSource(benchmark::State& state) {
     QTreeWidget codeView;
     for (auto _ : state) {
         EditorTab tab(4, rules);
-        tab.editor()->setPlainText(*loadSourceText(path));
+        tab.load(*SourceFile::read(path));
         fillCodeView(codeView, path, buildCodeTree(rules.codeTree, tab.editor()->lines()));
         if (tab.editor()->document()->lastBlock().layout()->formats().isEmpty())
             state.SkipWithError("the text was not highlighted");
@@ -63,6 +66,30 @@ void BM_OpenLargeSource(benchmark::State& state) {
     state.counters["lines"] = kLines;
 }
 BENCHMARK(BM_OpenLargeSource)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The time from the button to a window that answers again: the replacing, the highlighting of the
+// changed lines and the repaint.
+void BM_ReplaceAllLargeSource(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString text = SourceFile::read(largeSourcePath(folder))->text();
+    EditorTab tab(4, parseHighlighterFile(kHighlighter).rules);
+    tab.resize(1200, 700);
+    tab.show();
+    SearchOptions options;
+    options.replace = SearchOptions::Replace::All;
+    int replaced = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tab.editor()->setPlainText(text);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        replaced = searchReplace(*tab.editor(), "W_LINE", "W_ROW", options, [] { return true; });
+        QApplication::processEvents();
+    }
+    if (replaced != kReplacedLines) state.SkipWithError("not every occurrence was replaced");
+    state.counters["replaced"] = replaced;
+}
+BENCHMARK(BM_ReplaceAllLargeSource)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,0 +1,96 @@
+#include "calculator.h"
+
+#include "key_filter.h"
+#include "key_preview.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kZero = QStringLiteral("0.00");
+
+double operand(const QString& text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+CalculatorStrip::CalculatorStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Calc"));
+    calc1 = new QLineEdit(kZero, this);
+    calc1->setObjectName(QStringLiteral("calc1"));
+    calc1->setGeometry(0, 0, 70, 25);
+    calcWhat = new QPushButton(QStringLiteral("+"), this);
+    calcWhat->setObjectName(QStringLiteral("calcWhat"));
+    calcWhat->setGeometry(74, 0, 25, 25);
+    calc2 = new QLineEdit(kZero, this);
+    calc2->setObjectName(QStringLiteral("calc2"));
+    calc2->setGeometry(103, 0, 70, 25);
+    result = new QPushButton(kZero, this);
+    result->setObjectName(QStringLiteral("result"));
+    result->setGeometry(177, 0, 90, 25);
+    resize(267, 25);
+    NumericKeyFilter::install(calc1);
+    NumericKeyFilter::install(calc2);
+    calc2->installEventFilter(this);
+}
+
+QString CalculatorStrip::calculate(const QString& a, QChar op, const QString& b) {
+    const double x = operand(a);
+    const double y = operand(b);
+    double value = 0;
+    switch (op.unicode()) {
+    case '+':
+        value = x + y;
+        break;
+    case '-':
+        value = x - y;
+        break;
+    case '*':
+        value = x * y;
+        break;
+    case '/':
+        if (y <= 0) return kZero;
+        value = x / y;
+        break;
+    default:
+        return kZero;
+    }
+    return QString::number(value, 'g', 15);
+}
+
+void CalculatorStrip::DOCALC() {
+    result->setText(calculate(calc1->text(), calcWhat->text().front(), calc2->text()));
+}
+
+void CalculatorStrip::setOperator(QChar op) {
+    calcWhat->setText(op);
+    DOCALC();
+    calc2->setFocus();
+}
+
+void CalculatorStrip::chain() {
+    calc1->setText(result->text());
+    calc2->setText(kZero);
+    result->setText(kZero);
+    calc2->setFocus();
+}
+
+bool CalculatorStrip::windowKeyReleased(const QKeyEvent& event) {
+    if (const QChar op = KeyPreview::keypadOperator(event); !op.isNull()) {
+        setOperator(op);
+        return true;
+    }
+    if (event.key() == Qt::Key_F1) chain();
+    return false;
+}
+
+bool CalculatorStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == calc2 && event->type() == QEvent::KeyRelease) DOCALC();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,25 @@
+// Every message of the desktop: a modal dialog of the confirmation kind with its top-left corner
+// at a fixed screen position, so each message stands where the bookkeeper expects it and tests
+// find it as the active modal widget.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+namespace Messages {
+
+enum class Answer { Yes, No, Cancel };
+
+// A notice with one OK button.
+void notice(const QString& text, QPoint at);
+
+// Yes, No and Cancel; closing the dialog or Escape answers Cancel.
+Answer question(const QString& text, QPoint at);
+
+// Yes and No; closing the dialog or Escape answers No.
+Answer yesNo(const QString& text, QPoint at);
+
+// A failure the platform reports, such as a file that cannot be read.
+void platformError(const QString& text);
+
+} // namespace Messages

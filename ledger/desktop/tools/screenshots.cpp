@@ -1,0 +1,82 @@
+// Starts Tallybook's windows on the books in the working folder and saves pictures of the whole
+// screen: the main window, its commit question, the account search and the report display of the
+// chart of accounts.
+//   tallybook-screenshots YEAR OUTPUT_FOLDER
+#include "account_search.h"
+#include "chart_print.h"
+#include "main_window.h"
+#include "print_sequence.h"
+#include "unit0.h"
+#include "windows.h"
+
+#include "start.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString g_output;
+bool g_failed = false;
+
+void save(const QString& name) {
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QString path = QDir(g_output).filePath(name);
+    if (screen.isNull() || !screen.save(path, "PNG")) {
+        std::fprintf(stderr, "tallybook-screenshots: cannot save %s\n", qPrintable(path));
+        g_failed = true;
+    }
+}
+
+// Saves the screen once the modal window now opening has been drawn, then closes it.
+void saveModal(const QString& name) {
+    QTimer::singleShot(1000, [name] {
+        save(name);
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    kv_init(argc, argv);
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tallybook-screenshots YEAR OUTPUT_FOLDER\n");
+        return 2;
+    }
+    g_output = QString::fromLocal8Bit(argv[2]);
+    if (const std::optional<int> stop = unit0::L0_Initialisation(
+            {QStringLiteral("tallybook"), QString::fromLocal8Bit(argv[1])}))
+        return *stop ? *stop : 1;
+    createWindows();
+    Tmen1* main = windows().men1;
+    main->show();
+
+    QTimer::singleShot(1000, [main] {
+        save(QStringLiteral("main-window.png"));
+        // Closing the question answers Cancel: nothing is committed.
+        saveModal(QStringLiteral("commit-question.png"));
+        main->bCommit->click();
+        main->ValidCompanyNo(1);
+
+        QLineEdit field(QStringLiteral("0"));
+        saveModal(QStringLiteral("account-search.png"));
+        TSch1::ask(4, &field, nullptr);
+
+        unit0::engine::n_StartAcctNo.set(0);
+        unit0::engine::n_EndAcctNo.set(99999);
+        unit0::L0_Call(unit0::c_B01, unit0::c_Print, 0, 0, 0);
+        saveModal(QStringLiteral("report-display.png"));
+        PrintSequence::showReport(windows().Coa2, QStringLiteral("B01_"));
+        QApplication::exit(g_failed ? 1 : 0);
+    });
+    return app.exec();
+}

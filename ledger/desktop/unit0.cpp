@@ -1,0 +1,145 @@
+#include "unit0.h"
+
+#include "message_service.h"
+
+#include "globals.h"
+
+namespace unit0 {
+
+namespace {
+
+constexpr int64_t kFirstYear = 1000;
+constexpr int64_t kLastYear = 9999;
+constexpr QPoint kLoadMessagePosition{150, 150};
+
+// The year typed as the first argument; 0 when there is none or it is not wholly a number.
+int64_t yearArgument(const QStringList& arguments) {
+    if (arguments.size() < 2) return 0;
+    bool ok = false;
+    const int64_t year = arguments[1].toLongLong(&ok);
+    return ok ? year : 0;
+}
+
+} // namespace
+
+QString fieldText(ledger::Word word) {
+    const std::string_view text = word.text();
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+void setFieldText(ledger::Word word, const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    word.set(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+void L0_Call(int64_t TableNo, int64_t Request, int64_t RecNo, int64_t AcctNo, int64_t Accts) {
+    L0_PROCESS(TableNo, Request, RecNo, AcctNo, Accts);
+}
+
+int64_t returnCode() {
+    return kv::return_code().raw();
+}
+
+int64_t ACCT_SPINNER(int64_t AcctNo, int64_t Direction) {
+    L0_findAcct(AcctNo, l1_False);
+    const int64_t found = returnCode();
+    if (found == kNoSuchRow) return 0;
+    if (found == kPassed) {
+        if (Direction == 1) return engine::B01_AcctNo.get();
+        L0_Call(c_B01, c_PreviousNext, Direction, 0, b01_AllAccts);
+    } else {
+        L0_Call(c_B01, c_PreviousNext, Direction, 0, l1_False);
+    }
+    return returnCode() == kNoSuchRow ? 0 : engine::B01_AcctNo.get();
+}
+
+QString L0_getDate(const QString& dd, const QString& mm, const QString& ccyy) {
+    auto twoDigits = [](const QString& part) {
+        return part.size() == 1 ? QStringLiteral("0") + part : part;
+    };
+    return ccyy + QLatin1Char('/') + twoDigits(mm) + QLatin1Char('/') + twoDigits(dd);
+}
+
+int64_t financialYearOfDate(const QString& dateText) {
+    const int64_t year = dateText.left(4).toLongLong();
+    const int month = dateText.mid(5, 2).toInt();
+    return month > 6 ? year + 1 : year;
+}
+
+std::optional<int> L0_Initialisation(const QStringList& arguments) {
+    nFinancialYear = yearArgument(arguments);
+    if (nFinancialYear == 0) {
+        L0_Call(c_B99, c_B99_GetDate, 0, 0, 0);
+        nFinancialYear = financialYearOfDate(fieldText(engine::w_Date));
+    }
+    // Only a year of four digits names the same data files in the desktop and the engine.
+    if (nFinancialYear < kFirstYear || nFinancialYear > kLastYear) {
+        Messages::notice(QStringLiteral("Financial Year must be from 1000 to 9999"),
+                         kLoadMessagePosition);
+        return 1;
+    }
+    aFinancialYear = QString::number(nFinancialYear);
+
+    L0_Call(c_Initial, ledger::c_Load, nFinancialYear, 0, 0);
+    switch (returnCode()) {
+    case 0:
+        a01_recNo = a01_system_recno = engine::A01_Record_NO.get();
+        return std::nullopt;
+    case kLoadParametersFull:
+        Messages::notice(QStringLiteral("A01 System parameter file has exceeded its bounds"),
+                         kLoadMessagePosition);
+        return 0;
+    case kLoadAccountsFull:
+        Messages::notice(QStringLiteral("B01 Chart of Account file has exceeded its bounds"),
+                         kLoadMessagePosition);
+        return 0;
+    case kLoadJournalFull:
+        Messages::notice(QStringLiteral("B02 General Journal file has exceeded its bounds"),
+                         kLoadMessagePosition);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+bool roomToAdd(int64_t TableNo) {
+    // The last row of each data table is the engine's scratch row, never a row in use.
+    switch (TableNo) {
+    case c_A01:
+        return engine::A01_Table_UBOUND.get() < 98;
+    case c_B01:
+        return engine::B01_Table_UBOUND.get() < 1023;
+    case c_B02:
+        return engine::B02_Table_UBOUND.get() < 4095;
+    default:
+        return true;
+    }
+}
+
+QString tableFullText(int64_t TableNo) {
+    switch (TableNo) {
+    case c_A01:
+        return QStringLiteral("A01 System parameter table is full");
+    case c_B01:
+        return QStringLiteral("B01 Chart of Account table is full");
+    default:
+        return QStringLiteral("B02 General Journal table is full");
+    }
+}
+
+QString refusedFieldText() {
+    QString field = refusedFieldName();
+    if (field.isEmpty()) field = QStringLiteral("A text field");
+    return field + QStringLiteral(" cannot be stored as typed: a text may not begin with , or \" "
+                                  "nor hold a control character");
+}
+
+QString refusedFieldName() {
+    ledger::NamedItem field;
+    if (!ledger::find_item("w_RefusedField", field) || field.kind != ledger::Kind::Word) return {};
+    const uint64_t width = kv::Item(field.value).length();
+    return QString::fromLatin1(reinterpret_cast<const char*>(field.value), qsizetype(width))
+        .trimmed();
+}
+
+} // namespace unit0

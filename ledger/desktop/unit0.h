@@ -1,0 +1,109 @@
+// The desktop's one way into the ledger engine: the call codes, the engine call, the state that
+// several windows share, the start-up steps and the account spinner. Windows read and write the
+// engine's record fields in place through `unit0::engine`, right after their own call.
+#pragma once
+
+#include "engine.h"
+#include "items.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdint.h>
+
+namespace unit0 {
+
+namespace engine = ledger::items;
+
+// Table numbers.
+using ledger::c_A01;
+using ledger::c_B01;
+using ledger::c_B02;
+using ledger::c_B03;
+using ledger::c_B04;
+using ledger::c_B07;
+using ledger::c_B99;
+using ledger::c_C01;
+using ledger::c_C02;
+using ledger::c_Initial;
+
+// Requests.
+using ledger::c_B99_GetDate;
+using ledger::c_B99_ValidDate;
+using ledger::c_Commit;
+using ledger::c_Delete;
+using ledger::c_Enquire;
+using ledger::c_EOY;
+using ledger::c_PreviousNext;
+using ledger::c_Print;
+using ledger::c_Read;
+using ledger::c_Start;
+using ledger::c_Write;
+
+// The all-accounts switch of account walks.
+constexpr int64_t l1_False = 0;
+constexpr int64_t l1_True = 1;
+
+// Result codes the desktop turns into messages of its own.
+constexpr int64_t kLoadParametersFull = 1;
+constexpr int64_t kLoadAccountsFull = 2;
+constexpr int64_t kLoadJournalFull = 3;
+constexpr int64_t kNoSuchRow = 10;
+constexpr int64_t kPassed = 23;
+constexpr int64_t kFieldWouldNotReadBack = 60;
+
+// The account search's request: which field asked, and the number typed in it.
+struct Search {
+    int64_t ID = 0;
+    int64_t Acct = 0;
+};
+
+// State shared by the windows; one thread, so no locking.
+inline QString aFinancialYear;
+inline int64_t nFinancialYear = 0;
+inline QString Str; // the report file the display window shows
+inline int64_t a01_system_recno = 0;
+inline int64_t a01_recNo = 0;
+inline int64_t b01_recNo = 0;
+inline int64_t b02_recNo = 0;
+inline bool newRecord = true;
+inline int64_t b01_AllAccts = 0;
+inline Search S;
+
+// Engine words cross as their bytes, one character each, all of the word's width.
+QString fieldText(ledger::Word word);
+// Left-aligned, padded with blanks to the word's width, cut after it.
+void setFieldText(ledger::Word word, const QString& text);
+
+// Every engine request of the desktop goes through here; callers read returnCode() after it.
+void L0_Call(int64_t TableNo, int64_t Request, int64_t RecNo, int64_t AcctNo, int64_t Accts);
+int64_t returnCode();
+
+// The account after (Direction 1) or before (-1) AcctNo in the current company; 0 when none.
+// The account answered stays loaded in the engine's account record.
+int64_t ACCT_SPINNER(int64_t AcctNo, int64_t Direction);
+
+// The engine's date text "yyyy/mm/dd" from the day, month and year typed.
+QString L0_getDate(const QString& dd, const QString& mm, const QString& ccyy);
+
+// The financial year a date text "yyyy/mm/dd" falls in: July to June, named by the year it ends.
+int64_t financialYearOfDate(const QString& dateText);
+
+// Reads the year from the command-line arguments (the program's own name first), or today's date
+// when there is none, and loads that year. Answers nothing when start-up goes on, or the exit
+// status the program ends with after the load could not be done (its message already shown).
+std::optional<int> L0_Initialisation(const QStringList& arguments);
+
+// Whether the data table of TableNo (c_A01, c_B01, c_B02) has room for one more row; the engine
+// ends the whole process, losing what is not committed, when an add finds its table full. A
+// window checks before every add and shows tableFullText instead.
+bool roomToAdd(int64_t TableNo);
+QString tableFullText(int64_t TableNo);
+
+// The engine field that a write refused with kFieldWouldNotReadBack names; empty when the engine
+// names none. refusedFieldText is the message a window shows for that refusal.
+QString refusedFieldName();
+QString refusedFieldText();
+
+} // namespace unit0
