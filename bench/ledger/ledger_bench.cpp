@@ -1,6 +1,6 @@
 // Load and commit of a year whose tables are full (98 parameter rows, 1023 accounts, 4095
-// journal entries), the prints over them, posting a year's entries one by one and the trial
-// balance of a full year.
+// journal entries), the prints over them, posting a year's entries one by one, the trial
+// balance of a full year and the financial statements.
 #include "engine.h"
 #include "items.h"
 
@@ -235,6 +235,95 @@ void BM_TrialBalanceFullYear(benchmark::State& state) {
         L0_PROCESS(ledger::c_B03, ledger::c_Print, 0, 0, 0);
 }
 BENCHMARK(BM_TrialBalanceFullYear)->Unit(benchmark::kMillisecond);
+
+// The financial statements (table 5) of a full year: company 1 with a chart of 1,000 accounts
+// laid out as the statements print them and 4,000 entries spread over the year and the
+// balance-line accounts.
+constexpr int kStatementAccounts = 1000;
+constexpr int kStatementEntries = 4000;
+constexpr int kGroupSize = 25; // a total and a clearing row close every group of accounts
+
+int statement_account(int i) {
+    return 10010 + i * 50;
+}
+
+// Account i's kind and flags: balance lines at level 1, a total of level 1 and its clearing row
+// at the end of each group, the profit account, the balance row and the "PL" row.
+struct StatementRow {
+    const char* kind;
+    int flag3;
+    int flag4;
+};
+StatementRow statement_row(int i) {
+    if (i == kStatementAccounts - 1) return {"PL", 3, 2};
+    if (statement_account(i) == 39960) return {"BA", 3, 2};
+    if (statement_account(i) == 39010) return {"PA", 1, 1};
+    if (i % kGroupSize == kGroupSize - 2) return {"T ", 2, 1};
+    if (i % kGroupSize == kGroupSize - 1) return {"C ", 1, 1};
+    return {"A ", 1, 1};
+}
+
+bool is_balance_line(int i) {
+    return statement_row(i).kind[0] == 'A';
+}
+
+void write_statement_books() {
+    enter_books(1, 0, 0);
+    std::ofstream accounts("B01_2025.CSV");
+    char line[200], date[24];
+    for (int i = 0; i < kStatementAccounts; ++i) {
+        StatementRow r = statement_row(i);
+        int acct = statement_account(i);
+        const char* side = acct < 20000 || acct >= 50000 ? "DR" : "CR";
+        std::snprintf(line, sizeof line,
+                      "01,%05d,\"Account %-22d\",\"%s\",2,%d,%d,\"%s\",00000,000,0000.0000,0\n",
+                      acct, i, r.kind, r.flag3, r.flag4, side);
+        accounts << line;
+    }
+    std::vector<std::string> lines;
+    for (int n = 1; n <= kStatementEntries; ++n) {
+        int debit = n % kStatementAccounts, credit = (n * 7 + 3) % kStatementAccounts;
+        while (!is_balance_line(debit))
+            debit = (debit + 1) % kStatementAccounts;
+        while (!is_balance_line(credit) || credit == debit)
+            credit = (credit + 1) % kStatementAccounts;
+        year_date((int)((int64_t)n * 7919 % 365), date, sizeof date);
+        std::snprintf(line, sizeof line,
+                      "01,\"%s\",\"%02d:%02d:00\",%05d,%05d,00000,00000,\"Entry %-24d\","
+                      "%10.2f,000000,\"R%-9d\",000,00000,000,000,    .00,    .00,    .0000,"
+                      "\"          \"\n",
+                      date, n / 60 % 24, n % 60, statement_account(debit),
+                      statement_account(credit), n, n + n % 100 / 100.0, n);
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::ofstream journal("B02_2025.CSV");
+    for (const std::string& l : lines)
+        journal << l;
+}
+
+void load_statement_books() {
+    write_statement_books();
+    L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
+    L0_findCompany(1);
+    ledger::items::w_Date.set("2025/06/30");
+}
+
+// Each run after the first also replaces the transfer of the run before.
+void BM_ProfitAndLossFullYear(benchmark::State& state) {
+    load_statement_books();
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_B04, ledger::c_Print, 1, 0, 0);
+}
+BENCHMARK(BM_ProfitAndLossFullYear)->Unit(benchmark::kMillisecond);
+
+void BM_BalanceSheetFullYear(benchmark::State& state) {
+    load_statement_books();
+    L0_PROCESS(ledger::c_B04, ledger::c_Print, 1, 0, 0);
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_B04, ledger::c_Print, 3, 1, 0);
+}
+BENCHMARK(BM_BalanceSheetFullYear)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -32,8 +32,8 @@ void stop_table_overflow(std::string_view table_name) {
 namespace {
 
 void run_program() {
-    // Tables 5, 7, 11 and 12 have no program yet; until each has one, a request for it must not
-    // read as done.
+    // Tables 7 and 12 have no program yet; until each has one, a request for it must not read as
+    // done.
     switch (x_TableNo.get()) {
     case c_A01:
         A01_Process();
@@ -49,6 +49,12 @@ void run_program() {
         break;
     case c_B99:
         X_Process();
+        break;
+    case c_B04:
+        B04_Process();
+        break;
+    case c_C01:
+        C01_Process();
         break;
     default:
         set_error_code(kNotServed);

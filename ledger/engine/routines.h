@@ -40,6 +40,8 @@ void B02_Process();
 // switch the desktop's last journal write left in x_AcctNo.
 void B02_PostEntry();
 void B03_Process();
+void B04_Process();
+void C01_Process();
 void X_Process();
 
 // Shared routines; the boolean ones also answer 1 or 0 in RETURN_CODE.
