@@ -152,6 +152,7 @@ TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Jo
     ListView->setColumnWidth(1, 90);
     ListView->setColumnWidth(2, 250);
     ListView->setColumnWidth(3, 100);
+    ListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ListView, &QTreeWidget::itemClicked, this, &TJrn1::listClicked);
