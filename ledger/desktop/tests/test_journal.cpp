@@ -45,16 +45,23 @@ QString dividendRow() {
     return row.replace(",000,00000,000,000,", ",005,10000,001,500,");
 }
 
-// Harbour's books with a journal of its own: company 1's two entries, one whose debit account has
-// gone from the chart, and company 2's dividend.
+// An entry with the fields the window does not carry: the unit price and the second reference.
+QString withShareFields(QString row) {
+    return row.replace(",    .0000,\"          \"", ",  12.5000,\"SREF1     \"");
+}
+
+// Harbour's books with a journal of its own: company 1's two entries (carrying the fields the
+// window does not show, which a new entry must not take over from them), one whose debit account
+// has gone from the chart, and company 2's dividend.
 void writeJournalBooks(const Books& books) {
     writeHarbourBooks(books);
-    books.write(
-        "B02_2025.CSV",
-        {journalRow(1, "2024/07/03", "09:15:00", 52000, 10000, "Stock from Coastal", "550.00"),
-         journalRow(1, "2024/08/12", "14:02:10", 10000, 41000, "Cash sale", "1234.50"),
-         journalRow(1, "2024/09/01", "08:00:00", 60000, 10000, "Old entry", "10.00"),
-         dividendRow()});
+    books.write("B02_2025.CSV",
+                {withShareFields(journalRow(1, "2024/07/03", "09:15:00", 52000, 10000,
+                                            "Stock from Coastal", "550.00")),
+                 withShareFields(
+                     journalRow(1, "2024/08/12", "14:02:10", 10000, 41000, "Cash sale", "1234.50")),
+                 journalRow(1, "2024/09/01", "08:00:00", 60000, 10000, "Old entry", "10.00"),
+                 dividendRow()});
 }
 
 // The file's bytes against the expected file of that name. A missing expected file fails; with
@@ -507,7 +514,7 @@ void JournalTest::type_spinner_and_dividends_tab() {
 }
 
 // A stored entry loaded from the list and saved again: no GST question, the row rewritten in
-// place with the fields the window does not carry kept.
+// place with the fields the window does not carry kept and the control account filled.
 void JournalTest::rewrite() {
     open(1);
     clickRow(jrn()->ListView, 1);
@@ -522,6 +529,8 @@ void JournalTest::rewrite() {
     QCOMPARE(loaded.join('|'), "12|08|2024|14:02:10|10000|41000|" +
                                    QString("Cash sale").leftJustified(30) +
                                    "|   1234.50|0|R1        |    .00");
+    // Debtors - Smith has a control account, which the engine writes beside it.
+    type(jrn()->dracctno, "11000");
     type(jrn()->description, "Cash sale, market day");
     type(jrn()->value, "1300");
     // The list fill and the search load other rows between the load and the save.
