@@ -106,11 +106,16 @@ QString tableFullText(int64_t TableNo);
 // names none. refusedFieldText is the message a window shows for that refusal.
 QString refusedFieldName();
 QString refusedFieldText();
+// The same message for the engine field fieldName, which a window refuses before any request.
+QString refusedFieldText(const QString& fieldName);
+
+// Whether text, stored in the text field `field` (padded or cut to its width), reads back from
+// the data file: the engine's own check, so that a window refuses what a write would refuse.
+bool textReadsBack(ledger::Word field, const QString& text);
 
 // Whether a text typed for a text field would read back from the data file, by the engine's own
-// rule; a window asks before any engine call and shows refusedTextMessage, naming the field by
-// its caption, at `at` when it would not. Answers whether the text may be stored.
+// rule; a window asks before any engine call and shows refusedFieldText, naming the field by its
+// caption, at `at` when it would not. Answers whether the text may be stored.
 bool textStorable(const QString& caption, const QString& text, QPoint at);
-QString refusedTextMessage(const QString& field);
 
 } // namespace unit0
