@@ -80,8 +80,9 @@ int64_t B021_f_Valid_Record() {
     if (!f_AcctExists(B02_DRAcctNo.get())) return kNoDebitAccount;
     if (!f_AcctExists(B02_CRAcctNo.get())) return kNoCreditAccount;
     if (B02_INVAcctNo.get() > 0 && !f_AcctExists(B02_INVAcctNo.get())) return kNoInvestmentAccount;
-    // A value below 0 has no sign in the data file and would load back as a positive one.
-    if (B02_Value.get() <= 0) return kNoValue;
+    // A value below 0 has no sign in the data file and would load back as a positive one; one
+    // above 9,999,999.99 would lose its leading digits.
+    if (B02_Value.get() <= 0 || B02_Value.get() > kLargestEntry) return kNoValue;
     return kDone;
 }
 

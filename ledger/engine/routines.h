@@ -21,6 +21,9 @@ constexpr int64_t kInvalidDate = 99;
 constexpr int64_t kControlAccount = 99999;
 constexpr int64_t kFirstNonAccount = 59999;
 
+// The most a journal entry's value holds ("######9.99"), in cents.
+constexpr int64_t kLargestEntry = 999'999'999;
+
 int64_t error_code();
 void set_error_code(int64_t code);
 void set_return_code(int64_t code);
