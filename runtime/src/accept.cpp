@@ -1,5 +1,7 @@
 #include "accept.h"
 
+#include "display.h"
+#include "files/file_blocks.h"
 #include "globals.h"
 #include "keys.h"
 #include "numbers.h"
@@ -13,6 +15,13 @@ constexpr uint64_t kWorkWordSize = 128;
 constexpr uint8_t kLineFeed = 10;
 constexpr uint8_t kEsc = 27;
 
+// Standard input may be a file read ahead by the file library, and a reader may wait for what
+// was displayed before it answers.
+void before_input() {
+    flush_display();
+    file_blocks::settle(0);
+}
+
 void set_return_code(int code) {
     return_code().set_raw(code);
 }
@@ -21,6 +30,7 @@ void set_return_code(int code) {
 // from a pipe. The line goes into the work word; what does not fit there is dropped. End of
 // input ends the line.
 uint64_t read_line_into_work_word() {
+    before_input();
     fill_bytes(w_Temp, ' ', kWorkWordSize);
     uint64_t n = 0;
     uint8_t byte;
@@ -58,6 +68,7 @@ int accept_line(const Operand& target) {
 }
 
 int accept_at_process(uint8_t* field, uint64_t length) {
+    before_input();
     uint64_t position = 0;
     for (;;) {
         uint8_t keys[kKeyReadSize];

@@ -1,7 +1,9 @@
 #include "child_programs.h"
 
 #include "child_report.h"
+#include "display.h"
 #include "fatal.h"
+#include "files/file_blocks.h"
 #include "globals.h"
 #include "os/syscalls.h"
 
@@ -74,7 +76,11 @@ void prepare(const Operand& command, ChildStart& start) {
     sys::exit_group((int)(r & 0xff));
 }
 
+// A child shares standard output and the descriptors' positions: it finds everything written
+// so far, and every inherited file where the program stopped reading.
 long fork_or_fail() {
+    flush_display();
+    file_blocks::settle_all();
     long pid = sys::fork();
     if (pid < 0) fatal_system_error(pid);
     return pid;
@@ -109,6 +115,7 @@ uint64_t start_batch(const Operand& command) {
         exec_child(start);
     }
     sys::close(pipe[1]);
+    file_blocks::mark_private_pipe(pipe[0]);
     Item(CHILD_PID).set_raw(pid);
     return (uint64_t)pipe[0];
 }

@@ -4,17 +4,58 @@
 #include "globals.h"
 #include "numbers.h"
 #include "os/syscalls.h"
+#include "os/termios.h"
 #include "screen.h"
 
 namespace kv {
 namespace {
 
-// Every display reaches standard output here, as it goes. Output that cannot be written would
-// be lost while the program went on to succeed, so a failed write is the fatal report (whose
-// own write to the same output may fail too, and then the exit status alone tells).
-void write_out(const uint8_t* bytes, uint64_t n) {
+constexpr uint64_t kCollectedSize = 16384;
+
+// How standard output takes displays, found at the first one.
+enum class Output : uint8_t { kUnknown, kAtOnce, kFirstWrite, kCollected };
+
+// A hosted runtime (Tallybook, the tests) ends without the program's end, where collected
+// output is written: there every display is written at once.
+#ifdef KV_STATIC
+constexpr bool kCollects = true;
+#else
+constexpr bool kCollects = false;
+#endif
+
+Output g_output = Output::kUnknown;
+uint8_t g_collected[kCollectedSize];
+uint64_t g_collected_count = 0;
+
+// Output that cannot be written would be lost while the program went on to succeed, so a
+// failed write is the fatal report (whose own write to the same output may fail too, and then
+// the exit status alone tells).
+void write_now(const uint8_t* bytes, uint64_t n) {
     long result = sys::write_all(1, bytes, n);
     if (result < 0) fatal_system_error(result);
+}
+
+// A terminal sees every display as it comes. Elsewhere the first display is written at once,
+// so that an output that takes nothing ends the program before it does any more work; later
+// ones are collected.
+void write_out(const uint8_t* bytes, uint64_t n) {
+    if (g_output == Output::kUnknown) {
+        sys::Termios modes;
+        bool terminal = sys::tcgets(1, &modes) == 0;
+        g_output = terminal || !kCollects ? Output::kAtOnce : Output::kFirstWrite;
+    }
+    if (g_output != Output::kCollected) {
+        write_now(bytes, n);
+        if (g_output == Output::kFirstWrite) g_output = Output::kCollected;
+        return;
+    }
+    if (g_collected_count + n > kCollectedSize) flush_display();
+    if (n > kCollectedSize) {
+        write_now(bytes, n);
+        return;
+    }
+    copy_bytes(g_collected + g_collected_count, bytes, n);
+    g_collected_count += n;
 }
 
 // v_Cursor is ESC [ r r ; c c H.
@@ -22,6 +63,18 @@ constexpr uint64_t kCursorRow = 2;
 constexpr uint64_t kCursorColumn = 5;
 
 } // namespace
+
+void flush_display() {
+    uint64_t n = g_collected_count;
+    g_collected_count = 0;
+    if (n) write_now(g_collected, n);
+}
+
+void flush_display_quietly() {
+    uint64_t n = g_collected_count;
+    g_collected_count = 0;
+    if (n) sys::write_all(1, g_collected, n);
+}
 
 void display(const Operand& op) {
     Item item = op.view();

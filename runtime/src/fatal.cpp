@@ -1,5 +1,7 @@
 #include "fatal.h"
 
+#include "display.h"
+#include "files/file_blocks.h"
 #include "layout/bytes.h"
 #include "operand.h"
 #include "os/syscalls.h"
@@ -75,6 +77,9 @@ void out(const void* p, size_t n) {
 
 [[noreturn]] void report_line(const char* prefix, size_t prefix_len, const char* text,
                               size_t width) {
+    // What the program wrote before the report stays written, in its order.
+    file_blocks::settle_all_quietly();
+    flush_display_quietly();
     while (g_hook_count > 0) {
         FatalHook hook = g_hooks[--g_hook_count];
         hook();

@@ -1,5 +1,7 @@
 #include "start.h"
 
+#include "display.h"
+#include "files/file_blocks.h"
 #include "globals.h"
 #include "operand.h"
 #include "os/syscalls.h"
@@ -33,6 +35,8 @@ KV_ENTRY void _getCommandLine() {
 }
 
 KV_ENTRY __attribute__((noreturn)) void _ENDPROGRAM() {
+    kv::file_blocks::settle_all();
+    kv::flush_display();
     kv::sys::exit_group((int)(kv::error_code().raw() & 0xff));
 }
 

@@ -19,6 +19,7 @@ void put(const uint8_t* text, uint64_t count) {
     check_record_buffer_room(g_add_cursor, count, file_message::kLineOverflow);
     copy_bytes(record_buffer_bytes() + g_add_cursor, text, count);
     g_add_cursor += count;
+    note_record_buffer_used(g_add_cursor);
 }
 
 void put_byte(uint8_t byte) {

@@ -28,6 +28,7 @@ uint64_t pack_record(uint8_t* record, uint8_t kind) {
         copy_bytes(buffer + at, text, width);
         at += width;
     });
+    note_record_buffer_used(at);
     return at;
 }
 

@@ -1,5 +1,6 @@
 // `_FILEIO`: one file operation by its code.
 #include "fatal.h"
+#include "files/file_blocks.h"
 #include "files/files.h"
 #include "files/folders.h"
 #include "files/line_reader.h"
@@ -12,23 +13,26 @@ namespace kv {
 
 void file_read(FileVariable file, const Operand& target) {
     uint8_t kind = file.kind();
-    if (kind == kDirectory)
+    if (kind == kDirectory) {
         read_folder(file, target);
-    else if (is_record_kind(kind))
+    } else if (is_record_kind(kind)) {
+        file_blocks::settle(file.fd());
         read_record(file, target.item);
-    else
+    } else {
         read_line(file);
+    }
 }
 
 void file_write(FileVariable file, uint8_t* record) {
     if (is_record_kind(file.kind())) {
+        file_blocks::settle(file.fd());
         write_record(file, record);
         return;
     }
     file.set_status(kStatusDone);
     uint64_t length = record_buffer().length();
     check_record_buffer_room(0, length, file_message::kLineOverflow);
-    os::write_checked(file.fd(), record_buffer_bytes(), length);
+    file_blocks::collect(file.fd(), record_buffer_bytes(), length);
 }
 
 void file_io(int code, const Operand& a, const Operand& b) {

@@ -1,5 +1,6 @@
 // Opening and closing FileVariables.
 #include "fatal.h"
+#include "files/file_blocks.h"
 #include "files/files.h"
 #include "files/folders.h"
 #include "files/os_io.h"
@@ -15,11 +16,14 @@ const char* path_to_open(const Item& path) {
 void file_open(FileVariable file, uint64_t mode) {
     file.set_status(kStatusDone);
     const char* path = path_to_open(file.path_item());
+    // Another descriptor of the same file must find every line written so far.
+    file_blocks::flush_all_writes();
     if (file.kind() == kDirectory) {
         open_folder(file, path);
     } else {
         int flags = (int)(mode & ~(uint64_t)kOpenLock) | os::kOpenCreate;
         file.set_handle((uint64_t)os::open_checked(path, flags, 0666));
+        file_blocks::opened(file.fd());
         if ((mode & kOpenLock) && !os::set_lock(file.fd(), 0, 0, true)) {
             os::close_checked(file.fd());
             file.set_handle(kClosedHandle);
@@ -32,7 +36,10 @@ void file_open(FileVariable file, uint64_t mode) {
 
 void file_close(FileVariable file) {
     file.set_status(kStatusDone);
-    if (file.kind() == kDirectory) close_folder(file);
+    if (file.kind() == kDirectory)
+        close_folder(file);
+    else
+        file_blocks::forget(file.fd());
     os::close_checked(file.fd());
     file.set_handle(kClosedHandle);
 }

@@ -1,5 +1,6 @@
 // Operations on names and folders: they answer in RETURN_CODE (the negative error number on
 // failure) and never end the program.
+#include "files/file_blocks.h"
 #include "files/files.h"
 #include "files/os_io.h"
 #include "files/paths.h"
@@ -18,6 +19,9 @@ template <typename Call> long with_path(const Operand& path, Call call) {
 } // namespace
 
 void files_copy(FileVariable from, FileVariable to) {
+    file_blocks::settle(from.fd());
+    file_blocks::settle(to.fd());
+    file_blocks::flush_all_writes();
     long copied = sys::sendfile(to.fd(), from.fd(), nullptr, (size_t)from.size().raw());
     from.read_length().set_raw(copied);
     if (copied <= 0) return_code().set_raw(copied);

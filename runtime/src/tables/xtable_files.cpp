@@ -5,6 +5,7 @@
 #include "globals.h"
 #include "layout/file.h"
 #include "os/syscalls.h"
+#include "record_buffer.h"
 #include "tables.h"
 #include "tables/xtable_access.h"
 
@@ -153,6 +154,7 @@ long write_entry(int fd, const uint8_t* slot, uint64_t slot_size, bool indexed) 
     if (!indexed)
         return sys::write_all(fd, slot + xtable_slot::kStatus, slot_size - kReservedBytes);
     if (slot_size <= kRecordBufferSize) {
+        note_record_buffer_used(slot_size);
         fill_bytes(w_RecordBuffer, 0, kReservedBytes);
         copy_bytes(w_RecordBuffer + kReservedBytes, slot + kReservedBytes,
                    slot_size - kReservedBytes);

@@ -25,6 +25,7 @@ void text_to_record(uint8_t* record, Destination source) {
     uint64_t count = width < text.length ? width : text.length;
     copy_bytes(record_buffer_bytes(), text.bytes(), count);
     fill_bytes(record_buffer_bytes() + count, ' ', width - count);
+    note_record_buffer_used(width);
     record_buffer().set_length(width);
     record::record_number(record).set_raw(0);
     unpack_record(record, 0);

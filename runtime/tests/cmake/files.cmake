@@ -13,3 +13,9 @@ add_test(NAME files_line_read_system_calls
                  ${CMAKE_CURRENT_SOURCE_DIR}/files/read_csv_lines.asm 100000 3)
 set_tests_properties(files_line_read_system_calls PROPERTIES LABELS "runtime;programs"
   ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
+
+# Read-ahead and collected output at the points where another process can look: a child reading
+# the rest of standard input, a child sharing standard output, a program killed by a signal.
+add_test(NAME files_flush_points COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/files/run-flush-points)
+set_tests_properties(files_flush_points PROPERTIES LABELS "runtime;programs"
+  ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")

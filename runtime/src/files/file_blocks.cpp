@@ -1,0 +1,252 @@
+#include "files/file_blocks.h"
+
+#include "fatal.h"
+#include "files/messages.h"
+#include "files/os_io.h"
+#include "os/syscalls.h"
+#include "display.h"
+#include "record_buffer.h"
+
+namespace kv::file_blocks {
+namespace {
+
+// A compiled program reaches its descriptors only through the runtime, which settles them
+// wherever another could look. A hosted caller (Tallybook, the tests) may use a descriptor
+// itself at any time: there every line is read in place and written at once.
+#ifdef KV_STATIC
+constexpr bool kBuffered = true;
+#else
+constexpr bool kBuffered = false;
+#endif
+
+// Descriptors from this number on are read in place and written at once.
+constexpr int kBufferedHandles = 64;
+constexpr uint64_t kBlockSize = 32768;
+
+enum class Mode : uint8_t { kIdle, kReading, kWriting };
+// How a descriptor may be read: found on its first read.
+enum class Source : uint8_t { kUnknown, kSeekable, kPrivatePipe, kShared };
+
+struct Block {
+    Mode mode;
+    Source source;
+    bool opened_here; // opened by the file library, not handed in by its owner
+    uint32_t start; // reading: the next byte to consume; writing: unused
+    uint32_t end;   // reading: past the last byte read; writing: bytes collected
+    uint8_t bytes[kBlockSize];
+};
+
+Block g_blocks[kBufferedHandles];
+
+Block* block_of(int fd) {
+    return kBuffered && fd >= 0 && fd < kBufferedHandles ? &g_blocks[fd] : nullptr;
+}
+
+Source source_of(int fd) {
+    long position = sys::lseek(fd, 0, os::kSeekCur);
+    if (position >= 0) return Source::kSeekable;
+    if (position != -os::kErrNoSeek) os::checked(position);
+    return Source::kShared;
+}
+
+// Writes the collected bytes; answers 0 or the negative error number.
+long write_collected(int fd, Block& b) {
+    uint64_t count = b.end;
+    b.end = 0;
+    b.mode = Mode::kIdle;
+    return sys::write_all(fd, b.bytes, count);
+}
+
+// Gives bytes read ahead back to a seekable file. A pipe keeps them for its own next reads.
+long give_back(int fd, Block& b) {
+    if (b.source != Source::kSeekable) return 0;
+    long ahead = (long)(b.end - b.start);
+    b.start = b.end = 0;
+    b.mode = Mode::kIdle;
+    return ahead ? sys::lseek(fd, -ahead, os::kSeekCur) : 0;
+}
+
+long settle_block(int fd, Block& b) {
+    if (b.mode == Mode::kWriting) return write_collected(fd, b);
+    if (b.mode == Mode::kReading) return give_back(fd, b);
+    return 0;
+}
+
+// The first `byte` in [from, end), eight bytes at a time while none of them matches.
+const uint8_t* find_byte(const uint8_t* from, const uint8_t* end, uint8_t byte) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    uint64_t pattern = kOnes * byte;
+    while (end - from >= 8) {
+        uint64_t word;
+        __builtin_memcpy(&word, from, 8);
+        uint64_t x = word ^ pattern;
+        if ((x - kOnes) & ~x & kHighs) break;
+        from += 8;
+    }
+    for (; from < end; ++from)
+        if (*from == byte) return from;
+    return nullptr;
+}
+
+void check_room(uint64_t used) {
+    if (used >= kRecordBufferSize) fatal_text(file_message::kLineTooLong);
+}
+
+// One byte per call, so that nothing past the terminator is taken from a shared pipe or a
+// terminal (and from descriptors without a block).
+LineRead read_bytes(int fd, uint8_t terminator) {
+    before_reading();
+    uint8_t* buffer = record_buffer_bytes();
+    uint64_t used = 0;
+    for (;;) {
+        check_room(used);
+        long got = os::checked(sys::read(fd, buffer + used, 1));
+        if (got == 0) return {used, used, false};
+        if (buffer[used] == terminator) return {used, used + 1, true};
+        ++used;
+    }
+}
+
+// Reads a seekable file in place: a block at a time, then positioned just past the terminator.
+// Blocks start small, since what is read past the terminator is blanked again, and grow for
+// long lines.
+LineRead read_blocks(int fd, uint64_t position, uint8_t terminator) {
+    constexpr uint64_t kFirstBlock = 256;
+    constexpr uint64_t kLargestBlock = 65536;
+    before_reading();
+    uint8_t* buffer = record_buffer_bytes();
+    uint64_t used = 0;
+    for (uint64_t block = kFirstBlock;; block = block < kLargestBlock ? 2 * block : block) {
+        check_room(used);
+        uint64_t want = kRecordBufferSize - used < block ? kRecordBufferSize - used : block;
+        long got = os::checked(sys::read(fd, buffer + used, want));
+        if (got == 0) return {used, used, false};
+        uint8_t* end = buffer + used + got;
+        const uint8_t* hit = find_byte(buffer + used, end, terminator);
+        if (!hit) {
+            used += (uint64_t)got;
+            continue;
+        }
+        uint64_t length = (uint64_t)(hit - buffer);
+        // Bytes read past the terminator belong to later lines: give them back to the file
+        // and leave blanks in their place, as if they had never been read.
+        if (hit + 1 < end) {
+            fill_bytes(buffer + length + 1, ' ', (uint64_t)(end - hit - 1));
+            os::seek_to(fd, position + length + 1);
+        }
+        return {length, length + 1, true};
+    }
+}
+
+LineRead read_in_place(int fd, uint8_t terminator) {
+    long position = sys::lseek(fd, 0, os::kSeekCur);
+    if (position >= 0) return read_blocks(fd, (uint64_t)position, terminator);
+    if (position != -os::kErrNoSeek) os::checked(position);
+    return read_bytes(fd, terminator);
+}
+
+LineRead read_ahead(int fd, Block& b, uint8_t terminator) {
+    uint8_t* buffer = record_buffer_bytes();
+    uint64_t used = 0;
+    for (;;) {
+        if (b.start == b.end) {
+            before_reading();
+            long got = os::checked(sys::read(fd, b.bytes, kBlockSize));
+            b.start = 0;
+            b.end = (uint32_t)got;
+            if (got == 0) return {used, used, false};
+        }
+        const uint8_t* from = b.bytes + b.start;
+        uint64_t available = b.end - b.start;
+        const uint8_t* hit = find_byte(from, from + available, terminator);
+        uint64_t take = hit ? (uint64_t)(hit - from) + 1 : available;
+        check_room(used + take - (hit ? 1 : 0));
+        copy_bytes(buffer + used, from, take);
+        b.start += (uint32_t)take;
+        used += take;
+        if (hit) return {used - 1, used, true};
+    }
+}
+
+} // namespace
+
+LineRead read_line(int fd, uint8_t terminator) {
+    Block* b = block_of(fd);
+    if (!b) return read_in_place(fd, terminator);
+    if (b->mode == Mode::kWriting) settle(fd);
+    if (b->source == Source::kUnknown) b->source = source_of(fd);
+    if (b->source == Source::kShared) return read_bytes(fd, terminator);
+    b->mode = Mode::kReading;
+    return read_ahead(fd, *b, terminator);
+}
+
+void collect(int fd, const uint8_t* bytes, uint64_t count) {
+    Block* b = block_of(fd);
+    if (b && b->mode == Mode::kReading) settle(fd);
+    // A descriptor handed in (standard output, one its owner syncs or writes itself) takes
+    // every line at once, after what was displayed before it.
+    if (!b || !b->opened_here || count > kBlockSize) {
+        settle(fd);
+        flush_display();
+        os::write_checked(fd, bytes, count);
+        return;
+    }
+    if (b->end + count > kBlockSize) settle(fd);
+    b->mode = Mode::kWriting;
+    copy_bytes(b->bytes + b->end, bytes, count);
+    b->end += (uint32_t)count;
+}
+
+void settle(int fd) {
+    Block* b = block_of(fd);
+    if (b) os::checked(settle_block(fd, *b));
+}
+
+void settle_all() {
+    for (int fd = 0; fd < kBufferedHandles; ++fd)
+        os::checked(settle_block(fd, g_blocks[fd]));
+}
+
+void flush_all_writes() {
+    for (int fd = 0; fd < kBufferedHandles; ++fd)
+        if (g_blocks[fd].mode == Mode::kWriting) os::checked(write_collected(fd, g_blocks[fd]));
+}
+
+void before_reading() {
+    flush_display();
+    flush_all_writes();
+}
+
+void settle_all_quietly() {
+    for (int fd = 0; fd < kBufferedHandles; ++fd)
+        settle_block(fd, g_blocks[fd]);
+}
+
+namespace {
+
+// A new descriptor's number may be a closed one's: nothing of that one is left to settle.
+void reset(Block* b, Source source, bool opened_here) {
+    if (!b) return;
+    b->mode = Mode::kIdle;
+    b->source = source;
+    b->opened_here = opened_here;
+    b->start = b->end = 0;
+}
+
+} // namespace
+
+void forget(int fd) {
+    settle(fd);
+    reset(block_of(fd), Source::kUnknown, false);
+}
+
+void opened(int fd) {
+    reset(block_of(fd), Source::kUnknown, true);
+}
+
+void mark_private_pipe(int fd) {
+    reset(block_of(fd), Source::kPrivatePipe, false);
+}
+
+} // namespace kv::file_blocks
