@@ -47,7 +47,7 @@ extern "C" void __wrap_L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecN
 namespace {
 
 // The calls of one table since the test began noting.
-[[maybe_unused]] std::vector<Call> callsOf(int64_t table) {
+std::vector<Call> callsOf(int64_t table) {
     std::vector<Call> calls;
     for (const Call& call : g_calls)
         if (call[0] == table) calls.push_back(call);
@@ -397,23 +397,229 @@ void EnquiryReportsTest::amount_forms() {
     QCOMPARE(TEnq1::balanceText(cents), balance);
 }
 
+// Prints from the account print window for company 1 and answers the display; answers the
+// text displayed.
+QString printAccounts(int listingIndex) {
+    TEnq2* enq2 = windows().Enq2;
+    QString displayed;
+    DialogAnswers answers;
+    answers.act([&](QWidget* window) {
+        displayed = windows().Dsp1->Memo1->toPlainText();
+        window->close();
+    });
+    enq2->printtrans_Combo->setCurrentIndex(listingIndex);
+    QTest::mouseClick(enq2->bPrint, Qt::LeftButton);
+    if (answers.seen.size() != 1 || answers.seen[0].objectName != "Dsp1") return "(no display)";
+    return displayed;
+}
+
+QByteArray expected(const QString& name) {
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/expected/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toLatin1() + ")";
+    return file.readAll();
+}
+
+// The print window's defaults, then the trial balance: the report file as expected, shown in
+// the display, the print window closed.
 void EnquiryReportsTest::print_trial_balance() {
+    TEnq2* enq2 = shown(1, windows().Enq2);
+    QCOMPARE(enq2->windowTitle(), QStringLiteral("01 Print Accounts"));
+    QCOMPARE(enq2->start_acctno->text(), QStringLiteral("10000"));
+    QCOMPARE(enq2->end_acctno->text(), QStringLiteral("59999"));
+    QCOMPARE(enq2->start.text() + "-" + enq2->end.text(), QStringLiteral("2024/07/01-2025/06/30"));
+    QCOMPARE(enq2->printtrans_Combo->currentText(), QStringLiteral("Y"));
+    QCOMPARE(enq2->printzero_Combo->currentText(), QStringLiteral("N"));
+    QCOMPARE(enq2->printnewpage_Combo->currentText(), QStringLiteral("N"));
+    QCOMPARE(enq2->bPrint->focusPolicy(), Qt::NoFocus);
+    const QString displayed = printAccounts(1);
+    QCOMPARE(Str, QStringLiteral("B03_2025.PRT"));
+    QVERIFY(!enq2->isVisible());
+    const QByteArray report = books_->read("B03_2025.PRT");
+    QCOMPARE(report, expected("trial_balance.PRT"));
+    QCOMPARE(displayed, QString::fromLatin1(report).chopped(1));
+    QCOMPARE(fieldText(engine::w_PrintTrans) + fieldText(engine::w_PrintZero) +
+                 fieldText(engine::w_PrintNewPage),
+             QStringLiteral("NNN"));
 }
+
+// The account listing of a narrower range, every account on its own page, zero balances too.
 void EnquiryReportsTest::print_ledgers() {
+    TEnq2* enq2 = shown(1, windows().Enq2);
+    enq2->end_acctno->setText("21000");
+    enq2->printzero_Combo->setCurrentIndex(0);
+    enq2->printnewpage_Combo->setCurrentIndex(0);
+    printAccounts(0);
+    QCOMPARE(engine::n_StartAcctNo.get(), 10000);
+    QCOMPARE(engine::n_EndAcctNo.get(), 21000);
+    QCOMPARE(fieldText(engine::w_PrintTrans) + fieldText(engine::w_PrintZero) +
+                 fieldText(engine::w_PrintNewPage),
+             QStringLiteral("YYY"));
+    QCOMPARE(books_->read("B03_2025.PRT"), expected("ledgers.PRT"));
 }
+
+// Reversed ranges: their notices, no report, the window stays open.
 void EnquiryReportsTest::print_checks() {
+    TEnq2* enq2 = shown(1, windows().Enq2);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
+    enq2->start_acctno->setText("41000");
+    enq2->end_acctno->setText("21000");
+    QTest::mouseClick(enq2->bPrint, Qt::LeftButton);
+    enq2->end_acctno->setText("41000");
+    enq2->end.set("30", "06", "2024");
+    QTest::mouseClick(enq2->bPrint, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text,
+             QStringLiteral("End Parameter No cannot be less then Start Parameter No"));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[1].text, QStringLiteral("End date cannot be less then Start Date"));
+    QCOMPARE(answers.seen[1].position, QPoint(200, 200));
+    QVERIFY(callsOf(c_B03).empty());
+    QVERIFY(enq2->isVisible());
+    QCOMPARE(books_->read("B03_2025.PRT"), QByteArray("(missing)"));
 }
+
+// The statements window's defaults, a date the date service refuses, a group's hidden choice.
 void EnquiryReportsTest::statements_checks() {
+    TRpt1* rpt = shown(1, windows().Rpt1);
+    QCOMPARE(rpt->windowTitle(), QStringLiteral("01 Print Reports"));
+    QCOMPARE(rpt->eop.text(), QStringLiteral("2025/06/30"));
+    QCOMPARE(rpt->closing->text(), QStringLiteral("0.0"));
+    QVERIFY(rpt->sub_Combo->isVisible() && rpt->Label4->isVisible());
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    rpt->eop.set("31", "06", "2025");
+    QTest::mouseClick(rpt->bProfit, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("Invalid Date"));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QVERIFY(callsOf(c_B04).empty());
+    QVERIFY(rpt->isVisible());
+    rpt->sub_Combo->setCurrentIndex(1);
+    rpt->hide();
+
+    shown(9, rpt);
+    QCOMPARE(rpt->windowTitle(), QStringLiteral("09 Print Reports"));
+    QVERIFY(!rpt->sub_Combo->isVisible() && !rpt->Label4->isVisible());
+    QCOMPARE(rpt->sub_Combo->currentText(), QStringLiteral("S"));
+    QCOMPARE(rpt->eop.text(), QStringLiteral("2025/06/30"));
 }
+
+// Each statement's request: its report number, the sub switch and the closing stock.
 void EnquiryReportsTest::statements_requests() {
+    TRpt1* rpt = shown(1, windows().Rpt1);
+    rpt->closing->setText("1500.00");
+    rpt->sub_Combo->setCurrentIndex(1);
+    DialogAnswers answers;
+    for (QPushButton* button : {rpt->bProfit, rpt->bTrading, rpt->bBalance}) {
+        g_calls.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(fieldText(engine::w_Closing), QStringLiteral("   1500.00"));
+        QCOMPARE(fieldText(engine::w_Date), QStringLiteral("2025/06/30"));
+        const std::vector<Call> calls = callsOf(c_B04);
+        QCOMPARE(calls.size(), size_t(1));
+        const int64_t report = button == rpt->bProfit ? 1 : button == rpt->bTrading ? 2 : 3;
+        QCOMPARE(calls[0], (Call{c_B04, c_Print, report, report == 3 ? 1 : 0, 0}));
+        if (unit0::returnCode() == 0) { // the statements program answers
+            QCOMPARE(answers.seen.size(), 1);
+            QCOMPARE(answers.seen.back().objectName, QStringLiteral("Dsp1"));
+            break;
+        }
+        QVERIFY(rpt->isVisible()); // an answer other than 0, 1 or 2 shows nothing
+        QCOMPARE(answers.seen.size(), 0);
+    }
 }
+
+// The franked dividends: the period check, then the request and the report file displayed.
 void EnquiryReportsTest::dividends_print() {
+    TAss1* ass = shown(1, windows().Ass1);
+    QCOMPARE(ass->windowTitle(), QStringLiteral("01 Franked Dividends"));
+    QCOMPARE(ass->start.text() + "-" + ass->end.text(), QStringLiteral("2024/07/01-2025/06/30"));
+    books_->write("C01_2025.PRT", {"dividends"});
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok).act([](QWidget* window) { window->close(); });
+    ass->start.set("1", "7", "2025");
+    QTest::mouseClick(ass->pButton, Qt::LeftButton);
+    QVERIFY(callsOf(c_C01).empty());
+    QVERIFY(ass->isVisible());
+    ass->start.set("01", "07", "2024");
+    QTest::mouseClick(ass->pButton, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("End date cannot be less then Start Date"));
+    QCOMPARE(answers.seen[0].position, QPoint(200, 200));
+    QCOMPARE(answers.seen[1].objectName, QStringLiteral("Dsp1"));
+    QCOMPARE(callsOf(c_C01), (std::vector<Call>{{c_C01, c_Print, 1, 0, 0}}));
+    QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
+             QStringLiteral("2024/07/01-2025/06/30"));
+    QCOMPARE(Str, QStringLiteral("C01_2025.PRT"));
+    QVERIFY(!ass->isVisible());
 }
+
 void EnquiryReportsTest::asset_history_guard_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("load request") << "0" << "Account does not exist";
+    QTest::newRow("commit request") << "6" << "Account does not exist";
+    QTest::newRow("below the accounts") << "9999" << "Account does not exist";
+    QTest::newRow("above the accounts") << "59999" << "Account does not exist";
+    QTest::newRow("negative") << "-12" << "Account does not exist";
+    QTest::newRow("not a number") << "12a" << "\"12a\" is not a valid integer value";
 }
+
+// An account number no account can have never reaches the engine; with "No" to the commit
+// question, memory and files stay as they were.
 void EnquiryReportsTest::asset_history_guard() {
+    QFETCH(QString, account);
+    QFETCH(QString, message);
+    const QByteArray files = books_->read("A01_2025.CSV") + books_->read("B01_2025.CSV") +
+                             books_->read("B02_2025.CSV");
+    TAss2* ass = shown(1, windows().Ass2);
+    DialogAnswers answers;
+    answers.press(QMessageBox::No).press(QMessageBox::Ok);
+    ass->AcctNo->setText(account);
+    QTest::mouseClick(ass->bPrint, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("If you have changed the database you must "
+                                                  "commit\nyour changes prior to proceeding\n"
+                                                  "Commit?"));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[0].buttons,
+             QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No}));
+    QCOMPARE(answers.seen[1].text, message);
+    for (const Call& call : g_calls) {
+        QVERIFY(call[0] != c_C02);
+        QVERIFY(call[0] != c_Initial);
+    }
+    QCOMPARE(books_->read("A01_2025.CSV") + books_->read("B01_2025.CSV") +
+                 books_->read("B02_2025.CSV"),
+             files);
+    QVERIFY(ass->isVisible());
 }
+
+// Archived "N" hides the period, yet the default period travels; "Yes" commits first.
 void EnquiryReportsTest::asset_history_print() {
+    TAss2* ass = shown(1, windows().Ass2);
+    QCOMPARE(ass->windowTitle(), QStringLiteral("01 Asset History"));
+    QCOMPARE(ass->AcctNo->text(), QStringLiteral("0"));
+    QCOMPARE(ass->Archived->currentText(), QStringLiteral("N"));
+    QVERIFY(!ass->start.dd->isVisible() && !ass->Label3->isVisible() && !ass->Label4->isVisible());
+    ass->Archived->setCurrentIndex(1);
+    QVERIFY(ass->start.dd->isVisible() && ass->end.ccyy->isVisible() && ass->Label4->isVisible());
+    ass->Archived->setCurrentIndex(0);
+    QVERIFY(!ass->end.ccyy->isVisible());
+    books_->write("C02_2025.PRT", {"history"});
+    g_calls.clear();
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes).act([](QWidget* window) { window->close(); });
+    ass->AcctNo->setText("15000");
+    QTest::mouseClick(ass->bPrint, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[1].objectName, QStringLiteral("Dsp1"));
+    QCOMPARE(g_calls, (std::vector<Call>{{c_Initial, c_Commit, 0, 0, 0}, {c_C02, 15000, 0, 0, 0}}));
+    QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
+             QStringLiteral("2024/07/01-2025/06/30"));
+    QCOMPARE(Str, QStringLiteral("C02_2025.PRT"));
+    QVERIFY(!ass->isVisible());
 }
 
 QTEST_MAIN(EnquiryReportsTest)
