@@ -131,6 +131,7 @@ class EnquiryReportsTest : public QObject {
     void asset_history_guard_data();
     void asset_history_guard();
     void asset_history_print();
+    void end_of_year_results();
 
   private:
     // Opens window modally through the main window's sidebar for company, answering the
@@ -620,6 +621,24 @@ void EnquiryReportsTest::asset_history_print() {
              QStringLiteral("2024/07/01-2025/06/30"));
     QCOMPARE(Str, QStringLiteral("C02_2025.PRT"));
     QVERIFY(!ass->isVisible());
+}
+
+// The end of year run from the sidebar: its result is told, whatever it is.
+void EnquiryReportsTest::end_of_year_results() {
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    open(1, "End Of Year");
+    QCOMPARE(callsOf(c_B07), (std::vector<Call>{{c_B07, c_EOY, 0, 0, 0}}));
+    QCOMPARE(answers.seen.size(), 2);
+    // Company 1 of these books has no "CA" account; an engine without the program says 90.
+    const int64_t result = unit0::returnCode();
+    QVERIFY(result == 1 || result == 90);
+    QCOMPARE(answers.seen[1].text, Tmen1::endOfYearResultText(result));
+    QCOMPARE(answers.seen[1].position, QPoint(150, 150));
+    QCOMPARE(Tmen1::endOfYearResultText(1), QStringLiteral("Missing CA Account: End Of Year not run"));
+    QCOMPARE(Tmen1::endOfYearResultText(2),
+             QStringLiteral("End Of Year has already been run for this company"));
+    QCOMPARE(Tmen1::endOfYearResultText(90), QStringLiteral("End Of Year not run (result 90)"));
 }
 
 QTEST_MAIN(EnquiryReportsTest)
