@@ -60,7 +60,7 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     for (int column : {JournalRow, Debit, Credit, Balance})
         ListView->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     ListView->headerItem()->setTextAlignment(Date, Qt::AlignHCenter | Qt::AlignVCenter);
-    const int widths[] = {40, 70, 200, 80, 80, 90, 10};
+    const int widths[] = {36, 70, 236, 75, 75, 80, 10};
     for (int column = 0; column < 7; ++column)
         ListView->setColumnWidth(column, widths[column]);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);

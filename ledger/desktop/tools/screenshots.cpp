@@ -1,9 +1,11 @@
 // Starts Tallybook's windows on the books in the working folder and saves pictures of the whole
-// screen: the main window, its commit question, the account search and the report display of the
-// chart of accounts.
+// screen: the main window, its commit question, the account search, the report display of the
+// chart of accounts, an account enquiry and the trial balance displayed.
 //   tallybook-screenshots YEAR OUTPUT_FOLDER
 #include "account_search.h"
 #include "chart_print.h"
+#include "enquiry_print.h"
+#include "enquiry_window.h"
 #include "main_window.h"
 #include "print_sequence.h"
 #include "unit0.h"
@@ -12,6 +14,7 @@
 #include "start.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -76,6 +79,25 @@ int main(int argc, char* argv[]) {
         unit0::L0_Call(unit0::c_B01, unit0::c_Print, 0, 0, 0);
         saveModal(QStringLiteral("report-display.png"));
         PrintSequence::showReport(windows().Coa2, QStringLiteral("B01_"));
+
+        QTimer::singleShot(1000, [] {
+            TEnq1* enquiry = windows().Enq1;
+            enquiry->acctno->setText(QStringLiteral("10100"));
+            enquiry->TRAN_LISTVIEW();
+            QTimer::singleShot(500, [enquiry] {
+                save(QStringLiteral("account-enquiry.png"));
+                enquiry->close();
+            });
+        });
+        windows().Enq1->exec();
+
+        QTimer::singleShot(1000, [] {
+            TEnq2* print = windows().Enq2;
+            print->printtrans_Combo->setCurrentIndex(1);
+            saveModal(QStringLiteral("trial-balance.png"));
+            print->bPrint->click();
+        });
+        windows().Enq2->exec();
         QApplication::exit(g_failed ? 1 : 0);
     });
     return app.exec();
