@@ -5,6 +5,7 @@
 #include "calculator.h"
 #include "enquiry_print.h"
 #include "field_transfer.h"
+#include "journal_window.h"
 #include "list_walk.h"
 #include "message_service.h"
 #include "unit0.h"
@@ -193,4 +194,9 @@ void TEnq1::TRAN_LISTVIEW() {
 void TEnq1::rowClicked(QTreeWidgetItem* row) {
     if (isGroup() || !row) return;
     b02_recNo = row->text(JournalRow).toLongLong();
+    // The opening-balance line carries row 0, which names no entry: nothing to open.
+    if (b02_recNo == 0) return;
+    windows().Jrn1->FROM_ENQUIRY();
+    // The journal's requests have replaced the ledger the engine held; changes show at once.
+    TRAN_LISTVIEW();
 }

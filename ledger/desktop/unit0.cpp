@@ -3,6 +3,7 @@
 #include "message_service.h"
 
 #include "globals.h"
+#include "routines.h"
 
 namespace unit0 {
 
@@ -128,8 +129,11 @@ QString tableFullText(int64_t TableNo) {
 }
 
 QString refusedFieldText() {
-    QString field = refusedFieldName();
-    if (field.isEmpty()) field = QStringLiteral("A text field");
+    return refusedFieldText(refusedFieldName());
+}
+
+QString refusedFieldText(const QString& fieldName) {
+    const QString field = fieldName.isEmpty() ? QStringLiteral("A text field") : fieldName;
     return field + QStringLiteral(" cannot be stored as typed: a text may not begin with , or \" "
                                   "nor hold a control character");
 }
@@ -140,6 +144,11 @@ QString refusedFieldName() {
     const uint64_t width = kv::Item(field.value).length();
     return QString::fromLatin1(reinterpret_cast<const char*>(field.value), qsizetype(width))
         .trimmed();
+}
+
+bool textReadsBack(ledger::Word field, const QString& text) {
+    const QByteArray bytes = text.toLatin1().leftJustified(qsizetype(field.width()), ' ', true);
+    return ledger::f_TextReadsBack(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 } // namespace unit0

@@ -105,5 +105,11 @@ QString tableFullText(int64_t TableNo);
 // names none. refusedFieldText is the message a window shows for that refusal.
 QString refusedFieldName();
 QString refusedFieldText();
+// The same message for the engine field fieldName, which a window refuses before any request.
+QString refusedFieldText(const QString& fieldName);
+
+// Whether text, stored in the text field `field` (padded or cut to its width), reads back from
+// the data file: the engine's own check, so that a window refuses what a write would refuse.
+bool textReadsBack(ledger::Word field, const QString& text);
 
 } // namespace unit0

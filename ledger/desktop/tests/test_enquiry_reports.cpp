@@ -8,6 +8,7 @@
 #include "dividends_print.h"
 #include "enquiry_print.h"
 #include "enquiry_window.h"
+#include "journal_window.h"
 #include "main_window.h"
 #include "report_display.h"
 #include "statements_print.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -132,6 +134,7 @@ class EnquiryReportsTest : public QObject {
     void asset_history_guard();
     void asset_history_print();
     void end_of_year_results();
+    void drill_down();
 
   private:
     // Opens window modally through the main window's sidebar for company, answering the
@@ -639,6 +642,43 @@ void EnquiryReportsTest::end_of_year_results() {
     QCOMPARE(Tmen1::endOfYearResultText(2),
              QStringLiteral("End Of Year has already been run for this company"));
     QCOMPARE(Tmen1::endOfYearResultText(90), QStringLiteral("End Of Year not run (result 90)"));
+}
+
+// A click on a line opens its entry in the journal; a change saved there shows in the enquiry
+// built again; the opening-balance line opens nothing.
+void EnquiryReportsTest::drill_down() {
+    TEnq1* enq = shown(1, windows().Enq1);
+    enq->acctno->setFocus();
+    keyUp(enq->acctno, Qt::Key_F5);
+    TJrn1* jrn = windows().Jrn1;
+    QString shownDescription;
+    bool fromEnquiry = false;
+    DialogAnswers answers;
+    answers.act([&](QWidget* window) {
+        QTimer::singleShot(100, window, [&, window] {
+            fromEnquiry = jrn->bFromEnquiry;
+            shownDescription = jrn->description->text();
+            jrn->description->setText("Cash sale to Smith");
+            QTest::mouseClick(jrn->bSave, Qt::LeftButton);
+            if (window->isVisible()) window->close();
+        });
+    });
+    QTreeWidgetItem* sale = enq->ListView->topLevelItem(2);
+    QCOMPARE(sale->text(0), QStringLiteral("002"));
+    QTest::mouseClick(enq->ListView->viewport(), Qt::LeftButton, {},
+                      enq->ListView->visualItemRect(sale).center());
+    QCOMPARE(b02_recNo, 2);
+    QVERIFY(fromEnquiry);
+    QCOMPARE(shownDescription.trimmed(), QStringLiteral("Cash sale"));
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].objectName, QStringLiteral("Jrn1"));
+    QCOMPARE(enq->ListView->topLevelItem(2)->text(2),
+             described("41000 Cash sale to Smith"));
+    QCOMPARE(enq->ListView->topLevelItemCount(), 7);
+
+    QTest::mouseClick(enq->ListView->viewport(), Qt::LeftButton, {},
+                      enq->ListView->visualItemRect(enq->ListView->topLevelItem(0)).center());
+    QCOMPARE(answers.seen.size(), 1); // no journal for the opening line
 }
 
 QTEST_MAIN(EnquiryReportsTest)

@@ -1,11 +1,12 @@
 // Starts Tallybook's windows on the books in the working folder and saves pictures of the whole
 // screen: the main window, its commit question, the account search, the report display of the
-// chart of accounts, an account enquiry and the trial balance displayed.
+// chart of accounts, the general journal, an account enquiry and the trial balance displayed.
 //   tallybook-screenshots YEAR OUTPUT_FOLDER
 #include "account_search.h"
 #include "chart_print.h"
 #include "enquiry_print.h"
 #include "enquiry_window.h"
+#include "journal_window.h"
 #include "main_window.h"
 #include "print_sequence.h"
 #include "unit0.h"
@@ -79,6 +80,16 @@ int main(int argc, char* argv[]) {
         unit0::L0_Call(unit0::c_B01, unit0::c_Print, 0, 0, 0);
         saveModal(QStringLiteral("report-display.png"));
         PrintSequence::showReport(windows().Coa2, QStringLiteral("B01_"));
+
+        // The journal with its first entry loaded, as a click on the list's first row leaves it.
+        TJrn1* journal = windows().Jrn1;
+        QTimer::singleShot(300, journal, [journal] {
+            unit0::b02_recNo = unit0::engine::B02_StartRecNo.get();
+            if (journal->GET_TRAN()) journal->Details_Enable();
+        });
+        saveModal(QStringLiteral("journal.png"));
+        main->getStart();
+        journal->exec();
 
         QTimer::singleShot(1000, [] {
             TEnq1* enquiry = windows().Enq1;

@@ -1,0 +1,85 @@
+#include "journal_print.h"
+
+#include "field_transfer.h"
+#include "key_filter.h"
+#include "message_service.h"
+#include "print_sequence.h"
+#include "unit0.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace unit0;
+
+namespace {
+
+constexpr QPoint kPeriodNoticePosition{200, 200};
+
+QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int width, int maxLength) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(x, y, width, 25);
+    field->setMaxLength(maxLength);
+    return field;
+}
+
+void caption(QWidget* parent, const QString& text, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(10, y + 5, 90, 16);
+}
+
+} // namespace
+
+TJrn2::TJrn2() : CompanyForm(QStringLiteral("Jrn2"), QStringLiteral(" Print General Journal")) {
+    caption(this, QStringLiteral("Start Date"), 8);
+    start_dd = edit(this, "start_dd", 100, 8, 30, 2);
+    start_mm = edit(this, "start_mm", 134, 8, 30, 2);
+    start_ccyy = edit(this, "start_ccyy", 168, 8, 45, 4);
+    caption(this, QStringLiteral("End Date"), 38);
+    end_dd = edit(this, "end_dd", 100, 38, 30, 2);
+    end_mm = edit(this, "end_mm", 134, 38, 30, 2);
+    end_ccyy = edit(this, "end_ccyy", 168, 38, 45, 4);
+    for (QLineEdit* date : {start_dd, start_mm, start_ccyy, end_dd, end_mm, end_ccyy})
+        NumericKeyFilter::install(date, NumericKeyFilter::Point::Dropped);
+    caption(this, QStringLiteral("Reference"), 68);
+    reference = edit(this, "reference", 100, 68, 90, 10);
+    caption(this, QStringLiteral("Print details"), 98);
+    printdetails_Combo = new QComboBox(this);
+    printdetails_Combo->setObjectName(QStringLiteral("printdetails_Combo"));
+    printdetails_Combo->setGeometry(100, 98, 50, 25);
+    bPrint = new QPushButton(QStringLiteral("Print"), this);
+    bPrint->setObjectName(QStringLiteral("bPrint"));
+    bPrint->setGeometry(240, 98, 75, 25);
+    bPrint->setAutoDefault(false);
+    connect(bPrint, &QPushButton::clicked, this, &TJrn2::print);
+}
+
+void TJrn2::showEvent(QShowEvent* event) {
+    CompanyForm::showEvent(event);
+    start_dd->setText(QStringLiteral("01"));
+    start_mm->setText(QStringLiteral("07"));
+    start_ccyy->setText(QString::number(nFinancialYear - 1));
+    end_dd->setText(QStringLiteral("30"));
+    end_mm->setText(QStringLiteral("06"));
+    end_ccyy->setText(QString::number(nFinancialYear));
+    printdetails_Combo->clear();
+    printdetails_Combo->addItems({QStringLiteral("Y"), QStringLiteral("N")});
+    printdetails_Combo->setCurrentIndex(0);
+}
+
+void TJrn2::print() {
+    FieldTransfer::putDate(engine::w_StartDate,
+                           {start_dd->text(), start_mm->text(), start_ccyy->text()});
+    FieldTransfer::putDate(engine::w_EndDate, {end_dd->text(), end_mm->text(), end_ccyy->text()});
+    if (fieldText(engine::w_StartDate) > fieldText(engine::w_EndDate)) {
+        Messages::notice(QStringLiteral("End date cannot be less then Start Date"),
+                         kPeriodNoticePosition);
+        return;
+    }
+    setFieldText(engine::w_Reference, reference->text());
+    FieldTransfer::putSwitch(engine::w_PrintDetails, printdetails_Combo->currentIndex());
+    L0_Call(c_B02, c_Print, 0, 0, 0);
+    PrintSequence::showReport(this, QStringLiteral("B02_"));
+}
