@@ -1,11 +1,22 @@
-// The print window of the franked dividends report. Its fields and requests come with its own
-// program.
+// The print window of the franked dividends report for a period.
 #pragma once
 
 #include "form.h"
+#include "window_fields.h"
+
+class QPushButton;
 
 class TAss1 : public CompanyForm {
     Q_OBJECT
   public:
-    TAss1() : CompanyForm(QStringLiteral("Ass1"), QStringLiteral(" Franked Dividends")) {}
+    TAss1();
+
+    WindowFields::DateEdits start, end;
+    QPushButton* pButton;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void print();
 };

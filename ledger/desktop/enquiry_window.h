@@ -1,11 +1,47 @@
-// The ledger of one account of the current company or group. Its fields and requests come with its
-// own program.
+// The ledger of one account of the current company, or of one account number across a
+// consolidated group, for a period: every journal line with its amount and running balance.
 #pragma once
 
 #include "form.h"
+#include "window_fields.h"
+
+#include <stdint.h>
+
+class CalculatorStrip;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class UpDown;
 
 class TEnq1 : public CompanyForm {
     Q_OBJECT
   public:
-    TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account Enquiry")) {}
+    TEnq1();
+
+    QLineEdit* acctno;
+    UpDown* acctno_spinner;
+    QLabel* acctno_description;
+    WindowFields::DateEdits start, end;
+    QLabel* units;
+    QTreeWidget* ListView;
+    QLabel* pfkey;
+    CalculatorStrip* Calc;
+
+    // F5: the enquiry of the account and period typed, built again from the engine.
+    void TRAN_LISTVIEW();
+
+    // An amount in cents as the list shows it: "1,234.50", "-0.50".
+    static QString amountText(int64_t cents);
+    // A running balance: a negative one without its sign in parentheses, any other between
+    // blanks.
+    static QString balanceText(int64_t cents);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool previewKey(QKeyEvent& event, bool released) override;
+
+  private:
+    bool isGroup() const;
+    void rowClicked(QTreeWidgetItem* row);
 };

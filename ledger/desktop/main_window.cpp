@@ -227,10 +227,36 @@ void Tmen1::act(int code) {
     }
 }
 
+QString Tmen1::endOfYearResultText(int64_t result) {
+    switch (result) {
+    case 0:
+        return QStringLiteral("End Of Year complete: next year's files are written");
+    case 1:
+        return QStringLiteral("Missing CA Account: End Of Year not run");
+    case 2:
+        return QStringLiteral("End Of Year has already been run for this company");
+    case 4:
+        return QStringLiteral("Financial Year 9999 has no next year: End Of Year not run");
+    case 5:
+        return QStringLiteral("No year is loaded in full: End Of Year not run");
+    case 70:
+        return QStringLiteral("End Of Year failed: next year's files could not be written; "
+                              "no file was changed");
+    case 71:
+        return QStringLiteral("End Of Year failed while replacing the files; "
+                              "load the year again");
+    default:
+        return QStringLiteral("End Of Year not run (result %1)").arg(result);
+    }
+}
+
 void Tmen1::endOfYear() {
-    if (Messages::question(QLatin1String(kEndOfYearQuestion), kEndOfYearPosition) ==
+    if (Messages::question(QLatin1String(kEndOfYearQuestion), kEndOfYearPosition) !=
         Messages::Answer::Yes)
-        L0_Call(c_B07, c_EOY, 0, 0, 0);
+        return;
+    L0_Call(c_B07, c_EOY, 0, 0, 0);
+    // Every outcome is told: a year that did not roll over must not look as if it had.
+    Messages::notice(endOfYearResultText(returnCode()), kEndOfYearPosition);
 }
 
 void Tmen1::commit() {

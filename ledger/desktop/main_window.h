@@ -26,6 +26,8 @@ class Tmen1 : public QWidget {
     void buildMenu();
     // The current company's first account and first journal entry, before a sidebar window opens.
     void getStart();
+    // What the bookkeeper is told after the end of year answered result.
+    static QString endOfYearResultText(int64_t result);
 
     QLabel* Label1;
     QLineEdit* company_no;

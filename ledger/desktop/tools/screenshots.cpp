@@ -1,11 +1,13 @@
 // Starts Tallybook's windows on the books in the working folder and saves pictures of the whole
 // screen: the main window, its commit question, the system parameters on the first company, the
-// chart of accounts, the account search, the report display of the chart of accounts and the
-// general journal.
+// chart of accounts, the account search, the report display of the chart of accounts, the
+// general journal, an account enquiry and the trial balance displayed.
 //   tallybook-screenshots YEAR OUTPUT_FOLDER
 #include "account_search.h"
 #include "chart_print.h"
 #include "chart_window.h"
+#include "enquiry_print.h"
+#include "enquiry_window.h"
 #include "journal_window.h"
 #include "main_window.h"
 #include "print_sequence.h"
@@ -16,6 +18,7 @@
 #include "start.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -112,6 +115,25 @@ int main(int argc, char* argv[]) {
         saveModal(QStringLiteral("journal.png"));
         main->getStart();
         journal->exec();
+
+        QTimer::singleShot(1000, [] {
+            TEnq1* enquiry = windows().Enq1;
+            enquiry->acctno->setText(QStringLiteral("10100"));
+            enquiry->TRAN_LISTVIEW();
+            QTimer::singleShot(500, [enquiry] {
+                save(QStringLiteral("account-enquiry.png"));
+                enquiry->close();
+            });
+        });
+        windows().Enq1->exec();
+
+        QTimer::singleShot(1000, [] {
+            TEnq2* print = windows().Enq2;
+            print->printtrans_Combo->setCurrentIndex(1);
+            saveModal(QStringLiteral("trial-balance.png"));
+            print->bPrint->click();
+        });
+        windows().Enq2->exec();
         QApplication::exit(g_failed ? 1 : 0);
     });
     return app.exec();

@@ -1,0 +1,202 @@
+#include "enquiry_window.h"
+
+#include "account_search.h"
+#include "account_spinner.h"
+#include "calculator.h"
+#include "enquiry_print.h"
+#include "field_transfer.h"
+#include "journal_window.h"
+#include "list_walk.h"
+#include "message_service.h"
+#include "unit0.h"
+#include "up_down.h"
+#include "windows.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace unit0;
+using namespace WindowFields;
+
+namespace {
+
+constexpr QPoint kMessagePosition{150, 150};
+constexpr int64_t kGroupParameterNo = 3;
+
+enum Column { JournalRow, Date, Description, Debit, Credit, Balance };
+
+} // namespace
+
+TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account Enquiry")) {
+    label(this, QStringLiteral("Account No"), 16, 20);
+    acctno = edit(this, "acctno", 5, Filter::NumericNoPoint, 100, 14, 56);
+    acctno->setAlignment(Qt::AlignRight);
+    acctno_spinner = new UpDown(QStringLiteral("acctno_spinner"), this);
+    acctno_spinner->setGeometry(158, 14, 18, 24);
+    acctno_description = new QLabel(this);
+    acctno_description->setObjectName(QStringLiteral("acctno_description"));
+    acctno_description->setGeometry(186, 18, 300, 16);
+    AccountSpinner::attach(acctno_spinner, acctno, acctno_description);
+
+    label(this, QStringLiteral("Start Date"), 16, 52);
+    start = dateEdits(this, "start", true, Filter::NumericNoPoint, 100, 46);
+    label(this, QStringLiteral("End Date"), 16, 82);
+    end = dateEdits(this, "end", true, Filter::NumericNoPoint, 100, 76);
+
+    units = new QLabel(this);
+    units->setObjectName(QStringLiteral("units"));
+    units->setGeometry(230, 80, 370, 16);
+
+    ListView = new QTreeWidget(this);
+    ListView->setObjectName(QStringLiteral("ListView"));
+    ListView->setGeometry(8, 110, 599, 440);
+    ListView->setRootIsDecorated(false);
+    ListView->setColumnCount(7);
+    ListView->setHeaderLabels({QString(), QStringLiteral("Date"), QStringLiteral("Description"),
+                               QStringLiteral("Debit"), QStringLiteral("Credit"),
+                               QStringLiteral("Balance"), QString()});
+    for (int column : {JournalRow, Debit, Credit, Balance})
+        ListView->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    ListView->headerItem()->setTextAlignment(Date, Qt::AlignHCenter | Qt::AlignVCenter);
+    const int widths[] = {36, 70, 236, 75, 75, 80, 10};
+    for (int column = 0; column < 7; ++column)
+        ListView->setColumnWidth(column, widths[column]);
+    ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView->setFocusPolicy(Qt::NoFocus);
+    connect(ListView, &QTreeWidget::itemClicked, this, &TEnq1::rowClicked);
+
+    pfkey = new QLabel(QStringLiteral("(PF5)Enquire; (PF3)Print"), this);
+    pfkey->setObjectName(QStringLiteral("pfkey"));
+    pfkey->setFrameShape(QFrame::Panel);
+    pfkey->setGeometry(8, 560, 599, 22);
+
+    Calc = new CalculatorStrip(this);
+    Calc->setObjectName(QStringLiteral("Calc"));
+    Calc->setGeometry(8, 590, 599, 30);
+
+    setTabOrder(acctno, start.dd);
+}
+
+bool TEnq1::isGroup() const {
+    return engine::A01_ParameterNo.get() == kGroupParameterNo;
+}
+
+QString TEnq1::amountText(int64_t cents) {
+    const uint64_t magnitude = cents < 0 ? 0 - uint64_t(cents) : uint64_t(cents);
+    QString whole = QString::number(magnitude / 100);
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, QLatin1Char(','));
+    return (cents < 0 ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') +
+           QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString TEnq1::balanceText(int64_t cents) {
+    if (cents < 0) return QLatin1Char('(') + amountText(cents).mid(1) + QLatin1Char(')');
+    return QLatin1Char(' ') + amountText(cents) + QLatin1Char(' ');
+}
+
+void TEnq1::showEvent(QShowEvent* event) {
+    CompanyForm::showEvent(event);
+    if (isGroup()) {
+        acctno_spinner->hide();
+        acctno->setText(QStringLiteral("0"));
+        acctno_description->clear();
+    } else {
+        acctno_spinner->show();
+        L0_Call(c_B01, c_Start, 1, 0, 0);
+        acctno->setText(FieldTransfer::wholeNumberText(engine::B01_AcctNo.get()));
+        acctno_description->setText(fieldText(engine::B01_Description));
+    }
+    setPeriodDefaults(start, end);
+    ListView->clear();
+}
+
+bool TEnq1::previewKey(QKeyEvent& event, bool released) {
+    if (!released) return false;
+    switch (event.key()) {
+    case Qt::Key_F3:
+        if (isGroup()) return false;
+        windows().Enq2->exec();
+        return true;
+    case Qt::Key_F5:
+        TRAN_LISTVIEW();
+        return true;
+    case Qt::Key_F2:
+        if (isGroup() || focusWidget() != acctno) return false;
+        TSch1::ask(4, acctno, acctno_description);
+        return true;
+    default:
+        return Calc->windowKeyReleased(event);
+    }
+}
+
+void TEnq1::TRAN_LISTVIEW() {
+    setFieldText(engine::w_StartDate, start.text());
+    setFieldText(engine::w_EndDate, end.text());
+    const bool group = isGroup();
+    const int64_t account = FieldTransfer::wholeNumber(acctno->text());
+    b01_recNo = group ? L0_findConsAcct(account, l1_False) : L0_findAcct(account, l1_False);
+    if (returnCode() != 0) {
+        Messages::notice(QStringLiteral("Account does not exist"), kMessagePosition);
+        return;
+    }
+    const bool debitSide = fieldText(engine::B01_BalanceIndicator) == QLatin1String("DR");
+    const double unitPrice = fieldText(engine::w_B01_UnitPrice).toDouble();
+
+    ListView->clear();
+    L0_Call(c_B03, c_Enquire, 0, account, 0);
+    if (returnCode() != 0) return;
+    int64_t lastRunningUnits = 0;
+    for (int64_t line = 1;; ++line) {
+        L0_Call(c_B03, c_Read, line, 0, 0);
+        if (returnCode() != 0) break;
+        auto* row = new QTreeWidgetItem(ListView);
+        row->setText(JournalRow, ListWalk::rowNumberText(engine::B03_TranRecNo.get()));
+        row->setText(Date, fieldText(engine::B03_TranDate));
+        const QString description = fieldText(engine::B03_Description);
+        row->setText(Description,
+                     group ? QStringLiteral("%1 ").arg(engine::B03_Company.get(), 2, 10,
+                                                       QLatin1Char('0')) +
+                                 description
+                           : description);
+        if (!description.startsWith(QLatin1String("Opening Balance"))) {
+            const bool underDebit = debitSide ? engine::B03_DRAcctNo.get() == account
+                                              : engine::B03_CRAcctNo.get() != account;
+            row->setText(underDebit ? Debit : Credit, amountText(engine::B03_Value.get()));
+        }
+        row->setText(Balance, balanceText(engine::B03_RunningBalance.get()));
+        row->setTextAlignment(JournalRow, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(Date, Qt::AlignHCenter | Qt::AlignVCenter);
+        for (int column : {Debit, Credit, Balance})
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        lastRunningUnits = engine::B03_RunningUnits.get();
+    }
+    if (ListView->topLevelItemCount() == 0) {
+        Messages::notice(QStringLiteral("No transactions for this account as yet"),
+                         kMessagePosition);
+        return;
+    }
+    if (!group) {
+        const double value = double(lastRunningUnits) * unitPrice;
+        units->setText(value > 0 ? QString::number(lastRunningUnits) +
+                                       QStringLiteral(" units @ ") +
+                                       fieldText(engine::w_B01_UnitPrice) +
+                                       QStringLiteral("/unit = ") + QString::number(value, 'g', 15)
+                                 : QString());
+    }
+    ListView->scrollToItem(ListView->topLevelItem(0));
+}
+
+void TEnq1::rowClicked(QTreeWidgetItem* row) {
+    if (isGroup() || !row) return;
+    b02_recNo = row->text(JournalRow).toLongLong();
+    // The opening-balance line carries row 0, which names no entry: nothing to open.
+    if (b02_recNo == 0) return;
+    windows().Jrn1->FROM_ENQUIRY();
+    // The journal's requests have replaced the ledger the engine held; changes show at once.
+    TRAN_LISTVIEW();
+}

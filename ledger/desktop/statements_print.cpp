@@ -1,0 +1,86 @@
+#include "statements_print.h"
+
+#include "field_transfer.h"
+#include "message_service.h"
+#include "print_sequence.h"
+#include "unit0.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace unit0;
+using namespace WindowFields;
+
+namespace {
+
+constexpr QPoint kMessagePosition{150, 150};
+constexpr int64_t kGroupParameterNo = 3;
+
+// The engine's answers to a statement print.
+constexpr int64_t kMissingProfitAccounts = 1;
+constexpr int64_t kMissingStockAccounts = 2;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, top, 110, 25);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+TRpt1::TRpt1() : CompanyForm(QStringLiteral("Rpt1"), QStringLiteral(" Print Reports")) {
+    label(this, QStringLiteral("End Of Period Date"), 12, 20);
+    eop = dateEdits(this, "eop", true, Filter::None, 150, 14);
+    Label4 = label(this, QStringLiteral("(S)ub or (C)ontrol Accounts"), 12, 50, "Label4");
+    sub_Combo = list(this, "sub_Combo", {QStringLiteral("S"), QStringLiteral("C")}, 206, 44, 44);
+    label(this, QStringLiteral("Closing Stock"), 12, 80);
+    closing = edit(this, "closing", 10, Filter::None, 150, 74, 100);
+    closing->setAlignment(Qt::AlignRight);
+    bProfit = button(this, "bProfit", QStringLiteral("Profit/Loss"), 12, 120);
+    bTrading = button(this, "bTrading", QStringLiteral("Trading Statement"), 12, 150);
+    bBalance = button(this, "bBalance", QStringLiteral("Balance Sheet"), 12, 180);
+    connect(bProfit, &QPushButton::clicked, this, [this] { PRINT(1, 0); });
+    connect(bTrading, &QPushButton::clicked, this, [this] { PRINT(2, 0); });
+    connect(bBalance, &QPushButton::clicked, this, [this] { PRINT(3, sub_Combo->currentIndex()); });
+}
+
+void TRpt1::showEvent(QShowEvent* event) {
+    CompanyForm::showEvent(event);
+    eop.set(QStringLiteral("30"), QStringLiteral("06"), QString::number(nFinancialYear));
+    const bool company = engine::A01_ParameterNo.get() != kGroupParameterNo;
+    sub_Combo->setCurrentIndex(0);
+    Label4->setVisible(company);
+    sub_Combo->setVisible(company);
+    closing->setText(QStringLiteral("0.0"));
+}
+
+void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
+    setFieldText(engine::w_Date, eop.text());
+    L0_Call(c_B99, c_B99_ValidDate, 0, 0, 0);
+    if (returnCode() != 0) {
+        Messages::notice(QStringLiteral("Invalid Date"), kMessagePosition);
+        return;
+    }
+    FieldTransfer::putAmount(engine::w_Closing, closing->text());
+    L0_Call(c_B04, c_Print, reportNo, subSwitch, 0);
+    switch (returnCode()) {
+    case 0: {
+        static const char* const extensions[] = {".P&L", ".TRD", ".BAL"};
+        PrintSequence::showReport(this, QStringLiteral("B04_"),
+                                  QLatin1String(extensions[reportNo - 1]));
+        break;
+    }
+    case kMissingProfitAccounts:
+        Messages::notice(QStringLiteral("Missing PA or PL Account"), kMessagePosition);
+        break;
+    case kMissingStockAccounts:
+        Messages::notice(QStringLiteral("Missing AS,TO or TC Account"), kMessagePosition);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,685 @@
+// The account enquiry, its print window and the report windows against the engine, on a year
+// of books of the test's own. Every engine request is noted, so a test sees what reached the
+// engine as well as what the bookkeeper sees.
+#include "asset_history_print.h"
+#include "books.h"
+#include "calculator.h"
+#include "dialog_answers.h"
+#include "dividends_print.h"
+#include "enquiry_print.h"
+#include "enquiry_window.h"
+#include "journal_window.h"
+#include "main_window.h"
+#include "report_display.h"
+#include "statements_print.h"
+#include "unit0.h"
+#include "up_down.h"
+#include "windows.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <array>
+#include <vector>
+
+using namespace unit0;
+
+namespace {
+
+using Call = std::array<int64_t, 5>;
+std::vector<Call> g_calls;
+
+} // namespace
+
+extern "C" void __real_L0_PROCESS(int64_t, int64_t, int64_t, int64_t, int64_t);
+extern "C" void __wrap_L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecNo, int64_t AcctNo,
+                                  int64_t Accts) {
+    g_calls.push_back({TableNo, Request, RecNo, AcctNo, Accts});
+    __real_L0_PROCESS(TableNo, Request, RecNo, AcctNo, Accts);
+}
+
+namespace {
+
+// The calls of one table since the test began noting.
+std::vector<Call> callsOf(int64_t table) {
+    std::vector<Call> calls;
+    for (const Call& call : g_calls)
+        if (call[0] == table) calls.push_back(call);
+    return calls;
+}
+
+QString withIndicator(QString row, const char* indicator) {
+    return row.replace(QStringLiteral("\"DR\""), QStringLiteral("\"%1\"").arg(indicator));
+}
+
+// Company 1 keeps cash, shares held in units, GST and sales; company 2 cash and dividends;
+// group 9 joins them.
+void writeEnquiryBooks(const Books& books) {
+    books.write("A01_2025.CSV",
+                {switchRow(1, "System"), switchRow(2, "General Ledger"),
+                 switchRow(3, "Asset Management"), companyRow(1, "Harbour Trading Pty Ltd", 21000),
+                 companyRow(2, "Wattle Investments"), groupRow(9, "Harbour Group", {1, 2})});
+    books.write("B01_2025.CSV",
+                {accountRow(1, 10000, "Cash at Bank"), accountRow(1, 11000, "Debtors - Smith"),
+                 accountRow(1, 15000, "BHP Shares", "AS")
+                     .replace(QStringLiteral("0000.0000"), QStringLiteral("0012.5000")),
+                 withIndicator(accountRow(1, 21000, "GST Collected"), "CR"),
+                 withIndicator(accountRow(1, 41000, "Sales"), "CR"),
+                 accountRow(1, 52000, "Purchases"), accountRow(2, 10000, "Wattle Cash"),
+                 withIndicator(accountRow(2, 41000, "Dividends"), "CR")});
+    books.write(
+        "B02_2025.CSV",
+        {journalRow(1, "2024/07/03", "09:15:00", 52000, 10000, "Stock from Coastal", "550.00"),
+         journalRow(1, "2024/08/12", "14:02:10", 10000, 41000, "Cash sale", "1234.50"),
+         journalRow(1, "2024/09/01", "10:00:00", 21000, 10000, "GST refund", "12.34"),
+         journalRow(1, "2024/09/02", "10:00:00", 10000, 21000, "GST collected", "11.84"),
+         journalRow(1, "2024/09/03", "10:00:00", 10000, 21000, "GST collected", ".50"),
+         journalRow(1, "2024/10/01", "11:00:00", 15000, 10000, "100 BHP shares", "1250.00")
+             .replace(QStringLiteral(",000000,"), QStringLiteral(",000100,")),
+         journalRow(2, "2024/11/01", "12:00:00", 10000, 41000, "BHP dividend", "300.00")});
+}
+
+// The rows of the enquiry list as "row|date|description|debit|credit|balance".
+QStringList listed(const QTreeWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        QStringList columns;
+        for (int column = 0; column < 6; ++column)
+            columns << row->text(column);
+        rows << columns.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QString described(const QString& text) {
+    return text.leftJustified(36);
+}
+
+void keyUp(QWidget* widget, Qt::Key key) {
+    QTest::keyClick(widget, key);
+}
+
+} // namespace
+
+class EnquiryReportsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void enquiry_shown();
+    void enquiry_amounts_data();
+    void enquiry_amounts();
+    void enquiry_units_line();
+    void enquiry_missing_account();
+    void enquiry_group();
+    void enquiry_keys();
+    void amount_forms_data();
+    void amount_forms();
+    void print_trial_balance();
+    void print_ledgers();
+    void print_checks();
+    void statements_checks();
+    void statements_requests();
+    void dividends_print();
+    void asset_history_guard_data();
+    void asset_history_guard();
+    void asset_history_print();
+    void end_of_year_results();
+    void drill_down();
+
+  private:
+    // Opens window modally through the main window's sidebar for company, answering the
+    // windows and messages that follow with answers.
+    void open(int company, const char* node);
+    // Shows window for company as the sidebar would, but without its modal loop, so the test
+    // can type into it and answer its messages.
+    template <typename W> W* shown(int company, W* window);
+    std::unique_ptr<Books> books_;
+};
+
+void EnquiryReportsTest::init() {
+    books_ = std::make_unique<Books>();
+    writeEnquiryBooks(*books_);
+    QCOMPARE(startTallybook("2025"), std::nullopt);
+    windows().men1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows().men1));
+    g_calls.clear();
+}
+
+void EnquiryReportsTest::cleanup() {
+    books_.reset();
+}
+
+void EnquiryReportsTest::open(int company, const char* node) {
+    Tmen1* men1 = windows().men1;
+    men1->company_no->setText(QString::number(company));
+    for (QTreeWidgetItemIterator it(men1->sidebar); *it; ++it) {
+        if ((*it)->text(0) != QLatin1String(node)) continue;
+        men1->sidebar->setCurrentItem(*it);
+        const QRect at = men1->sidebar->visualItemRect(*it);
+        QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {}, at.center());
+        return;
+    }
+    QFAIL(node);
+}
+
+template <typename W> W* EnquiryReportsTest::shown(int company, W* window) {
+    Tmen1* men1 = windows().men1;
+    men1->ValidCompanyNo(company);
+    men1->getStart();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
+    return window;
+}
+
+// Shown for a company: its first value account, the financial year's period, an empty list.
+void EnquiryReportsTest::enquiry_shown() {
+    TEnq1* enq = windows().Enq1;
+    QString title, account, name, period;
+    int rows = -1;
+    bool spinner = false;
+    DialogAnswers answers;
+    answers.act([&](QWidget* window) {
+        title = window->windowTitle();
+        account = enq->acctno->text();
+        name = enq->acctno_description->text();
+        period = enq->start.text() + "-" + enq->end.text();
+        rows = enq->ListView->topLevelItemCount();
+        spinner = enq->acctno_spinner->isVisible();
+        window->close();
+    });
+    open(1, "Account Enquiry");
+    QCOMPARE(title, QStringLiteral("01 Account Enquiry"));
+    QCOMPARE(account, QStringLiteral("10000"));
+    QCOMPARE(name, QStringLiteral("Cash at Bank").leftJustified(30));
+    QCOMPARE(period, QStringLiteral("2024/07/01-2025/06/30"));
+    QCOMPARE(rows, 0);
+    QVERIFY(spinner);
+    QCOMPARE(enq->pfkey->text(), QStringLiteral("(PF5)Enquire; (PF3)Print"));
+    QStringList headers;
+    for (int column = 0; column < enq->ListView->columnCount(); ++column)
+        headers << enq->ListView->headerItem()->text(column);
+    QCOMPARE(headers, QStringList({"", "Date", "Description", "Debit", "Credit", "Balance", ""}));
+}
+
+void EnquiryReportsTest::enquiry_amounts_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("rows");
+    const QString opening = "000|2024/07/01|" + described("Opening Balance") + "|||";
+    // A DR account: its debits under Debit, its credits under Credit.
+    QTest::newRow("debit side")
+        << "10000"
+        << QStringList{opening + " 0.00 ",
+                       "001|2024/07/03|" + described("52000 Stock from Coastal") +
+                           "||550.00|(550.00)",
+                       "002|2024/08/12|" + described("41000 Cash sale") + "|1,234.50|| 684.50 ",
+                       "003|2024/09/01|" + described("21000 GST refund") + "||12.34| 672.16 ",
+                       "004|2024/09/02|" + described("21000 GST collected") + "|11.84|| 684.00 ",
+                       "005|2024/09/03|" + described("21000 GST collected") + "|0.50|| 684.50 ",
+                       "006|2024/10/01|" + described("15000 100 BHP shares") +
+                           "||1,250.00|(565.50)"};
+    // A CR account: its credits under Credit, its debits under Debit; its balance positive on
+    // its own side.
+    QTest::newRow("credit side")
+        << "21000"
+        << QStringList{opening + " 0.00 ",
+                       "003|2024/09/01|" + described("10000 GST refund") + "|12.34||(12.34)",
+                       "004|2024/09/02|" + described("10000 GST collected") + "||11.84|(0.50)",
+                       "005|2024/09/03|" + described("10000 GST collected") + "||0.50| 0.00 "};
+}
+
+// F5 typed in the account field builds the ledger of the account typed.
+void EnquiryReportsTest::enquiry_amounts() {
+    QFETCH(QString, account);
+    QFETCH(QStringList, rows);
+    TEnq1* enq = shown(1, windows().Enq1);
+    DialogAnswers answers;
+    enq->acctno->setFocus();
+    enq->acctno->selectAll();
+    QTest::keyClicks(enq->acctno, account);
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(listed(enq->ListView), rows);
+    QCOMPARE(answers.seen.size(), 0);
+}
+
+// An account held in units shows them with their value at the account's unit price.
+void EnquiryReportsTest::enquiry_units_line() {
+    TEnq1* enq = shown(1, windows().Enq1);
+    enq->acctno->setFocus();
+    enq->acctno->setText("15000");
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(enq->units->text(), QStringLiteral("100 units @ 0012.5000/unit = 1250"));
+    enq->acctno->setText("10000");
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(enq->units->text(), QString());
+}
+
+// A number that is no account of the company, and an account without lines.
+void EnquiryReportsTest::enquiry_missing_account() {
+    TEnq1* enq = shown(1, windows().Enq1);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
+    enq->acctno->setFocus();
+    enq->acctno->setText("10000");
+    keyUp(enq->acctno, Qt::Key_F5);
+    const QStringList before = listed(enq->ListView);
+    QCOMPARE(before.size(), 7);
+    enq->acctno->setText("10001");
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(listed(enq->ListView), before); // the list stays as it was
+    enq->acctno->setText("11000");
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(listed(enq->ListView), QStringList());
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("Account does not exist"));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[1].text, QStringLiteral("No transactions for this account as yet"));
+    QCOMPARE(answers.seen[1].position, QPoint(150, 150));
+}
+
+// A group: the account field starts at "0", which is no account; each line names its company;
+// F2, F3 and a click do nothing.
+void EnquiryReportsTest::enquiry_group() {
+    TEnq1* enq = shown(9, windows().Enq1);
+    QCOMPARE(enq->windowTitle(), QStringLiteral("09 Account Enquiry"));
+    QCOMPARE(enq->acctno->text(), QStringLiteral("0"));
+    QVERIFY(!enq->acctno_spinner->isVisible());
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    enq->acctno->setFocus();
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("Account does not exist"));
+    enq->acctno->setText("10000");
+    keyUp(enq->acctno, Qt::Key_F5);
+    const QString opening = "000|2024/07/01|";
+    QCOMPARE(listed(enq->ListView),
+             QStringList({opening + "01 " + described("Opening Balance") + "||| 0.00 ",
+                          "001|2024/07/03|01 " + described("52000 Stock from Coastal") +
+                              "||550.00|(550.00)",
+                          "002|2024/08/12|01 " + described("41000 Cash sale") +
+                              "|1,234.50|| 684.50 ",
+                          "003|2024/09/01|01 " + described("21000 GST refund") +
+                              "||12.34| 672.16 ",
+                          "004|2024/09/02|01 " + described("21000 GST collected") +
+                              "|11.84|| 684.00 ",
+                          "005|2024/09/03|01 " + described("21000 GST collected") +
+                              "|0.50|| 684.50 ",
+                          "006|2024/10/01|01 " + described("15000 100 BHP shares") +
+                              "||1,250.00|(565.50)",
+                          "007|2024/11/01|02 " + described("41000 BHP dividend") +
+                              "|300.00||(265.50)"}));
+    keyUp(enq->acctno, Qt::Key_F2);
+    keyUp(enq->acctno, Qt::Key_F3);
+    QCOMPARE(answers.seen.size(), 1); // no search, no print window
+    b02_recNo = 0;
+    QTreeWidgetItem* second = enq->ListView->topLevelItem(1);
+    QTest::mouseClick(enq->ListView->viewport(), Qt::LeftButton, {},
+                      enq->ListView->visualItemRect(second).center());
+    QCOMPARE(b02_recNo, 0);
+    QCOMPARE(enq->units->text(), QString());
+}
+
+// The spinner, the account search on F2, the period, the calculator keys and F3's print window.
+void EnquiryReportsTest::enquiry_keys() {
+    TEnq1* enq = shown(1, windows().Enq1);
+    QTest::mouseClick(enq->acctno_spinner->up, Qt::LeftButton);
+    QCOMPARE(enq->acctno->text(), QStringLiteral("11000"));
+    QCOMPARE(enq->acctno_description->text(), QStringLiteral("Debtors - Smith").leftJustified(30));
+    QCOMPARE(enq->focusWidget(), enq->acctno);
+
+    DialogAnswers answers;
+    answers.act([&](QWidget* window) {
+        auto* list = window->findChild<QTreeWidget*>();
+        const QList<QTreeWidgetItem*> found = list->findItems("41000", Qt::MatchExactly, 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.front()).center());
+    });
+    keyUp(enq->acctno, Qt::Key_F2);
+    QCOMPARE(S.ID, 4);
+    QCOMPARE(enq->acctno->text(), QStringLiteral("41000"));
+    QCOMPARE(enq->acctno_description->text(), QStringLiteral("Sales").leftJustified(30));
+
+    // The period narrows the ledger; a "." never reaches a date field.
+    enq->acctno->setText("21000");
+    enq->start.set("02", "09", "2024");
+    enq->end.set("2", "9", "");
+    enq->end.ccyy->setFocus();
+    QTest::keyClicks(enq->end.ccyy, "20.2a4");
+    QCOMPARE(enq->end.ccyy->text(), QStringLiteral("2024"));
+    keyUp(enq->end.ccyy, Qt::Key_F5);
+    QCOMPARE(listed(enq->ListView),
+             QStringList({"000|2024/09/02|" + described("Opening Balance") + "|||(12.34)",
+                          "004|2024/09/02|" + described("21000 GST collected").replace(0, 5, "10000") +
+                              "||11.84|(0.50)"}));
+
+    enq->Calc->calc1->setText("1.5");
+    enq->Calc->calc2->setText("2");
+    enq->acctno->setFocus();
+    QTest::keyClick(enq->acctno, Qt::Key_Plus, Qt::KeypadModifier);
+    QCOMPARE(enq->focusWidget(), enq->Calc->calc2);
+    QCOMPARE(enq->Calc->result->text(), QStringLiteral("3.5"));
+
+    QString printTitle;
+    answers.act([&](QWidget* window) {
+        printTitle = window->windowTitle();
+        window->close();
+    });
+    enq->acctno->setFocus();
+    keyUp(enq->acctno, Qt::Key_F3);
+    QCOMPARE(printTitle, QStringLiteral("01 Print Accounts"));
+    QCOMPARE(answers.seen.size(), 2);
+}
+
+void EnquiryReportsTest::amount_forms_data() {
+    QTest::addColumn<qlonglong>("cents");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("balance");
+    QTest::newRow("negative") << -1234LL << "-12.34" << "(12.34)";
+    QTest::newRow("negative below one") << -50LL << "-0.50" << "(0.50)";
+    QTest::newRow("zero") << 0LL << "0.00" << " 0.00 ";
+    QTest::newRow("thousands") << 123456789LL << "1,234,567.89" << " 1,234,567.89 ";
+    QTest::newRow("exactly a thousand") << 100000LL << "1,000.00" << " 1,000.00 ";
+    QTest::newRow("below a thousand") << 99999LL << "999.99" << " 999.99 ";
+}
+
+void EnquiryReportsTest::amount_forms() {
+    QFETCH(qlonglong, cents);
+    QFETCH(QString, amount);
+    QFETCH(QString, balance);
+    QCOMPARE(TEnq1::amountText(cents), amount);
+    QCOMPARE(TEnq1::balanceText(cents), balance);
+}
+
+// Prints from the account print window for company 1 and answers the display; answers the
+// text displayed.
+QString printAccounts(int listingIndex) {
+    TEnq2* enq2 = windows().Enq2;
+    QString displayed;
+    DialogAnswers answers;
+    answers.act([&](QWidget* window) {
+        displayed = windows().Dsp1->Memo1->toPlainText();
+        window->close();
+    });
+    enq2->printtrans_Combo->setCurrentIndex(listingIndex);
+    QTest::mouseClick(enq2->bPrint, Qt::LeftButton);
+    if (answers.seen.size() != 1 || answers.seen[0].objectName != "Dsp1") return "(no display)";
+    return displayed;
+}
+
+QByteArray expected(const QString& name) {
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/expected/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toLatin1() + ")";
+    return file.readAll();
+}
+
+// The print window's defaults, then the trial balance: the report file as expected, shown in
+// the display, the print window closed.
+void EnquiryReportsTest::print_trial_balance() {
+    TEnq2* enq2 = shown(1, windows().Enq2);
+    QCOMPARE(enq2->windowTitle(), QStringLiteral("01 Print Accounts"));
+    QCOMPARE(enq2->start_acctno->text(), QStringLiteral("10000"));
+    QCOMPARE(enq2->end_acctno->text(), QStringLiteral("59999"));
+    QCOMPARE(enq2->start.text() + "-" + enq2->end.text(), QStringLiteral("2024/07/01-2025/06/30"));
+    QCOMPARE(enq2->printtrans_Combo->currentText(), QStringLiteral("Y"));
+    QCOMPARE(enq2->printzero_Combo->currentText(), QStringLiteral("N"));
+    QCOMPARE(enq2->printnewpage_Combo->currentText(), QStringLiteral("N"));
+    QCOMPARE(enq2->bPrint->focusPolicy(), Qt::NoFocus);
+    const QString displayed = printAccounts(1);
+    QCOMPARE(Str, QStringLiteral("B03_2025.PRT"));
+    QVERIFY(!enq2->isVisible());
+    const QByteArray report = books_->read("B03_2025.PRT");
+    QCOMPARE(report, expected("trial_balance.PRT"));
+    QCOMPARE(displayed, QString::fromLatin1(report).chopped(1));
+    QCOMPARE(fieldText(engine::w_PrintTrans) + fieldText(engine::w_PrintZero) +
+                 fieldText(engine::w_PrintNewPage),
+             QStringLiteral("NNN"));
+}
+
+// The account listing of a narrower range, every account on its own page, zero balances too.
+void EnquiryReportsTest::print_ledgers() {
+    TEnq2* enq2 = shown(1, windows().Enq2);
+    enq2->end_acctno->setText("21000");
+    enq2->printzero_Combo->setCurrentIndex(0);
+    enq2->printnewpage_Combo->setCurrentIndex(0);
+    printAccounts(0);
+    QCOMPARE(engine::n_StartAcctNo.get(), 10000);
+    QCOMPARE(engine::n_EndAcctNo.get(), 21000);
+    QCOMPARE(fieldText(engine::w_PrintTrans) + fieldText(engine::w_PrintZero) +
+                 fieldText(engine::w_PrintNewPage),
+             QStringLiteral("YYY"));
+    QCOMPARE(books_->read("B03_2025.PRT"), expected("ledgers.PRT"));
+}
+
+// Reversed ranges: their notices, no report, the window stays open.
+void EnquiryReportsTest::print_checks() {
+    TEnq2* enq2 = shown(1, windows().Enq2);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
+    enq2->start_acctno->setText("41000");
+    enq2->end_acctno->setText("21000");
+    QTest::mouseClick(enq2->bPrint, Qt::LeftButton);
+    enq2->end_acctno->setText("41000");
+    enq2->end.set("30", "06", "2024");
+    QTest::mouseClick(enq2->bPrint, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text,
+             QStringLiteral("End Parameter No cannot be less then Start Parameter No"));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[1].text, QStringLiteral("End date cannot be less then Start Date"));
+    QCOMPARE(answers.seen[1].position, QPoint(200, 200));
+    QVERIFY(callsOf(c_B03).empty());
+    QVERIFY(enq2->isVisible());
+    QCOMPARE(books_->read("B03_2025.PRT"), QByteArray("(missing)"));
+}
+
+// The statements window's defaults, a date the date service refuses, a group's hidden choice.
+void EnquiryReportsTest::statements_checks() {
+    TRpt1* rpt = shown(1, windows().Rpt1);
+    QCOMPARE(rpt->windowTitle(), QStringLiteral("01 Print Reports"));
+    QCOMPARE(rpt->eop.text(), QStringLiteral("2025/06/30"));
+    QCOMPARE(rpt->closing->text(), QStringLiteral("0.0"));
+    QVERIFY(rpt->sub_Combo->isVisible() && rpt->Label4->isVisible());
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    rpt->eop.set("31", "06", "2025");
+    QTest::mouseClick(rpt->bProfit, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("Invalid Date"));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QVERIFY(callsOf(c_B04).empty());
+    QVERIFY(rpt->isVisible());
+    rpt->sub_Combo->setCurrentIndex(1);
+    rpt->hide();
+
+    shown(9, rpt);
+    QCOMPARE(rpt->windowTitle(), QStringLiteral("09 Print Reports"));
+    QVERIFY(!rpt->sub_Combo->isVisible() && !rpt->Label4->isVisible());
+    QCOMPARE(rpt->sub_Combo->currentText(), QStringLiteral("S"));
+    QCOMPARE(rpt->eop.text(), QStringLiteral("2025/06/30"));
+}
+
+// Each statement's request: its report number, the sub switch and the closing stock.
+void EnquiryReportsTest::statements_requests() {
+    TRpt1* rpt = shown(1, windows().Rpt1);
+    rpt->closing->setText("1500.00");
+    rpt->sub_Combo->setCurrentIndex(1);
+    DialogAnswers answers;
+    for (QPushButton* button : {rpt->bProfit, rpt->bTrading, rpt->bBalance}) {
+        g_calls.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(fieldText(engine::w_Closing), QStringLiteral("   1500.00"));
+        QCOMPARE(fieldText(engine::w_Date), QStringLiteral("2025/06/30"));
+        const std::vector<Call> calls = callsOf(c_B04);
+        QCOMPARE(calls.size(), size_t(1));
+        const int64_t report = button == rpt->bProfit ? 1 : button == rpt->bTrading ? 2 : 3;
+        QCOMPARE(calls[0], (Call{c_B04, c_Print, report, report == 3 ? 1 : 0, 0}));
+        if (unit0::returnCode() == 0) { // the statements program answers
+            QCOMPARE(answers.seen.size(), 1);
+            QCOMPARE(answers.seen.back().objectName, QStringLiteral("Dsp1"));
+            break;
+        }
+        QVERIFY(rpt->isVisible()); // an answer other than 0, 1 or 2 shows nothing
+        QCOMPARE(answers.seen.size(), 0);
+    }
+}
+
+// The franked dividends: the period check, then the request and the report file displayed.
+void EnquiryReportsTest::dividends_print() {
+    TAss1* ass = shown(1, windows().Ass1);
+    QCOMPARE(ass->windowTitle(), QStringLiteral("01 Franked Dividends"));
+    QCOMPARE(ass->start.text() + "-" + ass->end.text(), QStringLiteral("2024/07/01-2025/06/30"));
+    books_->write("C01_2025.PRT", {"dividends"});
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok).act([](QWidget* window) { window->close(); });
+    ass->start.set("1", "7", "2025");
+    QTest::mouseClick(ass->pButton, Qt::LeftButton);
+    QVERIFY(callsOf(c_C01).empty());
+    QVERIFY(ass->isVisible());
+    ass->start.set("01", "07", "2024");
+    QTest::mouseClick(ass->pButton, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("End date cannot be less then Start Date"));
+    QCOMPARE(answers.seen[0].position, QPoint(200, 200));
+    QCOMPARE(answers.seen[1].objectName, QStringLiteral("Dsp1"));
+    QCOMPARE(callsOf(c_C01), (std::vector<Call>{{c_C01, c_Print, 1, 0, 0}}));
+    QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
+             QStringLiteral("2024/07/01-2025/06/30"));
+    QCOMPARE(Str, QStringLiteral("C01_2025.PRT"));
+    QVERIFY(!ass->isVisible());
+}
+
+void EnquiryReportsTest::asset_history_guard_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("load request") << "0" << "Account does not exist";
+    QTest::newRow("commit request") << "6" << "Account does not exist";
+    QTest::newRow("below the accounts") << "9999" << "Account does not exist";
+    QTest::newRow("above the accounts") << "59999" << "Account does not exist";
+    QTest::newRow("negative") << "-12" << "Account does not exist";
+    QTest::newRow("not a number") << "12a" << "\"12a\" is not a valid integer value";
+}
+
+// An account number no account can have never reaches the engine; with "No" to the commit
+// question, memory and files stay as they were.
+void EnquiryReportsTest::asset_history_guard() {
+    QFETCH(QString, account);
+    QFETCH(QString, message);
+    const QByteArray files = books_->read("A01_2025.CSV") + books_->read("B01_2025.CSV") +
+                             books_->read("B02_2025.CSV");
+    TAss2* ass = shown(1, windows().Ass2);
+    DialogAnswers answers;
+    answers.press(QMessageBox::No).press(QMessageBox::Ok);
+    ass->AcctNo->setText(account);
+    QTest::mouseClick(ass->bPrint, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("If you have changed the database you must "
+                                                  "commit\nyour changes prior to proceeding\n"
+                                                  "Commit?"));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[0].buttons,
+             QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No}));
+    QCOMPARE(answers.seen[1].text, message);
+    for (const Call& call : g_calls) {
+        QVERIFY(call[0] != c_C02);
+        QVERIFY(call[0] != c_Initial);
+    }
+    QCOMPARE(books_->read("A01_2025.CSV") + books_->read("B01_2025.CSV") +
+                 books_->read("B02_2025.CSV"),
+             files);
+    QVERIFY(ass->isVisible());
+}
+
+// Archived "N" hides the period, yet the default period travels; "Yes" commits first.
+void EnquiryReportsTest::asset_history_print() {
+    TAss2* ass = shown(1, windows().Ass2);
+    QCOMPARE(ass->windowTitle(), QStringLiteral("01 Asset History"));
+    QCOMPARE(ass->AcctNo->text(), QStringLiteral("0"));
+    QCOMPARE(ass->Archived->currentText(), QStringLiteral("N"));
+    QVERIFY(!ass->start.dd->isVisible() && !ass->Label3->isVisible() && !ass->Label4->isVisible());
+    ass->Archived->setCurrentIndex(1);
+    QVERIFY(ass->start.dd->isVisible() && ass->end.ccyy->isVisible() && ass->Label4->isVisible());
+    ass->Archived->setCurrentIndex(0);
+    QVERIFY(!ass->end.ccyy->isVisible());
+    books_->write("C02_2025.PRT", {"history"});
+    g_calls.clear();
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes).act([](QWidget* window) { window->close(); });
+    ass->AcctNo->setText("15000");
+    QTest::mouseClick(ass->bPrint, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[1].objectName, QStringLiteral("Dsp1"));
+    QCOMPARE(g_calls, (std::vector<Call>{{c_Initial, c_Commit, 0, 0, 0}, {c_C02, 15000, 0, 0, 0}}));
+    QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
+             QStringLiteral("2024/07/01-2025/06/30"));
+    QCOMPARE(Str, QStringLiteral("C02_2025.PRT"));
+    QVERIFY(!ass->isVisible());
+}
+
+// The end of year run from the sidebar: its result is told, whatever it is.
+void EnquiryReportsTest::end_of_year_results() {
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    open(1, "End Of Year");
+    QCOMPARE(callsOf(c_B07), (std::vector<Call>{{c_B07, c_EOY, 0, 0, 0}}));
+    QCOMPARE(answers.seen.size(), 2);
+    // Company 1 of these books has no "CA" account; an engine without the program says 90.
+    const int64_t result = unit0::returnCode();
+    QVERIFY(result == 1 || result == 90);
+    QCOMPARE(answers.seen[1].text, Tmen1::endOfYearResultText(result));
+    QCOMPARE(answers.seen[1].position, QPoint(150, 150));
+    QCOMPARE(Tmen1::endOfYearResultText(1), QStringLiteral("Missing CA Account: End Of Year not run"));
+    QCOMPARE(Tmen1::endOfYearResultText(2),
+             QStringLiteral("End Of Year has already been run for this company"));
+    QCOMPARE(Tmen1::endOfYearResultText(90), QStringLiteral("End Of Year not run (result 90)"));
+}
+
+// A click on a line opens its entry in the journal; a change saved there shows in the enquiry
+// built again; the opening-balance line opens nothing.
+void EnquiryReportsTest::drill_down() {
+    TEnq1* enq = shown(1, windows().Enq1);
+    enq->acctno->setFocus();
+    keyUp(enq->acctno, Qt::Key_F5);
+    TJrn1* jrn = windows().Jrn1;
+    QString shownDescription;
+    bool fromEnquiry = false;
+    DialogAnswers answers;
+    answers.act([&](QWidget* window) {
+        QTimer::singleShot(100, window, [&, window] {
+            fromEnquiry = jrn->bFromEnquiry;
+            shownDescription = jrn->description->text();
+            jrn->description->setText("Cash sale to Smith");
+            QTest::mouseClick(jrn->bSave, Qt::LeftButton);
+            if (window->isVisible()) window->close();
+        });
+    });
+    QTreeWidgetItem* sale = enq->ListView->topLevelItem(2);
+    QCOMPARE(sale->text(0), QStringLiteral("002"));
+    QTest::mouseClick(enq->ListView->viewport(), Qt::LeftButton, {},
+                      enq->ListView->visualItemRect(sale).center());
+    QCOMPARE(b02_recNo, 2);
+    QVERIFY(fromEnquiry);
+    QCOMPARE(shownDescription.trimmed(), QStringLiteral("Cash sale"));
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].objectName, QStringLiteral("Jrn1"));
+    QCOMPARE(enq->ListView->topLevelItem(2)->text(2),
+             described("41000 Cash sale to Smith"));
+    QCOMPARE(enq->ListView->topLevelItemCount(), 7);
+
+    QTest::mouseClick(enq->ListView->viewport(), Qt::LeftButton, {},
+                      enq->ListView->visualItemRect(enq->ListView->topLevelItem(0)).center());
+    QCOMPARE(answers.seen.size(), 1); // no journal for the opening line
+}
+
+QTEST_MAIN(EnquiryReportsTest)
+#include "test_enquiry_reports.moc"
