@@ -524,13 +524,18 @@ void EnquiryReportsTest::statements_requests() {
         QCOMPARE(calls.size(), size_t(1));
         const int64_t report = button == rpt->bProfit ? 1 : button == rpt->bTrading ? 2 : 3;
         QCOMPARE(calls[0], (Call{c_B04, c_Print, report, report == 3 ? 1 : 0, 0}));
-        if (unit0::returnCode() == 0) { // the statements program answers
-            QCOMPARE(answers.seen.size(), 1);
+        // The fixture company has no "PA" or "PL" account, so the statements program refuses
+        // reports 1 and 2 with code 1 and the window says so; the balance sheet is shown.
+        QCOMPARE(answers.seen.size(), qsizetype(report));
+        if (report < 3) {
+            QCOMPARE(unit0::returnCode(), int64_t(1));
+            QCOMPARE(answers.seen.back().text, QStringLiteral("Missing PA or PL Account"));
+            QCOMPARE(answers.seen.back().position, QPoint(150, 150));
+            QVERIFY(rpt->isVisible());
+        } else {
+            QCOMPARE(unit0::returnCode(), int64_t(0));
             QCOMPARE(answers.seen.back().objectName, QStringLiteral("Dsp1"));
-            break;
         }
-        QVERIFY(rpt->isVisible()); // an answer other than 0, 1 or 2 shows nothing
-        QCOMPARE(answers.seen.size(), 0);
     }
 }
 
