@@ -21,7 +21,6 @@ using namespace unit0;
 namespace {
 
 constexpr QPoint kMessagePosition{150, 150};
-constexpr int64_t kGroupRow = 3;
 constexpr int64_t kFirstAcctNo = 10000;
 constexpr int64_t kLastAcctNo = 59998;
 constexpr int kStoredDescription = 30;

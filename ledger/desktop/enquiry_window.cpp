@@ -24,7 +24,6 @@ using namespace WindowFields;
 namespace {
 
 constexpr QPoint kMessagePosition{150, 150};
-constexpr int64_t kGroupParameterNo = 3;
 
 enum Column { JournalRow, Date, Description, Debit, Credit, Balance };
 
@@ -82,7 +81,7 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
 }
 
 bool TEnq1::isGroup() const {
-    return engine::A01_ParameterNo.get() == kGroupParameterNo;
+    return engine::A01_ParameterNo.get() == kGroupRow;
 }
 
 QString TEnq1::amountText(int64_t cents) {

@@ -16,7 +16,6 @@ using namespace WindowFields;
 namespace {
 
 constexpr QPoint kMessagePosition{150, 150};
-constexpr int64_t kGroupParameterNo = 3;
 
 // The engine's answers to a statement print.
 constexpr int64_t kMissingProfitAccounts = 1;
@@ -51,7 +50,7 @@ TRpt1::TRpt1() : CompanyForm(QStringLiteral("Rpt1"), QStringLiteral(" Print Repo
 void TRpt1::showEvent(QShowEvent* event) {
     CompanyForm::showEvent(event);
     eop.set(QStringLiteral("30"), QStringLiteral("06"), QString::number(nFinancialYear));
-    const bool company = engine::A01_ParameterNo.get() != kGroupParameterNo;
+    const bool company = engine::A01_ParameterNo.get() != kGroupRow;
     sub_Combo->setCurrentIndex(0);
     Label4->setVisible(company);
     sub_Combo->setVisible(company);

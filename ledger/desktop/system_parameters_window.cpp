@@ -22,9 +22,6 @@ using namespace unit0;
 namespace {
 
 constexpr QPoint kMessagePosition{150, 150};
-constexpr int64_t kSwitchRow = 1;
-constexpr int64_t kCompanyRow = 2;
-constexpr int64_t kGroupRow = 3;
 constexpr int64_t kLastNumber = 98;
 
 // The password edit shows "#" for every character it holds.

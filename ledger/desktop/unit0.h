@@ -54,6 +54,11 @@ constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kPassed = 23;
 constexpr int64_t kFieldWouldNotReadBack = 60;
 
+// The kinds of parameter row (A01_ParameterNo): switches, companies, consolidated groups.
+constexpr int64_t kSwitchRow = 1;
+constexpr int64_t kCompanyRow = 2;
+constexpr int64_t kGroupRow = 3;
+
 // The account search's request: which field asked, and the number typed in it.
 struct Search {
     int64_t ID = 0;
