@@ -59,11 +59,7 @@ void TAss2::print() {
     if (Messages::yesNo(QLatin1String(kCommitQuestion), kMessagePosition) == Messages::Answer::Yes)
         L0_Call(c_Initial, c_Commit, 0, 0, 0);
     const QString from = start.text(), to = end.text();
-    if (from > to) {
-        Messages::notice(QStringLiteral("End date cannot be less then Start Date"),
-                         QPoint(200, 200));
-        return;
-    }
+    if (!PrintSequence::periodInOrder(from, to)) return;
     bool whole = false;
     const int64_t account = AcctNo->text().toInt(&whole);
     if (!whole) {

@@ -1,6 +1,5 @@
 #include "dividends_print.h"
 
-#include "message_service.h"
 #include "print_sequence.h"
 #include "unit0.h"
 
@@ -28,11 +27,7 @@ void TAss1::showEvent(QShowEvent* event) {
 
 void TAss1::print() {
     const QString from = start.text(), to = end.text();
-    if (from > to) {
-        Messages::notice(QStringLiteral("End date cannot be less then Start Date"),
-                         QPoint(200, 200));
-        return;
-    }
+    if (!PrintSequence::periodInOrder(from, to)) return;
     setFieldText(engine::w_StartDate, from);
     setFieldText(engine::w_EndDate, to);
     L0_Call(c_C01, c_Print, 1, 0, 0);

@@ -78,11 +78,7 @@ void TEnq2::print() {
     engine::n_StartAcctNo.set(first);
     engine::n_EndAcctNo.set(last);
     const QString from = start.text(), to = end.text();
-    if (from > to) {
-        Messages::notice(QStringLiteral("End date cannot be less then Start Date"),
-                         QPoint(200, 200));
-        return;
-    }
+    if (!PrintSequence::periodInOrder(from, to)) return;
     setFieldText(engine::w_StartDate, from);
     setFieldText(engine::w_EndDate, to);
     FieldTransfer::putSwitch(engine::w_PrintTrans, printtrans_Combo->currentIndex());

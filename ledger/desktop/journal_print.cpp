@@ -2,7 +2,6 @@
 
 #include "field_transfer.h"
 #include "key_filter.h"
-#include "message_service.h"
 #include "print_sequence.h"
 #include "unit0.h"
 
@@ -15,14 +14,8 @@ using namespace unit0;
 
 namespace {
 
-constexpr QPoint kPeriodNoticePosition{200, 200};
-
 QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int width, int maxLength) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(x, y, width, 25);
-    field->setMaxLength(maxLength);
-    return field;
+    return addEdit(parent, name, QRect(x, y, width, 25), maxLength);
 }
 
 void caption(QWidget* parent, const QString& text, int y) {
@@ -73,11 +66,8 @@ void TJrn2::print() {
     FieldTransfer::putDate(engine::w_StartDate,
                            {start_dd->text(), start_mm->text(), start_ccyy->text()});
     FieldTransfer::putDate(engine::w_EndDate, {end_dd->text(), end_mm->text(), end_ccyy->text()});
-    if (fieldText(engine::w_StartDate) > fieldText(engine::w_EndDate)) {
-        Messages::notice(QStringLiteral("End date cannot be less then Start Date"),
-                         kPeriodNoticePosition);
+    if (!PrintSequence::periodInOrder(fieldText(engine::w_StartDate), fieldText(engine::w_EndDate)))
         return;
-    }
     setFieldText(engine::w_Reference, reference->text());
     FieldTransfer::putSwitch(engine::w_PrintDetails, printdetails_Combo->currentIndex());
     L0_Call(c_B02, c_Print, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "print_sequence.h"
 
+#include "message_service.h"
 #include "report_display.h"
 #include "unit0.h"
 #include "windows.h"
@@ -12,6 +13,12 @@ void showReport(QDialog* printWindow, const QString& tablePrefix, const QString&
     printWindow->accept();
     unit0::Str = tablePrefix + unit0::aFinancialYear + extension;
     windows().Dsp1->exec();
+}
+
+bool periodInOrder(const QString& startDate, const QString& endDate) {
+    if (startDate <= endDate) return true;
+    Messages::notice(QStringLiteral("End date cannot be less then Start Date"), QPoint(200, 200));
+    return false;
 }
 
 } // namespace PrintSequence

@@ -13,4 +13,8 @@ namespace PrintSequence {
 void showReport(QDialog* printWindow, const QString& tablePrefix,
                 const QString& extension = QStringLiteral(".PRT"));
 
+// Whether a print window's period runs forwards (dates as "yyyy/mm/dd" text); when the end comes
+// before the start the window is told so and prints nothing.
+bool periodInOrder(const QString& startDate, const QString& endDate);
+
 } // namespace PrintSequence
