@@ -737,9 +737,11 @@ void typeInto(QLineEdit* edit, const QString& text) {
 // Company 3's statements as at 30 June in the order a year is closed: the profit and loss, the
 // trading statement with the stock counted, then the balance sheet with sub-accounts and with
 // control accounts. The trading statement's stock postings and each transfer of the profit show
-// in the statements after it.
+// in the statements after it. Then group 9's balance sheet: one line for each account number of
+// its companies, named as the last company names it.
 void EnquiryReportsTest::statements_printed() {
     struct Statement {
+        int company;
         QPushButton* TRpt1::*button;
         int sub;
         const char* closing;
@@ -747,13 +749,14 @@ void EnquiryReportsTest::statements_printed() {
         const char* expectedName;
     };
     const Statement statements[] = {
-        {&TRpt1::bProfit, 0, nullptr, "B04_2025.P&L", "statement_profit_loss.PRT"},
-        {&TRpt1::bTrading, 0, "2750.60", "B04_2025.TRD", "statement_trading.PRT"},
-        {&TRpt1::bBalance, 0, nullptr, "B04_2025.BAL", "statement_balance_sub.PRT"},
-        {&TRpt1::bBalance, 1, nullptr, "B04_2025.BAL", "statement_balance_control.PRT"},
+        {3, &TRpt1::bProfit, 0, nullptr, "B04_2025.P&L", "statement_profit_loss.PRT"},
+        {3, &TRpt1::bTrading, 0, "2750.60", "B04_2025.TRD", "statement_trading.PRT"},
+        {3, &TRpt1::bBalance, 0, nullptr, "B04_2025.BAL", "statement_balance_sub.PRT"},
+        {3, &TRpt1::bBalance, 1, nullptr, "B04_2025.BAL", "statement_balance_control.PRT"},
+        {9, &TRpt1::bBalance, 0, nullptr, "B04_2025.BAL", "statement_balance_group.PRT"},
     };
     for (const Statement& statement : statements) {
-        TRpt1* rpt = shown(3, windows().Rpt1);
+        TRpt1* rpt = shown(statement.company, windows().Rpt1);
         if (statement.closing) typeInto(rpt->closing, statement.closing);
         rpt->sub_Combo->setCurrentIndex(statement.sub);
         DialogAnswers answers;
