@@ -253,6 +253,13 @@ void keyUp(QWidget* widget, Qt::Key key) {
     QTest::keyClick(widget, key);
 }
 
+// Types text over what an edit holds, as the bookkeeper would after selecting it.
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
 } // namespace
 
 class EnquiryReportsTest : public QObject {
@@ -264,6 +271,7 @@ class EnquiryReportsTest : public QObject {
     void enquiry_amounts_data();
     void enquiry_amounts();
     void enquiry_units_line();
+    void enquiry_opening_entry();
     void enquiry_missing_account();
     void enquiry_group();
     void enquiry_keys();
@@ -413,6 +421,22 @@ void EnquiryReportsTest::enquiry_units_line() {
     enq->acctno->setText("10000");
     keyUp(enq->acctno, Qt::Key_F5);
     QCOMPARE(enq->units->text(), QString());
+}
+
+// A year that opens with the entries the end of year wrote: no balance brought forward of its
+// own, the opening entry listed with its amount, units bought in both years.
+void EnquiryReportsTest::enquiry_opening_entry() {
+    TEnq1* enq = shown(3, windows().Enq1);
+    typeInto(enq->acctno, "15000");
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(listed(enq->ListView),
+             QStringList({"009|2024/07/01|" + described("33000 Opening Balance") +
+                              "|2,400.00|| 2,400.00 ",
+                          "016|2024/09/01|" + described("11000 Westpac 200 shares") +
+                              "|5,000.00|| 7,400.00 ",
+                          "022|2025/02/28|" + described("11000 Westpac 50 shares sold") +
+                              "||1,250.00| 6,150.00 "}));
+    QCOMPARE(enq->units->text(), QStringLiteral("250 units @ 0025.0000/unit = 6250"));
 }
 
 // A number that is no account of the company, and an account without lines.
@@ -726,12 +750,6 @@ QString printed(QAbstractButton* button, DialogAnswers& answers) {
 // feed.
 QString asDisplayed(const QByteArray& report) {
     return QString::fromLatin1(report).chopped(1);
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
 }
 
 // Company 3's statements as at 30 June in the order a year is closed: the profit and loss, the
