@@ -106,8 +106,8 @@ QString entryRow(const Entry& e) {
            digits(e.dr, 5) + ',' + digits(e.cr, 5) + ',' + digits(e.drControl, 5) + ',' +
            digits(e.crControl, 5) + ',' + quoted(e.description, 30) + ',' +
            QString::fromLatin1(e.value).rightJustified(10) + ',' + digits(e.units, 6) + ',' +
-           quoted(e.reference, 10) + ',' + digits(e.type, 3) + ',' + digits(e.investment, 5) +
-           ',' + digits(e.parcel, 3) + ',' + digits(e.grouping, 3) + ',' +
+           quoted(e.reference, 10) + ',' + digits(e.type, 3) + ',' + digits(e.investment, 5) + ',' +
+           digits(e.parcel, 3) + ',' + digits(e.grouping, 3) + ',' +
            QString::fromLatin1(e.franked).rightJustified(7) + ',' +
            QString::fromLatin1(e.imputed).rightJustified(7) + ",    .0000," + quoted("", 10);
 }
@@ -188,8 +188,8 @@ void writeEnquiryBooks(const Books& books) {
                    "OpeningBal", 0, 0, 0, 0, none, none}),
          entryRow({3, "2024/07/01", "00:00:01", 15000, 33000, 0, 0, "Opening Balance", "2400.00",
                    100, "OpeningBal", 0, 0, 0, 0, none, none}),
-         entryRow({3, "2024/07/01", "00:00:01", 33000, 31000, 0, 0, "Opening Balance", "2400.00",
-                   0, "OpeningBal", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/07/01", "00:00:01", 33000, 31000, 0, 0, "Opening Balance", "2400.00", 0,
+                   "OpeningBal", 0, 0, 0, 0, none, none}),
          entryRow({3, "2024/07/01", "09:00:00", 11000, 31000, 0, 0, "Capital introduced",
                    "20000.00", 0, "CAP01", 0, 0, 0, 0, none, none}),
          entryRow({3, "2024/07/01", "09:30:00", 13000, 31000, 0, 0, "Stock brought in", "3000.00",
@@ -210,8 +210,8 @@ void writeEnquiryBooks(const Books& books) {
                    "REC001", 0, 0, 0, 0, none, none}),
          entryRow({3, "2024/12/10", "09:00:00", 11000, 42000, 0, 0, "Westpac dividend", "240.00", 0,
                    "DIV01", 5, 15000, 2, 500, " 240.00", " 102.86"}),
-         entryRow({3, "2025/01/20", "14:00:00", 21000, 11000, 0, 0, "Mill Supplies paid",
-                   "4000.00", 0, "CHQ101", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2025/01/20", "14:00:00", 21000, 11000, 0, 0, "Mill Supplies paid", "4000.00",
+                   0, "CHQ101", 0, 0, 0, 0, none, none}),
          entryRow({3, "2025/02/28", "09:00:00", 11000, 15000, 0, 0, "Westpac 50 shares sold",
                    "1250.00", 50, "SELL01", 4, 15000, 2, 400, none, none}),
          entryRow({3, "2025/03/15", "10:00:00", 11000, 42000, 0, 0, "CBA dividend unfranked",
@@ -222,14 +222,13 @@ void writeEnquiryBooks(const Books& books) {
                    "CS07", 0, 0, 0, 0, none, none})});
     // The year before: the first parcel of shares and its dividend.
     books.write("B01_2024.CSV", kestrelChart());
-    books.write(
-        "B02_2024.CSV",
-        {entryRow({3, "2023/07/01", "09:00:00", 11000, 31000, 0, 0, "Capital introduced",
-                   "2400.00", 0, "CAP00", 0, 0, 0, 0, none, none}),
-         entryRow({3, "2024/03/10", "10:00:00", 15000, 11000, 0, 0, "Westpac 100 shares", "2400.00",
-                   100, "BUY00", 1, 15000, 1, 100, none, none}),
-         entryRow({3, "2024/05/20", "10:00:00", 11000, 42000, 0, 0, "Westpac dividend", "96.00", 0,
-                   "DIV00", 5, 15000, 1, 500, "  96.00", "  41.14"})});
+    books.write("B02_2024.CSV",
+                {entryRow({3, "2023/07/01", "09:00:00", 11000, 31000, 0, 0, "Capital introduced",
+                           "2400.00", 0, "CAP00", 0, 0, 0, 0, none, none}),
+                 entryRow({3, "2024/03/10", "10:00:00", 15000, 11000, 0, 0, "Westpac 100 shares",
+                           "2400.00", 100, "BUY00", 1, 15000, 1, 100, none, none}),
+                 entryRow({3, "2024/05/20", "10:00:00", 11000, 42000, 0, 0, "Westpac dividend",
+                           "96.00", 0, "DIV00", 5, 15000, 1, 500, "  96.00", "  41.14"})});
 }
 
 // The rows of the enquiry list as "row|date|description|debit|credit|balance".
@@ -429,13 +428,13 @@ void EnquiryReportsTest::enquiry_opening_entry() {
     TEnq1* enq = shown(3, windows().Enq1);
     typeInto(enq->acctno, "15000");
     keyUp(enq->acctno, Qt::Key_F5);
-    QCOMPARE(listed(enq->ListView),
-             QStringList({"009|2024/07/01|" + described("33000 Opening Balance") +
-                              "|2,400.00|| 2,400.00 ",
-                          "016|2024/09/01|" + described("11000 Westpac 200 shares") +
-                              "|5,000.00|| 7,400.00 ",
-                          "022|2025/02/28|" + described("11000 Westpac 50 shares sold") +
-                              "||1,250.00| 6,150.00 "}));
+    QCOMPARE(
+        listed(enq->ListView),
+        QStringList(
+            {"009|2024/07/01|" + described("33000 Opening Balance") + "|2,400.00|| 2,400.00 ",
+             "016|2024/09/01|" + described("11000 Westpac 200 shares") + "|5,000.00|| 7,400.00 ",
+             "022|2025/02/28|" + described("11000 Westpac 50 shares sold") +
+                 "||1,250.00| 6,150.00 "}));
     QCOMPARE(enq->units->text(), QStringLiteral("250 units @ 0025.0000/unit = 6250"));
 }
 
@@ -794,12 +793,12 @@ void EnquiryReportsTest::statements_refused_data() {
     QTest::addColumn<bool>("trading");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("profit and loss without PA and PL")
-        << 1 << false << "B04_2025.P&L" << "Missing PA or PL Account";
-    QTest::newRow("trading without PA and PL")
-        << 1 << true << "B04_2025.TRD" << "Missing PA or PL Account";
-    QTest::newRow("trading without stock accounts")
-        << 4 << true << "B04_2025.TRD" << "Missing AS,TO or TC Account";
+    QTest::newRow("profit and loss without PA and PL") << 1 << false << "B04_2025.P&L"
+                                                       << "Missing PA or PL Account";
+    QTest::newRow("trading without PA and PL") << 1 << true << "B04_2025.TRD"
+                                               << "Missing PA or PL Account";
+    QTest::newRow("trading without stock accounts") << 4 << true << "B04_2025.TRD"
+                                                    << "Missing AS,TO or TC Account";
 }
 
 // A statement the company's chart cannot give: the notice, no report, nothing posted, the window
