@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -54,6 +55,13 @@ constexpr InvestmentType kTypes[] = {
 };
 
 const QString kZeroAmount = QStringLiteral("0.00");
+
+// The engine's value field holds seven digits before the point: 9,999,999.99 at most.
+bool aboveLargestValue(const QString& typed) {
+    bool number = false;
+    const double amount = QLocale::c().toDouble(QString(typed).remove(QLatin1Char(',')), &number);
+    return number && amount > 9999999.99;
+}
 
 template <typename T> T* named(T* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -439,7 +447,12 @@ bool TJrn1::DETAILS_OKAY() {
         Messages::notice(QStringLiteral("Invalid Investment Account"), kNoticePosition);
         break;
     case 55:
-        Messages::notice(QStringLiteral("Value cannot be zero"), kNoticePosition);
+        // The engine refuses a value of 0 and one above the most an entry holds with the same
+        // code; the text typed tells the two apart.
+        Messages::notice(aboveLargestValue(value->text())
+                             ? QStringLiteral("Value cannot be more than 9,999,999.99")
+                             : QStringLiteral("Value cannot be zero"),
+                         kNoticePosition);
         break;
     case kJournalFull:
         Messages::notice(tableFullText(c_B02), kNoticePosition);

@@ -17,6 +17,7 @@
 #include "windows.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <map>
 #include <vector>
 
 using namespace unit0;
@@ -60,21 +62,118 @@ QString withIndicator(QString row, const char* indicator) {
     return row.replace(QStringLiteral("\"DR\""), QStringLiteral("\"%1\"").arg(indicator));
 }
 
+// An account line of a chart laid out for the statements: its kind, indent, value column,
+// total level and side.
+QString chartRow(int company, int acctNo, const QString& description, const QString& kind,
+                 int indent, int column, int level, const char* side, int controlAcctNo = 0,
+                 const char* unitPrice = "0000.0000") {
+    return QStringLiteral("%1,%2,\"%3\",\"%4\",%5,%6,%7,\"%8\",%9,000,")
+               .arg(company, 2, 10, QLatin1Char('0'))
+               .arg(acctNo, 5, 10, QLatin1Char('0'))
+               .arg(description.leftJustified(30), kind.leftJustified(2))
+               .arg(indent)
+               .arg(column)
+               .arg(level)
+               .arg(QLatin1String(side))
+               .arg(controlAcctNo, 5, 10, QLatin1Char('0')) +
+           QLatin1String(unitPrice) + QStringLiteral(",0");
+}
+
+// A journal line with every field the reports read: units, investment details and dividend
+// amounts, in the data file's own forms.
+struct Entry {
+    int company;
+    const char* date;
+    const char* time;
+    int dr, cr, drControl, crControl;
+    const char* description;
+    const char* value;
+    int units;
+    const char* reference;
+    int type, investment, parcel, grouping;
+    const char* franked;
+    const char* imputed;
+};
+
+QString entryRow(const Entry& e) {
+    const auto digits = [](int value, int width) {
+        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    };
+    const auto quoted = [](const char* text, int width) {
+        return '"' + QString::fromLatin1(text).leftJustified(width) + '"';
+    };
+    return digits(e.company, 2) + ',' + quoted(e.date, 10) + ',' + quoted(e.time, 8) + ',' +
+           digits(e.dr, 5) + ',' + digits(e.cr, 5) + ',' + digits(e.drControl, 5) + ',' +
+           digits(e.crControl, 5) + ',' + quoted(e.description, 30) + ',' +
+           QString::fromLatin1(e.value).rightJustified(10) + ',' + digits(e.units, 6) + ',' +
+           quoted(e.reference, 10) + ',' + digits(e.type, 3) + ',' + digits(e.investment, 5) + ',' +
+           digits(e.parcel, 3) + ',' + digits(e.grouping, 3) + ',' +
+           QString::fromLatin1(e.franked).rightJustified(7) + ',' +
+           QString::fromLatin1(e.imputed).rightJustified(7) + ",    .0000," + quoted("", 10);
+}
+
+// Company 3's chart: a whole set of statements, with its special accounts, sub-accounts under a
+// control account and a share holding at 25.00 a unit.
+QStringList kestrelChart() {
+    return {chartRow(3, 10000, "ASSETS", "X ", 1, 1, 1, "DR"),
+            chartRow(3, 11000, "Cash at Bank", "A ", 2, 1, 1, "DR"),
+            chartRow(3, 12010, "Debtors - Brown", "A ", 2, 1, 1, "DR", 12090),
+            chartRow(3, 12020, "Debtors - Green", "A ", 2, 1, 1, "DR", 12090),
+            chartRow(3, 12090, "Trade Debtors", "A ", 2, 1, 1, "DR", 99999),
+            chartRow(3, 13000, "Stock on Hand", "AS", 2, 1, 1, "DR"),
+            chartRow(3, 15000, "Shares - Westpac", "A ", 2, 1, 1, "DR", 0, "0025.0000"),
+            chartRow(3, 19000, "Total Assets", "T ", 1, 2, 1, "DR"),
+            chartRow(3, 19500, "Clear assets", "C ", 1, 1, 1, "DR"),
+            chartRow(3, 20000, "LIABILITIES", "X ", 1, 1, 1, "CR"),
+            chartRow(3, 21000, "Trade Creditors", "A ", 2, 1, 1, "CR"),
+            chartRow(3, 29000, "Total Liabilities", "T ", 1, 2, 1, "CR"),
+            chartRow(3, 29500, "Clear liabilities", "C ", 1, 1, 1, "CR"),
+            chartRow(3, 30000, "EQUITY", "X ", 1, 1, 1, "CR"),
+            chartRow(3, 31000, "Capital", "A ", 2, 1, 1, "CR"),
+            chartRow(3, 32000, "Retained Profits", "PA", 2, 1, 1, "CR"),
+            chartRow(3, 33000, "Opening Balances", "CA", 2, 1, 1, "CR"),
+            chartRow(3, 39000, "Total Equity", "T ", 1, 2, 1, "CR"),
+            chartRow(3, 39900, "Net Assets less Equity", "BA", 1, 3, 2, "DR"),
+            chartRow(3, 40000, "INCOME", "X ", 1, 1, 1, "CR"),
+            chartRow(3, 41000, "Sales", "A ", 2, 1, 1, "CR"),
+            chartRow(3, 42000, "Dividends Received", "A ", 2, 1, 1, "CR"),
+            chartRow(3, 49000, "Total Income", "T ", 1, 2, 1, "CR"),
+            chartRow(3, 49500, "Clear income", "C ", 1, 1, 1, "CR"),
+            chartRow(3, 50000, "EXPENSES", "X ", 1, 1, 1, "DR"),
+            chartRow(3, 51000, "Opening Stock", "TO", 2, 1, 1, "DR"),
+            chartRow(3, 52000, "Purchases", "A ", 2, 1, 1, "DR"),
+            chartRow(3, 53000, "Closing Stock", "TC", 2, 1, 1, "CR"),
+            chartRow(3, 54000, "Rent", "A ", 2, 1, 1, "DR"),
+            chartRow(3, 58000, "Total Expenses", "T ", 1, 2, 1, "DR"),
+            chartRow(3, 58500, "Clear expenses", "C ", 1, 1, 1, "DR"),
+            chartRow(3, 59000, "Net Profit", "PL", 1, 3, 2, "CR")};
+}
+
 // Company 1 keeps cash, shares held in units, GST and sales; company 2 cash and dividends;
-// group 9 joins them.
+// group 9 joins them. Company 3 keeps complete books, rolled over from 2024 (whose files are
+// there too), with franked dividends, a share holding bought in both years and an entry keyed
+// after 30 June; company 4 has its profit accounts but no stock accounts.
 void writeEnquiryBooks(const Books& books) {
     books.write("A01_2025.CSV",
                 {switchRow(1, "System"), switchRow(2, "General Ledger"),
                  switchRow(3, "Asset Management"), companyRow(1, "Harbour Trading Pty Ltd", 21000),
-                 companyRow(2, "Wattle Investments"), groupRow(9, "Harbour Group", {1, 2})});
+                 companyRow(2, "Wattle Investments"), companyRow(3, "Kestrel Traders Pty Ltd"),
+                 companyRow(4, "Lorikeet Consulting"), groupRow(9, "Harbour Group", {1, 2})});
     books.write("B01_2025.CSV",
-                {accountRow(1, 10000, "Cash at Bank"), accountRow(1, 11000, "Debtors - Smith"),
-                 accountRow(1, 15000, "BHP Shares", "AS")
-                     .replace(QStringLiteral("0000.0000"), QStringLiteral("0012.5000")),
-                 withIndicator(accountRow(1, 21000, "GST Collected"), "CR"),
-                 withIndicator(accountRow(1, 41000, "Sales"), "CR"),
-                 accountRow(1, 52000, "Purchases"), accountRow(2, 10000, "Wattle Cash"),
-                 withIndicator(accountRow(2, 41000, "Dividends"), "CR")});
+                QStringList{accountRow(1, 10000, "Cash at Bank"),
+                            accountRow(1, 11000, "Debtors - Smith"),
+                            accountRow(1, 15000, "BHP Shares", "AS")
+                                .replace(QStringLiteral("0000.0000"), QStringLiteral("0012.5000")),
+                            withIndicator(accountRow(1, 21000, "GST Collected"), "CR"),
+                            withIndicator(accountRow(1, 41000, "Sales"), "CR"),
+                            accountRow(1, 52000, "Purchases"), accountRow(2, 10000, "Wattle Cash"),
+                            withIndicator(accountRow(2, 41000, "Dividends"), "CR")} +
+                    kestrelChart() +
+                    QStringList{chartRow(4, 10000, "Cash at Bank", "A ", 2, 1, 1, "DR"),
+                                chartRow(4, 32000, "Retained Profits", "PA", 2, 1, 1, "CR"),
+                                chartRow(4, 41000, "Fees", "A ", 2, 1, 1, "CR"),
+                                chartRow(4, 59000, "Net Profit", "PL", 1, 3, 2, "CR")});
+    const char* none = "    .00";
     books.write(
         "B02_2025.CSV",
         {journalRow(1, "2024/07/03", "09:15:00", 52000, 10000, "Stock from Coastal", "550.00"),
@@ -84,7 +183,52 @@ void writeEnquiryBooks(const Books& books) {
          journalRow(1, "2024/09/03", "10:00:00", 10000, 21000, "GST collected", ".50"),
          journalRow(1, "2024/10/01", "11:00:00", 15000, 10000, "100 BHP shares", "1250.00")
              .replace(QStringLiteral(",000000,"), QStringLiteral(",000100,")),
-         journalRow(2, "2024/11/01", "12:00:00", 10000, 41000, "BHP dividend", "300.00")});
+         journalRow(2, "2024/11/01", "12:00:00", 10000, 41000, "BHP dividend", "300.00"),
+         entryRow({3, "2024/07/01", "00:00:01", 11000, 33000, 0, 0, "Opening Balance", "96.00", 0,
+                   "OpeningBal", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/07/01", "00:00:01", 15000, 33000, 0, 0, "Opening Balance", "2400.00",
+                   100, "OpeningBal", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/07/01", "00:00:01", 33000, 31000, 0, 0, "Opening Balance", "2400.00", 0,
+                   "OpeningBal", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/07/01", "09:00:00", 11000, 31000, 0, 0, "Capital introduced",
+                   "20000.00", 0, "CAP01", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/07/01", "09:30:00", 13000, 31000, 0, 0, "Stock brought in", "3000.00",
+                   0, "CAP02", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/07/15", "10:00:00", 52000, 21000, 0, 0, "Stock from Mill Supplies",
+                   "4400.00", 0, "PO101", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/08/01", "11:00:00", 12010, 41000, 12090, 0, "Sale to Brown", "2750.50",
+                   0, "INV001", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/08/20", "11:00:00", 12020, 41000, 12090, 0, "Sale to Green", "1320.25",
+                   0, "INV002", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/09/01", "09:00:00", 15000, 11000, 0, 0, "Westpac 200 shares", "5000.00",
+                   200, "BUY01", 1, 15000, 2, 100, none, none}),
+         entryRow({3, "2024/09/30", "16:00:00", 11000, 41000, 0, 0, "Cash sales September",
+                   "3480.00", 0, "CS09", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/10/01", "08:00:00", 54000, 11000, 0, 0, "Rent October", "1500.00", 0,
+                   "RENT10", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/11/15", "10:00:00", 11000, 12010, 0, 12090, "Brown pays", "2000.00", 0,
+                   "REC001", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2024/12/10", "09:00:00", 11000, 42000, 0, 0, "Westpac dividend", "240.00", 0,
+                   "DIV01", 5, 15000, 2, 500, " 240.00", " 102.86"}),
+         entryRow({3, "2025/01/20", "14:00:00", 21000, 11000, 0, 0, "Mill Supplies paid", "4000.00",
+                   0, "CHQ101", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2025/02/28", "09:00:00", 11000, 15000, 0, 0, "Westpac 50 shares sold",
+                   "1250.00", 50, "SELL01", 4, 15000, 2, 400, none, none}),
+         entryRow({3, "2025/03/15", "10:00:00", 11000, 42000, 0, 0, "CBA dividend unfranked",
+                   "85.50", 0, "DIV02", 0, 0, 0, 0, none, none}),
+         entryRow({3, "2025/06/15", "10:00:00", 11000, 42000, 0, 0, "Westpac dividend", "180.00", 0,
+                   "DIV03", 5, 15000, 2, 500, " 180.00", "  77.14"}),
+         entryRow({3, "2025/07/03", "09:00:00", 11000, 41000, 0, 0, "Cash sale July", "410.00", 0,
+                   "CS07", 0, 0, 0, 0, none, none})});
+    // The year before: the first parcel of shares and its dividend.
+    books.write("B01_2024.CSV", kestrelChart());
+    books.write("B02_2024.CSV",
+                {entryRow({3, "2023/07/01", "09:00:00", 11000, 31000, 0, 0, "Capital introduced",
+                           "2400.00", 0, "CAP00", 0, 0, 0, 0, none, none}),
+                 entryRow({3, "2024/03/10", "10:00:00", 15000, 11000, 0, 0, "Westpac 100 shares",
+                           "2400.00", 100, "BUY00", 1, 15000, 1, 100, none, none}),
+                 entryRow({3, "2024/05/20", "10:00:00", 11000, 42000, 0, 0, "Westpac dividend",
+                           "96.00", 0, "DIV00", 5, 15000, 1, 500, "  96.00", "  41.14"})});
 }
 
 // The rows of the enquiry list as "row|date|description|debit|credit|balance".
@@ -108,6 +252,13 @@ void keyUp(QWidget* widget, Qt::Key key) {
     QTest::keyClick(widget, key);
 }
 
+// Types text over what an edit holds, as the bookkeeper would after selecting it.
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
 } // namespace
 
 class EnquiryReportsTest : public QObject {
@@ -119,6 +270,7 @@ class EnquiryReportsTest : public QObject {
     void enquiry_amounts_data();
     void enquiry_amounts();
     void enquiry_units_line();
+    void enquiry_opening_entry();
     void enquiry_missing_account();
     void enquiry_group();
     void enquiry_keys();
@@ -129,11 +281,17 @@ class EnquiryReportsTest : public QObject {
     void print_checks();
     void statements_checks();
     void statements_requests();
+    void statements_printed();
+    void statements_refused_data();
+    void statements_refused();
     void dividends_print();
     void asset_history_guard_data();
     void asset_history_guard();
     void asset_history_print();
+    void asset_history_years();
+    void end_of_year_results_data();
     void end_of_year_results();
+    void end_of_year_rollover();
     void drill_down();
 
   private:
@@ -262,6 +420,22 @@ void EnquiryReportsTest::enquiry_units_line() {
     enq->acctno->setText("10000");
     keyUp(enq->acctno, Qt::Key_F5);
     QCOMPARE(enq->units->text(), QString());
+}
+
+// A year that opens with the entries the end of year wrote: no balance brought forward of its
+// own, the opening entry listed with its amount, units bought in both years.
+void EnquiryReportsTest::enquiry_opening_entry() {
+    TEnq1* enq = shown(3, windows().Enq1);
+    typeInto(enq->acctno, "15000");
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(
+        listed(enq->ListView),
+        QStringList(
+            {"009|2024/07/01|" + described("33000 Opening Balance") + "|2,400.00|| 2,400.00 ",
+             "016|2024/09/01|" + described("11000 Westpac 200 shares") + "|5,000.00|| 7,400.00 ",
+             "022|2025/02/28|" + described("11000 Westpac 50 shares sold") +
+                 "||1,250.00| 6,150.00 "}));
+    QCOMPARE(enq->units->text(), QStringLiteral("250 units @ 0025.0000/unit = 6250"));
 }
 
 // A number that is no account of the company, and an account without lines.
@@ -423,6 +597,26 @@ QByteArray expected(const QString& name) {
     return file.readAll();
 }
 
+// Whether a file of the books is the expected one; when not, the file is kept in the temporary
+// folder for a look at the difference.
+bool asExpected(const Books& books, const QString& file, const QString& name) {
+    const QByteArray written = books.read(file);
+    if (written == expected(name)) return true;
+    QFile kept(QDir::temp().filePath(QStringLiteral("tallybook-") + name));
+    if (kept.open(QIODevice::WriteOnly)) kept.write(written);
+    qWarning("%s differs from expected/%s; written to %s", qPrintable(file), qPrintable(name),
+             qPrintable(kept.fileName()));
+    return false;
+}
+
+// The data files of every year in the books folder, by name.
+std::map<QString, QByteArray> dataFiles(const Books& books) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(books.dir.path()).entryList({"*.CSV"}, QDir::Files))
+        files[name] = books.read(name);
+    return files;
+}
+
 // The print window's defaults, then the trial balance: the report file as expected, shown in
 // the display, the print window closed.
 void EnquiryReportsTest::print_trial_balance() {
@@ -524,8 +718,8 @@ void EnquiryReportsTest::statements_requests() {
         QCOMPARE(calls.size(), size_t(1));
         const int64_t report = button == rpt->bProfit ? 1 : button == rpt->bTrading ? 2 : 3;
         QCOMPARE(calls[0], (Call{c_B04, c_Print, report, report == 3 ? 1 : 0, 0}));
-        // The fixture company has no "PA" or "PL" account, so the statements program refuses
-        // reports 1 and 2 with code 1 and the window says so; the balance sheet is shown.
+        // Company 1 has no "PA" or "PL" account, so reports 1 and 2 are refused with code 1
+        // and the window says so; the balance sheet is shown.
         QCOMPARE(answers.seen.size(), qsizetype(report));
         if (report < 3) {
             QCOMPARE(unit0::returnCode(), int64_t(1));
@@ -539,20 +733,110 @@ void EnquiryReportsTest::statements_requests() {
     }
 }
 
-// The franked dividends: the period check, then the request and the report file displayed.
-void EnquiryReportsTest::dividends_print() {
-    TAss1* ass = shown(1, windows().Ass1);
-    QCOMPARE(ass->windowTitle(), QStringLiteral("01 Franked Dividends"));
-    QCOMPARE(ass->start.text() + "-" + ass->end.text(), QStringLiteral("2024/07/01-2025/06/30"));
-    books_->write("C01_2025.PRT", {"dividends"});
+// Prints a statement, the franked dividends or the asset history through its button and answers
+// the display window; answers the text displayed, or "(no display)".
+QString printed(QAbstractButton* button, DialogAnswers& answers) {
+    QString displayed = QStringLiteral("(no display)");
+    answers.act([&](QWidget* window) {
+        displayed = windows().Dsp1->Memo1->toPlainText();
+        window->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return displayed;
+}
+
+// The text of a report file as the display window shows it: its lines without the last line
+// feed.
+QString asDisplayed(const QByteArray& report) {
+    return QString::fromLatin1(report).chopped(1);
+}
+
+// Company 3's statements as at 30 June in the order a year is closed: the profit and loss, the
+// trading statement with the stock counted, then the balance sheet with sub-accounts and with
+// control accounts. The trading statement's stock postings and each transfer of the profit show
+// in the statements after it. Then group 9's balance sheet: one line for each account number of
+// its companies, named as the last company names it.
+void EnquiryReportsTest::statements_printed() {
+    struct Statement {
+        int company;
+        QPushButton* TRpt1::*button;
+        int sub;
+        const char* closing;
+        const char* file;
+        const char* expectedName;
+    };
+    const Statement statements[] = {
+        {3, &TRpt1::bProfit, 0, nullptr, "B04_2025.P&L", "statement_profit_loss.PRT"},
+        {3, &TRpt1::bTrading, 0, "2750.60", "B04_2025.TRD", "statement_trading.PRT"},
+        {3, &TRpt1::bBalance, 0, nullptr, "B04_2025.BAL", "statement_balance_sub.PRT"},
+        {3, &TRpt1::bBalance, 1, nullptr, "B04_2025.BAL", "statement_balance_control.PRT"},
+        {9, &TRpt1::bBalance, 0, nullptr, "B04_2025.BAL", "statement_balance_group.PRT"},
+    };
+    for (const Statement& statement : statements) {
+        TRpt1* rpt = shown(statement.company, windows().Rpt1);
+        if (statement.closing) typeInto(rpt->closing, statement.closing);
+        rpt->sub_Combo->setCurrentIndex(statement.sub);
+        DialogAnswers answers;
+        const QString displayed = printed(rpt->*statement.button, answers);
+        QCOMPARE(unit0::returnCode(), int64_t(0));
+        QCOMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].objectName, QStringLiteral("Dsp1"));
+        QCOMPARE(Str, QLatin1String(statement.file));
+        QVERIFY(!rpt->isVisible());
+        QVERIFY(asExpected(*books_, statement.file, statement.expectedName));
+        QCOMPARE(displayed, asDisplayed(books_->read(statement.file)));
+    }
+}
+
+void EnquiryReportsTest::statements_refused_data() {
+    QTest::addColumn<int>("company");
+    QTest::addColumn<bool>("trading");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("profit and loss without PA and PL") << 1 << false << "B04_2025.P&L"
+                                                       << "Missing PA or PL Account";
+    QTest::newRow("trading without PA and PL") << 1 << true << "B04_2025.TRD"
+                                               << "Missing PA or PL Account";
+    QTest::newRow("trading without stock accounts") << 4 << true << "B04_2025.TRD"
+                                                    << "Missing AS,TO or TC Account";
+}
+
+// A statement the company's chart cannot give: the notice, no report, nothing posted, the window
+// still open.
+void EnquiryReportsTest::statements_refused() {
+    QFETCH(int, company);
+    QFETCH(bool, trading);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    const int64_t entries = engine::B02_Table_UBOUND.get();
+    TRpt1* rpt = shown(company, windows().Rpt1);
+    typeInto(rpt->closing, "1500.00");
     DialogAnswers answers;
-    answers.press(QMessageBox::Ok).act([](QWidget* window) { window->close(); });
-    ass->start.set("1", "7", "2025");
+    answers.press(QMessageBox::Ok);
+    QTest::mouseClick(trading ? rpt->bTrading : rpt->bProfit, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, message);
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(rpt->isVisible());
+    QCOMPARE(books_->read(file), QByteArray("(missing)"));
+    QCOMPARE(engine::B02_Table_UBOUND.get(), entries);
+}
+
+// The franked dividends of company 3: the period check, then the report of its two franked
+// dividends (the unfranked one left out) as expected and displayed.
+void EnquiryReportsTest::dividends_print() {
+    TAss1* ass = shown(3, windows().Ass1);
+    QCOMPARE(ass->windowTitle(), QStringLiteral("03 Franked Dividends"));
+    QCOMPARE(ass->start.text() + "-" + ass->end.text(), QStringLiteral("2024/07/01-2025/06/30"));
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    typeInto(ass->start.ccyy, "2025");
     QTest::mouseClick(ass->pButton, Qt::LeftButton);
     QVERIFY(callsOf(c_C01).empty());
     QVERIFY(ass->isVisible());
-    ass->start.set("01", "07", "2024");
-    QTest::mouseClick(ass->pButton, Qt::LeftButton);
+    typeInto(ass->start.ccyy, "2024");
+    const QString displayed = printed(ass->pButton, answers);
     QCOMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[0].text, QStringLiteral("End date cannot be less then Start Date"));
     QCOMPARE(answers.seen[0].position, QPoint(200, 200));
@@ -562,6 +846,8 @@ void EnquiryReportsTest::dividends_print() {
              QStringLiteral("2024/07/01-2025/06/30"));
     QCOMPARE(Str, QStringLiteral("C01_2025.PRT"));
     QVERIFY(!ass->isVisible());
+    QVERIFY(asExpected(*books_, "C01_2025.PRT", "franked_dividends.PRT"));
+    QCOMPARE(displayed, asDisplayed(books_->read("C01_2025.PRT")));
 }
 
 void EnquiryReportsTest::asset_history_guard_data() {
@@ -580,8 +866,7 @@ void EnquiryReportsTest::asset_history_guard_data() {
 void EnquiryReportsTest::asset_history_guard() {
     QFETCH(QString, account);
     QFETCH(QString, message);
-    const QByteArray files = books_->read("A01_2025.CSV") + books_->read("B01_2025.CSV") +
-                             books_->read("B02_2025.CSV");
+    const std::map<QString, QByteArray> files = dataFiles(*books_);
     TAss2* ass = shown(1, windows().Ass2);
     DialogAnswers answers;
     answers.press(QMessageBox::No).press(QMessageBox::Ok);
@@ -599,16 +884,16 @@ void EnquiryReportsTest::asset_history_guard() {
         QVERIFY(call[0] != c_C02);
         QVERIFY(call[0] != c_Initial);
     }
-    QCOMPARE(books_->read("A01_2025.CSV") + books_->read("B01_2025.CSV") +
-                 books_->read("B02_2025.CSV"),
-             files);
+    QVERIFY(dataFiles(*books_) == files);
     QVERIFY(ass->isVisible());
 }
 
-// Archived "N" hides the period, yet the default period travels; "Yes" commits first.
+// Archived "N" hides the period, yet the default period travels; "Yes" commits first. Company
+// 3's shares this year: the purchase and the sale in the holding's balance, the two dividends
+// in their own.
 void EnquiryReportsTest::asset_history_print() {
-    TAss2* ass = shown(1, windows().Ass2);
-    QCOMPARE(ass->windowTitle(), QStringLiteral("01 Asset History"));
+    TAss2* ass = shown(3, windows().Ass2);
+    QCOMPARE(ass->windowTitle(), QStringLiteral("03 Asset History"));
     QCOMPARE(ass->AcctNo->text(), QStringLiteral("0"));
     QCOMPARE(ass->Archived->currentText(), QStringLiteral("N"));
     QVERIFY(!ass->start.dd->isVisible() && !ass->Label3->isVisible() && !ass->Label4->isVisible());
@@ -616,12 +901,11 @@ void EnquiryReportsTest::asset_history_print() {
     QVERIFY(ass->start.dd->isVisible() && ass->end.ccyy->isVisible() && ass->Label4->isVisible());
     ass->Archived->setCurrentIndex(0);
     QVERIFY(!ass->end.ccyy->isVisible());
-    books_->write("C02_2025.PRT", {"history"});
     g_calls.clear();
     DialogAnswers answers;
-    answers.press(QMessageBox::Yes).act([](QWidget* window) { window->close(); });
-    ass->AcctNo->setText("15000");
-    QTest::mouseClick(ass->bPrint, Qt::LeftButton);
+    answers.press(QMessageBox::Yes);
+    typeInto(ass->AcctNo, "15000");
+    const QString displayed = printed(ass->bPrint, answers);
     QCOMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[1].objectName, QStringLiteral("Dsp1"));
     QCOMPARE(g_calls, (std::vector<Call>{{c_Initial, c_Commit, 0, 0, 0}, {c_C02, 15000, 0, 0, 0}}));
@@ -629,24 +913,92 @@ void EnquiryReportsTest::asset_history_print() {
              QStringLiteral("2024/07/01-2025/06/30"));
     QCOMPARE(Str, QStringLiteral("C02_2025.PRT"));
     QVERIFY(!ass->isVisible());
+    QVERIFY(asExpected(*books_, "C02_2025.PRT", "asset_history_year.PRT"));
+    QCOMPARE(displayed, asDisplayed(books_->read("C02_2025.PRT")));
 }
 
-// The end of year run from the sidebar: its result is told, whatever it is.
+// A period typed while the archived choice showed it travels after "N" hides it again: three
+// years asked for, the year without files gives nothing and makes none, the year before gives
+// the first parcel. "No" to the commit: every data file stays as it was.
+void EnquiryReportsTest::asset_history_years() {
+    TAss2* ass = shown(3, windows().Ass2);
+    ass->Archived->setCurrentIndex(1);
+    typeInto(ass->start.ccyy, "2022");
+    ass->Archived->setCurrentIndex(0);
+    typeInto(ass->AcctNo, "15000");
+    const std::map<QString, QByteArray> files = dataFiles(*books_);
+    g_calls.clear();
+    DialogAnswers answers;
+    answers.press(QMessageBox::No);
+    const QString displayed = printed(ass->bPrint, answers);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(g_calls, (std::vector<Call>{{c_C02, 15000, 0, 0, 0}}));
+    QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
+             QStringLiteral("2022/07/01-2025/06/30"));
+    QVERIFY(asExpected(*books_, "C02_2025.PRT", "asset_history_years.PRT"));
+    QCOMPARE(displayed, asDisplayed(books_->read("C02_2025.PRT")));
+    QVERIFY(dataFiles(*books_) == files);
+}
+
+void EnquiryReportsTest::end_of_year_results_data() {
+    QTest::addColumn<int>("company");
+    QTest::newRow("company without a CA account") << 1;
+    QTest::newRow("group") << 9;
+}
+
+// The end of year run from the sidebar where it cannot run: its result is told, and no file is
+// written or changed.
 void EnquiryReportsTest::end_of_year_results() {
+    QFETCH(int, company);
+    const std::map<QString, QByteArray> files = dataFiles(*books_);
     DialogAnswers answers;
     answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
-    open(1, "End Of Year");
+    open(company, "End Of Year");
     QCOMPARE(callsOf(c_B07), (std::vector<Call>{{c_B07, c_EOY, 0, 0, 0}}));
+    QCOMPARE(unit0::returnCode(), int64_t(1));
     QCOMPARE(answers.seen.size(), 2);
-    // Company 1 of these books has no "CA" account; an engine without the program says 90.
-    const int64_t result = unit0::returnCode();
-    QVERIFY(result == 1 || result == 90);
-    QCOMPARE(answers.seen[1].text, Tmen1::endOfYearResultText(result));
+    QCOMPARE(answers.seen[1].text, QStringLiteral("Missing CA Account: End Of Year not run"));
     QCOMPARE(answers.seen[1].position, QPoint(150, 150));
-    QCOMPARE(Tmen1::endOfYearResultText(1), QStringLiteral("Missing CA Account: End Of Year not run"));
-    QCOMPARE(Tmen1::endOfYearResultText(2),
-             QStringLiteral("End Of Year has already been run for this company"));
+    QCOMPARE(answers.seen[1].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(dataFiles(*books_) == files);
     QCOMPARE(Tmen1::endOfYearResultText(90), QStringLiteral("End Of Year not run (result 90)"));
+}
+
+// Company 3 rolled over from the sidebar: next year's parameter, account and journal files, this
+// year's files as they were but for the July sale, which has moved to next year's journal; a
+// second run is refused and changes nothing.
+void EnquiryReportsTest::end_of_year_rollover() {
+    const std::map<QString, QByteArray> before = dataFiles(*books_);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    open(3, "End Of Year");
+    QCOMPARE(callsOf(c_B07), (std::vector<Call>{{c_B07, c_EOY, 0, 0, 0}}));
+    QCOMPARE(unit0::returnCode(), int64_t(0));
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[1].text,
+             QStringLiteral("End Of Year complete: next year's files are written"));
+    QCOMPARE(answers.seen[1].position, QPoint(150, 150));
+    for (const char* file : {"A01_2026.CSV", "B01_2026.CSV", "B02_2026.CSV"})
+        QVERIFY(asExpected(*books_, file, QStringLiteral("year_end_") + file));
+    // Every account of the company is carried: the chart is the one it had the year before.
+    QCOMPARE(books_->read("B01_2026.CSV"), books_->read("B01_2024.CSV"));
+    const std::map<QString, QByteArray> after = dataFiles(*books_);
+    for (const char* file : {"A01_2025.CSV", "B01_2025.CSV", "B01_2024.CSV", "B02_2024.CSV"})
+        QCOMPARE(after.at(file), before.at(file));
+    QByteArray journal = before.at("B02_2025.CSV");
+    const qsizetype july = journal.indexOf("03,\"2025/07/03\"");
+    QVERIFY(july > 0);
+    journal.remove(july, journal.indexOf('\n', july) + 1 - july);
+    QCOMPARE(after.at("B02_2025.CSV"), journal);
+
+    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    open(3, "End Of Year");
+    QCOMPARE(unit0::returnCode(), int64_t(2));
+    QCOMPARE(answers.seen.size(), 4);
+    QCOMPARE(answers.seen[3].text,
+             QStringLiteral("End Of Year has already been run for this company"));
+    QCOMPARE(answers.seen[3].position, QPoint(150, 150));
+    QVERIFY(dataFiles(*books_) == after);
 }
 
 // A click on a line opens its entry in the journal; a change saved there shows in the enquiry

@@ -365,6 +365,10 @@ void JournalTest::notices_data() {
     QTest::newRow("investment account not in the chart")
         << with("invacctno=77777") << "Invalid Investment Account";
     QTest::newRow("zero value") << with("value=0.00") << "Value cannot be zero";
+    QTest::newRow("value above the most an entry holds")
+        << with("value=10000000.00") << "Value cannot be more than 9,999,999.99";
+    QTest::newRow("value of eight digits with a cent")
+        << with("value=99999999.9") << "Value cannot be more than 9,999,999.99";
 }
 
 // Each refusal of a save: the GST question first (company 1 has a GST account), then the notice;
