@@ -90,6 +90,12 @@ void typeCompany(const QString& number) {
     retype(windows().men1->company_no, number);
 }
 
+QTreeWidgetItem* generalLedgerNode() {
+    return windows()
+        .men1->sidebar->findItems(QStringLiteral("General ledger"), Qt::MatchExactly)
+        .value(0);
+}
+
 void clickNode(const QString& text) {
     QTreeWidget* sidebar = windows().men1->sidebar;
     for (QTreeWidgetItemIterator it(sidebar); *it; ++it) {
@@ -118,12 +124,11 @@ std::function<void(QWidget*)> working(std::function<void(QWidget*)> work) {
 QStringList seenTexts(DialogAnswers& answers) {
     QStringList shown;
     for (const Seen& seen : answers.seen)
-        shown << (seen.objectName == QLatin1String("MessageDlgPos")
-                      ? QStringLiteral("%1@%2,%3")
-                            .arg(seen.text)
-                            .arg(seen.position.x())
-                            .arg(seen.position.y())
-                      : seen.objectName);
+        shown << (seen.objectName == QLatin1String("MessageDlgPos") ? QStringLiteral("%1@%2,%3")
+                                                                          .arg(seen.text)
+                                                                          .arg(seen.position.x())
+                                                                          .arg(seen.position.y())
+                                                                    : seen.objectName);
     answers.seen.clear();
     return shown;
 }
@@ -232,6 +237,7 @@ const Entry kWattleEntries[] = {
 class YearThroughWindowsTest : public QObject {
     Q_OBJECT
   private slots:
+    void cleanup();
     void whole_year();
     void next_year();
 
@@ -248,14 +254,23 @@ class YearThroughWindowsTest : public QObject {
     QStringList enquiryRows(TEnq1* enq, const QString& account);
     // The trial balance printed from the enquiry's print window; answers the text displayed.
     QString printTrialBalance(TEnq1* enq);
-    void printStatement(const QString& name, const QString& closingStock);
-    void endOfYear(const QString& company);
+    // The statement of button as at 30 June from the Reports window; its report file ends in
+    // extension.
+    void printStatement(QPushButton* TRpt1::*button, const QString& extension,
+                        const QString& closingStock = QString());
+    // The end of year of company from the main window, answered Yes; result is what it tells.
+    void endOfYear(const QString& company, const QString& result);
     void closeMainWindow(QMessageBox::StandardButton answer);
     void compareBooks(const QString& file, const QString& expected);
 
     std::unique_ptr<Books> books_;
-    DialogAnswers* answers_ = nullptr;
+    std::unique_ptr<DialogAnswers> answers_;
 };
+
+void YearThroughWindowsTest::cleanup() {
+    answers_.reset();
+    books_.reset();
+}
 
 void YearThroughWindowsTest::compareBooks(const QString& file, const QString& expected) {
     compareWithExpected(books_->read(file), expectedPath(expected));
@@ -266,8 +281,7 @@ void YearThroughWindowsTest::compareBooks(const QString& file, const QString& ex
 void YearThroughWindowsTest::whole_year() {
     books_ = std::make_unique<Books>();
     QVERIFY(QDir(books_->dir.path()).isEmpty());
-    DialogAnswers answers;
-    answers_ = &answers;
+    answers_ = std::make_unique<DialogAnswers>();
     // New entries take the time of day they are keyed at: one minute apart.
     int keyed = 0;
     TJrn1::timeOfDay = [&keyed] {
@@ -282,9 +296,11 @@ void YearThroughWindowsTest::whole_year() {
     QVERIFY(QTest::qWaitForWindowExposed(men1));
     QCOMPARE(men1->windowTitle(), QStringLiteral("2025"));
     QCOMPARE(men1->company_no->text(), QStringLiteral("0"));
+    QVERIFY(generalLedgerNode()->isHidden());
 
     setUpSystem();
     if (QTest::currentTestFailed()) return;
+    QVERIFY(!generalLedgerNode()->isHidden());
     QCOMPARE(men1->company_no->text(), QStringLiteral("1"));
     QCOMPARE(men1->company_desc->text(), QStringLiteral("Banksia Books Pty Ltd").leftJustified(30));
 
@@ -308,13 +324,18 @@ void YearThroughWindowsTest::whole_year() {
     if (QTest::currentTestFailed()) return;
     // The trading statement first, with its closing stock, then the profit and loss and the
     // balance sheet, which take the profit it transfers.
-    printStatement("Trading Statement", "400.00");
-    printStatement("Profit/Loss", QString());
-    printStatement("Balance Sheet", QString());
+    printStatement(&TRpt1::bTrading, ".TRD", "400.00");
+    printStatement(&TRpt1::bProfit, ".P&L");
+    printStatement(&TRpt1::bBalance, ".BAL");
     if (QTest::currentTestFailed()) return;
 
-    endOfYear("1");
-    endOfYear("2");
+    const QString done = QStringLiteral("End Of Year complete: next year's files are written");
+    endOfYear("1", done);
+    endOfYear("2", done);
+    // A second run for a company is refused and changes no file.
+    const QByteArray nextJournal = books_->read("B02_2026.CSV");
+    endOfYear("1", QStringLiteral("End Of Year has already been run for this company"));
+    QCOMPARE(books_->read("B02_2026.CSV"), nextJournal);
     closeMainWindow(QMessageBox::Yes);
     compareBooks("A01_2025.CSV", "A01_2025.CSV");
     compareBooks("B01_2025.CSV", "B01_2025.CSV");
@@ -341,7 +362,6 @@ void YearThroughWindowsTest::whole_year() {
     compareBooks("A01_2026.CSV", "A01_2026.CSV");
     compareBooks("B01_2026.CSV", "B01_2026.CSV");
     compareBooks("B02_2026.CSV", "B02_2026.CSV");
-    answers_ = nullptr;
 }
 
 // The switch rows, the two companies (without a GST account while their charts are empty) and
@@ -442,8 +462,8 @@ void YearThroughWindowsTest::keyChart(const QString& company, const Account* fir
     QCOMPARE(listedAccounts, keyed);
 }
 
-// Each entry of a company without entries keyed on its date with F5, saved, and the GST question answered; one credit
-// account is found with the account search (F2).
+// Each entry of a company without entries keyed on its date with F5, saved, and the GST question
+// answered; one credit account is found with the account search (F2).
 void YearThroughWindowsTest::keyEntries(const QString& company, const Entry* first,
                                         const Entry* last) {
     DialogAnswers& answers = *answers_;
@@ -544,49 +564,41 @@ void YearThroughWindowsTest::enquire() {
     QCOMPARE(seenTexts(*answers_), QStringList({"Enq1", "Enq2", "Dsp1"}));
     const QString opening = "000|2024/07/01|" + described("Opening Balance") + "|||";
     // The bank is a debit account: money in under Debit, out under Credit.
-    QCOMPARE(bank, QStringList({
-                       opening + " 0.00 ",
-                       "001|2024/07/01|" + described("31000 Capital introduced") +
-                           "|10,000.00|| 10,000.00 ",
-                       "002|2024/07/15|" + described("22000 GST->Stock from wholesaler") +
-                           "||100.00| 9,900.00 ",
-                       "003|2024/07/15|" + described("52000 Stock from wholesaler") +
-                           "||1,000.00| 8,900.00 ",
-                       "004|2024/08/02|" + described("41000 Cash sales August") +
-                           "|2,500.00|| 11,400.00 ",
-                       "005|2024/08/02|" + described("22000 GST->Cash sales August") +
-                           "|250.00|| 11,650.00 ",
-                       "008|2024/09/30|" + described("13000 Smith pays invoice 101") +
-                           "|550.00|| 12,200.00 ",
-                       "009|2024/10/01|" + described("22000 GST->Rent October") +
-                           "||120.00| 12,080.00 ",
-                       "010|2024/10/01|" + described("56000 Rent October") +
-                           "||1,200.00| 10,880.00 ",
-                       "011|2024/12/31|" + described("57000 Bank fees") + "||12.40| 10,867.60 ",
-                   }));
+    QCOMPARE(
+        bank,
+        QStringList({
+            opening + " 0.00 ",
+            "001|2024/07/01|" + described("31000 Capital introduced") + "|10,000.00|| 10,000.00 ",
+            "002|2024/07/15|" + described("22000 GST->Stock from wholesaler") +
+                "||100.00| 9,900.00 ",
+            "003|2024/07/15|" + described("52000 Stock from wholesaler") + "||1,000.00| 8,900.00 ",
+            "004|2024/08/02|" + described("41000 Cash sales August") + "|2,500.00|| 11,400.00 ",
+            "005|2024/08/02|" + described("22000 GST->Cash sales August") + "|250.00|| 11,650.00 ",
+            "008|2024/09/30|" + described("13000 Smith pays invoice 101") + "|550.00|| 12,200.00 ",
+            "009|2024/10/01|" + described("22000 GST->Rent October") + "||120.00| 12,080.00 ",
+            "010|2024/10/01|" + described("56000 Rent October") + "||1,200.00| 10,880.00 ",
+            "011|2024/12/31|" + described("57000 Bank fees") + "||12.40| 10,867.60 ",
+        }));
     // GST collected is a credit account: collected under Credit, paid under Debit, a balance
     // gone over to the debit side in parentheses.
-    QCOMPARE(gst, QStringList({
-                      opening + " 0.00 ",
-                      "002|2024/07/15|" + described("11000 GST->Stock from wholesaler") +
-                          "|100.00||(100.00)",
-                      "005|2024/08/02|" + described("11000 GST->Cash sales August") +
-                          "||250.00| 150.00 ",
-                      "006|2024/09/10|" + described("13000 GST->Invoice 101 to Smith") +
-                          "||50.00| 200.00 ",
-                      "009|2024/10/01|" + described("11000 GST->Rent October") +
-                          "|120.00|| 80.00 ",
-                  }));
+    QCOMPARE(
+        gst,
+        QStringList({
+            opening + " 0.00 ",
+            "002|2024/07/15|" + described("11000 GST->Stock from wholesaler") + "|100.00||(100.00)",
+            "005|2024/08/02|" + described("11000 GST->Cash sales August") + "||250.00| 150.00 ",
+            "006|2024/09/10|" + described("13000 GST->Invoice 101 to Smith") + "||50.00| 200.00 ",
+            "009|2024/10/01|" + described("11000 GST->Rent October") + "|120.00|| 80.00 ",
+        }));
     // The debtor's invoice and its payment leave the account at 0.
-    QCOMPARE(debtors, QStringList({
-                          opening + " 0.00 ",
-                          "006|2024/09/10|" + described("22000 GST->Invoice 101 to Smith") +
-                              "|50.00|| 50.00 ",
-                          "007|2024/09/10|" + described("41000 Invoice 101 to Smith") +
-                              "|500.00|| 550.00 ",
-                          "008|2024/09/30|" + described("11000 Smith pays invoice 101") +
-                              "||550.00| 0.00 ",
-                      }));
+    QCOMPARE(
+        debtors,
+        QStringList({
+            opening + " 0.00 ",
+            "006|2024/09/10|" + described("22000 GST->Invoice 101 to Smith") + "|50.00|| 50.00 ",
+            "007|2024/09/10|" + described("41000 Invoice 101 to Smith") + "|500.00|| 550.00 ",
+            "008|2024/09/30|" + described("11000 Smith pays invoice 101") + "||550.00| 0.00 ",
+        }));
     compareBooks("B03_2025.PRT", "B03_2025.PRT");
     QCOMPARE(trialBalance, QString::fromLatin1(books_->read("B03_2025.PRT")).chopped(1));
 
@@ -610,16 +622,14 @@ void YearThroughWindowsTest::enquire() {
 }
 
 // One statement from the Reports window as at 30 June, displayed, its file as expected.
-void YearThroughWindowsTest::printStatement(const QString& name, const QString& closingStock) {
+void YearThroughWindowsTest::printStatement(QPushButton* TRpt1::*button, const QString& extension,
+                                            const QString& closingStock) {
     TRpt1* rpt = windows().Rpt1;
     QString displayed;
-    QPushButton* button = name == QLatin1String("Profit/Loss")         ? rpt->bProfit
-                          : name == QLatin1String("Trading Statement") ? rpt->bTrading
-                                                                       : rpt->bBalance;
     answers_->act(working([&](QWidget*) {
         QCOMPARE(rpt->eop.text(), QStringLiteral("2025/06/30"));
         if (!closingStock.isEmpty()) retype(rpt->closing, closingStock);
-        click(button);
+        click(rpt->*button);
     }));
     answers_->act([&](QWidget* display) {
         displayed = windows().Dsp1->Memo1->toPlainText();
@@ -628,23 +638,19 @@ void YearThroughWindowsTest::printStatement(const QString& name, const QString& 
     typeCompany("1");
     clickNode("Reports");
     QCOMPARE(seenTexts(*answers_), QStringList({"Rpt1", "Dsp1"}));
-    const QString extension = button == rpt->bProfit    ? QStringLiteral(".P&L")
-                              : button == rpt->bTrading ? QStringLiteral(".TRD")
-                                                        : QStringLiteral(".BAL");
     QCOMPARE(Str, "B04_2025" + extension);
     compareBooks(Str, Str);
     QCOMPARE(displayed, QString::fromLatin1(books_->read(Str)).chopped(1));
 }
 
-void YearThroughWindowsTest::endOfYear(const QString& company) {
+void YearThroughWindowsTest::endOfYear(const QString& company, const QString& result) {
     answers_->press(QMessageBox::Yes).press(QMessageBox::Ok);
     typeCompany(company);
     clickNode("End Of Year");
     const QStringList seen = seenTexts(*answers_);
     QCOMPARE(seen.size(), 2);
     QVERIFY(seen[0].startsWith("                   Run End Of Year ?\n"));
-    QCOMPARE(seen[1],
-             QStringLiteral("End Of Year complete: next year's files are written@150,150"));
+    QCOMPARE(seen[1], result + "@150,150");
 }
 
 void YearThroughWindowsTest::closeMainWindow(QMessageBox::StandardButton answer) {
@@ -661,8 +667,7 @@ void YearThroughWindowsTest::next_year() {
     const QString folder = qEnvironmentVariable(kNextYearBooks);
     if (folder.isEmpty()) QSKIP("started by whole_year on the books it has closed");
     QVERIFY(QDir::setCurrent(folder));
-    DialogAnswers answers;
-    answers_ = &answers;
+    answers_ = std::make_unique<DialogAnswers>();
     QCOMPARE(startTallybook("2026"), std::nullopt);
     Tmen1* men1 = windows().men1;
     men1->show();
@@ -679,32 +684,27 @@ void YearThroughWindowsTest::next_year() {
         retained = enquiryRows(enq, "33000");
         trialBalance = printTrialBalance(enq);
     });
-    QCOMPARE(seenTexts(answers), QStringList({"Enq1", "Enq2", "Dsp1"}));
+    QCOMPARE(seenTexts(*answers_), QStringList({"Enq1", "Enq2", "Dsp1"}));
     // The opening balance entry stands first: no opening line is made up before it.
-    QCOMPARE(bank, QStringList({
-                       "001|2025/07/01|" + described("33000 Opening Balance") +
-                           "|10,867.60|| 10,867.60 ",
-                       "005|2025/07/03|" + described("22000 GST->Cash sales July") +
-                           "|30.00|| 10,897.60 ",
-                       "006|2025/07/03|" + described("41000 Cash sales July") +
-                           "|300.00|| 11,197.60 ",
-                   }));
+    QCOMPARE(
+        bank,
+        QStringList({
+            "001|2025/07/01|" + described("33000 Opening Balance") + "|10,867.60|| 10,867.60 ",
+            "005|2025/07/03|" + described("22000 GST->Cash sales July") + "|30.00|| 10,897.60 ",
+            "006|2025/07/03|" + described("41000 Cash sales July") + "|300.00|| 11,197.60 ",
+        }));
     // The retained profits take every balance brought forward: the year's profit of 1,187.60.
-    QCOMPARE(retained, QStringList({
-                           "001|2025/07/01|" + described("11000 Opening Balance") +
-                               "||10,867.60| 10,867.60 ",
-                           "002|2025/07/01|" + described("12000 Opening Balance") +
-                               "||400.00| 11,267.60 ",
-                           "003|2025/07/01|" + described("22000 Opening Balance") +
-                               "|80.00|| 11,187.60 ",
-                           "004|2025/07/01|" + described("31000 Opening Balance") +
-                               "|10,000.00|| 1,187.60 ",
-                       }));
+    QCOMPARE(retained,
+             QStringList({
+                 "001|2025/07/01|" + described("11000 Opening Balance") + "||10,867.60| 10,867.60 ",
+                 "002|2025/07/01|" + described("12000 Opening Balance") + "||400.00| 11,267.60 ",
+                 "003|2025/07/01|" + described("22000 Opening Balance") + "|80.00|| 11,187.60 ",
+                 "004|2025/07/01|" + described("31000 Opening Balance") + "|10,000.00|| 1,187.60 ",
+             }));
     QFile report(QStringLiteral("B03_2026.PRT"));
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(trialBalance, QString::fromLatin1(report.readAll()).chopped(1));
     closeMainWindow(QMessageBox::No);
-    answers_ = nullptr;
 }
 
 QTEST_MAIN(YearThroughWindowsTest)
