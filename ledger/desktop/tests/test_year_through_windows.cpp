@@ -120,7 +120,7 @@ std::function<void(QWidget*)> working(std::function<void(QWidget*)> work) {
     };
 }
 
-// "text@x,y" of each message seen, or the name of each window.
+// "text@x,y" of each message seen, or the name of each window; the list starts again.
 QStringList seenTexts(DialogAnswers& answers) {
     QStringList shown;
     for (const Seen& seen : answers.seen)
@@ -204,7 +204,7 @@ const Account kWattleChart[] = {
 
 struct Entry {
     const char *dd, *mm, *ccyy;
-    const char *debit, *credit, *description, *value, *reference;
+    const char *debit, *credit, *description, *value, *reference; // credit "": searched for
     QMessageBox::StandardButton split; // the answer to "Split for GST"; NoButton: not asked
 };
 
@@ -462,8 +462,8 @@ void YearThroughWindowsTest::keyChart(const QString& company, const Account* fir
     QCOMPARE(listedAccounts, keyed);
 }
 
-// Each entry of a company without entries keyed on its date with F5, saved, and the GST question
-// answered; one credit account is found with the account search (F2).
+// The entries of a company that has none yet: each keyed on its date with F5 and saved, the GST
+// question answered; a credit account left empty in the table is found with the search (F2).
 void YearThroughWindowsTest::keyEntries(const QString& company, const Entry* first,
                                         const Entry* last) {
     DialogAnswers& answers = *answers_;
