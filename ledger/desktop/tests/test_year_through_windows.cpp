@@ -340,8 +340,9 @@ void YearThroughWindowsTest::whole_year() {
     compareBooks("A01_2025.CSV", "A01_2025.CSV");
     compareBooks("B01_2025.CSV", "B01_2025.CSV");
     compareBooks("B02_2025.CSV", "B02_2025_closed.CSV");
-    compareBooks("A01_2026.CSV", "A01_2026.CSV");
-    compareBooks("B01_2026.CSV", "B01_2026.CSV");
+    // The next year takes every parameter row and every account (none is archived) as they are.
+    compareBooks("A01_2026.CSV", "A01_2025.CSV");
+    compareBooks("B01_2026.CSV", "B01_2025.CSV");
     compareBooks("B02_2026.CSV", "B02_2026.CSV");
     if (QTest::currentTestFailed()) return;
 
@@ -359,8 +360,8 @@ void YearThroughWindowsTest::whole_year() {
     }
     compareBooks("B03_2026.PRT", "B03_2026.PRT");
     // Looking at the next year changed none of its files.
-    compareBooks("A01_2026.CSV", "A01_2026.CSV");
-    compareBooks("B01_2026.CSV", "B01_2026.CSV");
+    compareBooks("A01_2026.CSV", "A01_2025.CSV");
+    compareBooks("B01_2026.CSV", "B01_2025.CSV");
     compareBooks("B02_2026.CSV", "B02_2026.CSV");
 }
 
