@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTest>
 
 namespace {
 bool g_inUse = false;
@@ -102,6 +104,18 @@ void writeHarbourBooks(const Books& books) {
         "B02_2025.CSV",
         {journalRow(1, "2024/07/03", "09:15:00", 52000, 10000, "Stock from Coastal", "550.00"),
          journalRow(1, "2024/08/12", "14:02:10", 10000, 41000, "Cash sale", "1234.50")});
+}
+
+void compareWithExpected(const QByteArray& actual, const QString& expectedPath) {
+    QFile file(expectedPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString name = QFileInfo(expectedPath).fileName();
+        const QString folder = qEnvironmentVariable("TALLYBOOK_ACTUAL_DIR");
+        QFile out(QDir(folder).filePath(name));
+        if (!folder.isEmpty() && out.open(QIODevice::WriteOnly)) out.write(actual);
+        QFAIL(qPrintable("no expected file " + name + "; the file is:\n" + actual));
+    }
+    QCOMPARE(actual, file.readAll());
 }
 
 std::optional<int> startTallybook(const QString& year) {

@@ -36,6 +36,11 @@ QString journalRow(int company, const QString& date, const QString& time, int dr
 // with accounts for companies 1 and 2 and a few entries, for the year 2025.
 void writeHarbourBooks(const Books& books);
 
+// The file's bytes against the expected file at expectedPath. A missing expected file fails;
+// with TALLYBOOK_ACTUAL_DIR set, the bytes are left there under the expected file's name to be
+// read and checked.
+void compareWithExpected(const QByteArray& actual, const QString& expectedPath);
+
 // The start-up of the program for YEAR, without the event loop: load, then every window.
 // Answers the exit status when the load stopped.
 std::optional<int> startTallybook(const QString& year);

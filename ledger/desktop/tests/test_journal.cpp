@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,17 +63,8 @@ void writeJournalBooks(const Books& books) {
                  dividendRow()});
 }
 
-// The file's bytes against the expected file of that name. A missing expected file fails; with
-// TALLYBOOK_ACTUAL_DIR set, the bytes are left there under that name to be read and checked.
-void compareWithExpected(const QByteArray& actual, const QString& name) {
-    QFile file(QStringLiteral(TALLYBOOK_EXPECTED_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString folder = qEnvironmentVariable("TALLYBOOK_ACTUAL_DIR");
-        QFile out(QDir(folder).filePath(name));
-        if (!folder.isEmpty() && out.open(QIODevice::WriteOnly)) out.write(actual);
-        QFAIL(qPrintable("no expected file " + name + "; the file is:\n" + actual));
-    }
-    QCOMPARE(actual, file.readAll());
+QString expectedPath(const QString& name) {
+    return QStringLiteral(TALLYBOOK_EXPECTED_DIR "/") + name;
 }
 
 // Types text into field as the bookkeeper would; a text with a control character is pasted.
@@ -222,7 +212,7 @@ void JournalTest::newEntry(const QString& dd, const QString& mm, const QString& 
 void JournalTest::commitAndCompare(const QString& expected) {
     L0_Call(c_Initial, c_Commit, 0, 0, 0);
     QCOMPARE(returnCode(), 0);
-    compareWithExpected(books_->read("B02_2025.CSV"), expected);
+    compareWithExpected(books_->read("B02_2025.CSV"), expectedPath(expected));
     QCOMPARE(books_->read("A01_2025.CSV"), parametersBefore_);
     QCOMPARE(books_->read("B01_2025.CSV"), accountsBefore_);
 }
@@ -713,7 +703,7 @@ void JournalTest::print() {
     QVERIFY(!print->isVisible());
     QCOMPARE(Str, QStringLiteral("B02_2025.PRT"));
     QCOMPARE(fieldText(engine::w_Reference), QStringLiteral("R1        "));
-    compareWithExpected(books_->read("B02_2025.PRT"), "journal_report.PRT");
+    compareWithExpected(books_->read("B02_2025.PRT"), expectedPath("journal_report.PRT"));
     QCOMPARE(report + "\n", QString::fromLatin1(books_->read("B02_2025.PRT")));
 }
 
