@@ -106,6 +106,10 @@ void writeHarbourBooks(const Books& books) {
          journalRow(1, "2024/08/12", "14:02:10", 10000, 41000, "Cash sale", "1234.50")});
 }
 
+QString expectedPath(const QString& name) {
+    return QStringLiteral(TALLYBOOK_EXPECTED_DIR "/") + name;
+}
+
 void compareWithExpected(const QByteArray& actual, const QString& expectedPath) {
     QFile file(expectedPath);
     if (!file.open(QIODevice::ReadOnly)) {

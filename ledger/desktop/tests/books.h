@@ -36,6 +36,9 @@ QString journalRow(int company, const QString& date, const QString& time, int dr
 // with accounts for companies 1 and 2 and a few entries, for the year 2025.
 void writeHarbourBooks(const Books& books);
 
+// The expected file NAME of the desktop tests (a path below their expected/ folder).
+QString expectedPath(const QString& name);
+
 // The file's bytes against the expected file at expectedPath. A missing expected file fails;
 // with TALLYBOOK_ACTUAL_DIR set, the bytes are left there under the expected file's name to be
 // read and checked.

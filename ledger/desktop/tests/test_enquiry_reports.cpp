@@ -592,7 +592,7 @@ QString printAccounts(int listingIndex) {
 }
 
 QByteArray expected(const QString& name) {
-    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/expected/") + name);
+    QFile file(expectedPath(name));
     if (!file.open(QIODevice::ReadOnly)) return "(missing " + name.toLatin1() + ")";
     return file.readAll();
 }

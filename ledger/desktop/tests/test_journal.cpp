@@ -63,10 +63,6 @@ void writeJournalBooks(const Books& books) {
                  dividendRow()});
 }
 
-QString expectedPath(const QString& name) {
-    return QStringLiteral(TALLYBOOK_EXPECTED_DIR "/") + name;
-}
-
 // Types text into field as the bookkeeper would; a text with a control character is pasted.
 void type(QLineEdit* field, const QString& text) {
     QTabWidget* tabs = windows().Jrn1->PageControl1;

@@ -42,10 +42,6 @@ namespace {
 // The child run that starts Tallybook again on the next year finds the books folder here.
 const char* const kNextYearBooks = "TALLYBOOK_NEXT_YEAR_BOOKS";
 
-QString expectedPath(const QString& name) {
-    return QStringLiteral(TALLYBOOK_EXPECTED_DIR "/") + name;
-}
-
 // ---- Typing and clicking, as the bookkeeper does ----
 
 void retype(QLineEdit* edit, const QString& text) {
@@ -273,7 +269,7 @@ void YearThroughWindowsTest::cleanup() {
 }
 
 void YearThroughWindowsTest::compareBooks(const QString& file, const QString& expected) {
-    compareWithExpected(books_->read(file), expectedPath(expected));
+    compareWithExpected(books_->read(file), expectedPath("year/" + expected));
 }
 
 // ---- The year ----
