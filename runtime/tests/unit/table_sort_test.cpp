@@ -2,9 +2,11 @@
 // procedure: the order of equal keys is part of what programs see.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "table_support.h"
+#include "tables/key_order.h"
 
 namespace {
 
@@ -101,6 +103,138 @@ INSTANTIATE_TEST_SUITE_P(SeededRows, PartitionSort,
                                            SortCase{5, 1000, 1, 2}, SortCase{6, 1000, 2, 1},
                                            SortCase{7, 500, 2, 9}, SortCase{8, 333, 9, 2},
                                            SortCase{9, 64, 1, 10}, SortCase{10, 1, 1, 2}));
+
+// Rows of `width` bytes: 'x' throughout, then a serial number in the last bytes so that rows
+// with equal keys stay told apart, then a letter out of three (one above 127) at each varying
+// position. Keys over constant positions are equal; keys whose only varying position is their
+// last byte differ only there.
+std::vector<std::string> varied_rows(unsigned seed, size_t count, size_t width,
+                                     const std::vector<size_t>& varying) {
+    std::mt19937 random(seed);
+    const char letters[] = {'B', 'A', '\xE9'};
+    std::vector<std::string> rows;
+    for (size_t n = 0; n < count; ++n) {
+        std::string row(width, 'x');
+        char serial[24];
+        snprintf(serial, sizeof serial, "%06zu", n);
+        size_t digits = width < 6 ? width : 6;
+        row.replace(width - digits, digits, serial + 6 - digits, digits);
+        for (size_t at : varying)
+            row[at] = letters[random() % 3];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct ElementCase {
+    const char* name;
+    uint8_t* record;
+    size_t width;
+    unsigned seed;
+    size_t count;
+    int64_t key_start;
+    int64_t key_length;
+    std::vector<size_t> varying; // 0-based positions in the row
+};
+
+class ElementSort : public ::testing::TestWithParam<ElementCase> {};
+
+TEST_P(ElementSort, LeavesTheElementsInTheProceduresOrder) {
+    const auto& c = GetParam();
+    std::vector<std::string> rows = varied_rows(c.seed, c.count, c.width, c.varying);
+    FixedTable t(c.width * c.count);
+    t.bind({c.count}, c.record);
+    for (size_t e = 1; e <= c.count; ++e)
+        t.set_element(e, rows[e - 1]);
+    t.set_ubound((int64_t)c.count);
+    kv::table::sort(t.table(), c.key_start, c.key_length);
+    model_sort(rows, c.key_start - 1, c.key_length, 0, (long)c.count - 1);
+    for (size_t e = 1; e <= c.count; ++e)
+        ASSERT_EQ(t.element(e), rows[e - 1]) << "element " << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ElementSort,
+    ::testing::Values(
+        ElementCase{"ElementsShorterThanAWordInPlace", tb_Tiny, 5, 1, 16, 1, 3, {0, 1, 2}},
+        ElementCase{"ElementsShorterThanAWordRanked", tb_Tiny, 5, 2, 200, 2, 4, {1, 4}},
+        ElementCase{"MostElementsSortedInPlace", tb_Row, 10, 3, 16, 1, 8, {0, 7}},
+        ElementCase{"FewestElementsSortedRanked", tb_Row, 10, 4, 17, 1, 8, {0, 7}},
+        ElementCase{"SevenBytesDifferingInTheLast", tb_Row, 10, 5, 300, 1, 7, {6}},
+        ElementCase{"SixBytesAtTheElementsEnd", tb_Row, 10, 6, 300, 5, 6, {9}},
+        ElementCase{"NineBytesDifferingInTheLast", tb_Wide, 94, 7, 500, 1, 9, {8}},
+        ElementCase{"EightBytesAtTheElementsEnd", tb_Wide, 94, 8, 500, 87, 8, {87, 93}},
+        ElementCase{"ElevenBytesDifferingPastTheFirstWord", tb_Wide, 94, 9, 500, 10, 11,
+                    {12, 19}},
+        ElementCase{"LongestKeyDifferingInTheLast", tb_Line, 256, 10, 300, 1, 128, {127}},
+        ElementCase{"LongestKeyAtTheElementsEnd", tb_Line, 256, 11, 300, 129, 128, {130, 255}},
+        ElementCase{"ManyElementsFewKeys", tb_Row, 10, 12, 20000, 1, 2, {0, 1}},
+        ElementCase{"ManyElementsDistinctKeys", tb_Row, 10, 13, 20000, 3, 8, {2, 3}},
+        ElementCase{"AllKeysEqual", tb_Row, 10, 14, 100, 1, 4, {}},
+        ElementCase{"OneElement", tb_Row, 10, 15, 1, 1, 8, {0}}),
+    [](const ::testing::TestParamInfo<ElementCase>& info) { return info.param.name; });
+
+TEST(FixedTableSort, RankedSortTakesEmptyElementsWhenUboundIsZero) {
+    constexpr size_t kCount = 40;
+    std::vector<std::string> rows = varied_rows(21, kCount, kRowWidth, {0, 1});
+    FixedTable t(kRowWidth * kCount);
+    t.bind({kCount}, tb_Row);
+    for (size_t e = 1; e <= kCount; ++e) {
+        if (e % 3 == 0)
+            rows[e - 1] = std::string(kRowWidth, '\0');
+        else
+            t.set_element(e, rows[e - 1]);
+    }
+    kv::table::sort(t.table(), 1, 2);
+    model_sort(rows, 0, 2, 0, (long)kCount - 1);
+    for (size_t e = 1; e <= kCount; ++e)
+        ASSERT_EQ(t.element(e), rows[e - 1]) << "element " << e;
+    EXPECT_EQ(t.element(1), std::string(kRowWidth, '\0'));
+}
+
+TEST(FixedTableSort, RankedSortLeavesTheElementsPastUboundAlone) {
+    constexpr size_t kCount = 40, kInUse = 30;
+    std::vector<std::string> rows = varied_rows(22, kCount, kRowWidth, {0, 1, 2});
+    FixedTable t(kRowWidth * kCount);
+    t.bind({kCount}, tb_Row);
+    for (size_t e = 1; e <= kCount; ++e)
+        t.set_element(e, rows[e - 1]);
+    t.set_ubound((int64_t)kInUse);
+    kv::table::sort(t.table(), 1, 3);
+    model_sort(rows, 0, 3, 0, (long)kInUse - 1);
+    for (size_t e = 1; e <= kCount; ++e)
+        ASSERT_EQ(t.element(e), rows[e - 1]) << "element " << e;
+}
+
+// Keys of every length up to three words, differing at each position in turn, both ways, with
+// bytes on either side of 127; each key has exactly its own length of storage.
+TEST(KeyOrder, ComparesUnsignedBytesFromTheLeftReadingNothingPastTheKey) {
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (size_t n = 1; n <= 24; ++n) {
+        std::vector<uint8_t> a(n), b(n);
+        for (size_t k = 0; k < n; ++k)
+            a[k] = (uint8_t)(0x41 + 37 * k);
+        b = a;
+        ASSERT_EQ(kv::key_order::compare(a.data(), b.data(), n), 0) << "length " << n;
+        kv::key_order::Pivot pivot;
+        pivot.take(b.data(), n);
+        ASSERT_EQ(pivot.order(a.data()), 0) << "length " << n;
+        for (size_t at = 0; at < n; ++at) {
+            for (uint8_t changed : {(uint8_t)0x00, (uint8_t)0x7F, (uint8_t)0x80, (uint8_t)0xFF}) {
+                b = a;
+                b[at] = changed;
+                int expected = sign(std::memcmp(a.data(), b.data(), n));
+                ASSERT_EQ(sign(kv::key_order::compare(a.data(), b.data(), n)), expected)
+                    << "length " << n << ", byte " << at;
+                ASSERT_EQ(sign(kv::key_order::compare(b.data(), a.data(), n)), -expected)
+                    << "length " << n << ", byte " << at;
+                pivot.take(b.data(), n);
+                ASSERT_EQ(sign(pivot.order(a.data())), expected)
+                    << "length " << n << ", byte " << at;
+            }
+        }
+    }
+}
 
 TEST(FixedTableSort, WithUboundZeroSortsEveryElementTheEmptyOnesFirst) {
     FixedTable t(kRowWidth * 5);
