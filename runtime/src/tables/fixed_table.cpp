@@ -8,7 +8,6 @@
 #include "tables/checks.h"
 #include "tables/element_text.h"
 #include "tables/key_order.h"
-#include "tables/xtable_memory.h"
 
 namespace kv::table {
 
@@ -76,8 +75,8 @@ int64_t elements_in_use(uint8_t* table) {
 }
 
 // Positions over the elements themselves: an exchange moves whole elements, so the pivot key
-// is copied out first.
-class Elements {
+// is copied out first. `kShortKey` is whether the key is shorter than a word.
+template <bool kShortKey> class Elements {
   public:
     Elements(uint8_t* table, int64_t key_start, uint64_t key_length)
         : data_(table), size_(element_size(table)), key_offset_((uint64_t)key_start - 1),
@@ -86,7 +85,7 @@ class Elements {
     size_t key_length() const { return key_length_; }
     const uint8_t* key(int64_t p) const { return element(p) + key_offset_; }
     void take_pivot(int64_t p) { pivot_.take(key(p), key_length_); }
-    int compare_pivot(int64_t p) const { return pivot_.order(key(p)); }
+    int compare_pivot(int64_t p) const { return pivot_.order<kShortKey>(key(p)); }
     void exchange(int64_t i, int64_t j) {
         uint8_t* a = element(i);
         uint8_t* b = element(j);
@@ -121,95 +120,6 @@ class Elements {
     uint64_t key_length_;
     key_order::Pivot pivot_;
 };
-
-// Positions over a list of (key prefix, element number) pairs: the same partition sort run
-// over the list makes the same exchanges as over the elements, while each comparison mostly
-// reads the first eight key bytes kept in the list and each exchange swaps two pairs. The
-// elements then move once, into the order the list ends in.
-struct Ranked {
-    uint64_t prefix;
-    uint64_t element;
-};
-
-class RankedElements {
-  public:
-    RankedElements(Ranked* ranks, uint8_t* table, int64_t count, int64_t key_start,
-                   uint64_t key_length)
-        : ranks_(ranks), data_(table), size_(element_size(table)),
-          key_offset_((uint64_t)key_start - 1), key_length_(key_length) {
-        for (int64_t p = 0; p < count; ++p)
-            ranks_[p] = {prefix_of(element(p) + key_offset_), (uint64_t)p};
-    }
-
-    size_t key_length() const { return key_length_; }
-    const uint8_t* key(int64_t p) const { return element(ranks_[p].element) + key_offset_; }
-    // Elements stay in place until the sort ends, so the pivot's bytes past its prefix are
-    // read where they lie.
-    void take_pivot(int64_t p) {
-        pivot_prefix_ = ranks_[p].prefix;
-        pivot_rest_ = key(p) + 8;
-    }
-    int compare_pivot(int64_t p) const {
-        uint64_t prefix = ranks_[p].prefix;
-        if (prefix != pivot_prefix_) return prefix < pivot_prefix_ ? -1 : 1;
-        if (key_length_ <= 8) return 0;
-        return key_order::compare(key(p) + 8, pivot_rest_, key_length_ - 8);
-    }
-    void exchange(int64_t i, int64_t j) {
-        Ranked t = ranks_[i];
-        ranks_[i] = ranks_[j];
-        ranks_[j] = t;
-    }
-
-    // Moves every element to its sorted place, a cycle of places at a time through `spare`
-    // (room for one element); each element is copied once, and once more per cycle.
-    void move_elements(int64_t count, uint8_t* spare) {
-        for (int64_t start = 0; start < count; ++start) {
-            if (ranks_[start].element == (uint64_t)start) continue;
-            copy_bytes(spare, element(start), size_);
-            uint64_t place = (uint64_t)start;
-            for (;;) {
-                uint64_t from = ranks_[place].element;
-                ranks_[place].element = place;
-                if (from == (uint64_t)start) {
-                    copy_bytes(element(place), spare, size_);
-                    break;
-                }
-                copy_bytes(element(place), element(from), size_);
-                place = from;
-            }
-        }
-    }
-
-  private:
-    uint8_t* element(uint64_t p) const { return data_ + p * size_; }
-    uint64_t prefix_of(const uint8_t* key) const {
-        return key_length_ < 8 ? key_order::short_key_word(key, key_length_)
-                               : key_order::key_word(key);
-    }
-
-    Ranked* ranks_;
-    uint8_t* data_;
-    uint64_t size_;
-    uint64_t key_offset_;
-    uint64_t key_length_;
-    uint64_t pivot_prefix_ = 0;
-    const uint8_t* pivot_rest_ = nullptr;
-};
-
-// Sorts the first `count` elements through a ranked list when working memory for one is to be
-// had; answers false when it is not, and nothing has moved.
-bool sort_ranked(uint8_t* table, int64_t count, int64_t key_start, uint64_t key_length) {
-    uint64_t bytes = (uint64_t)count * sizeof(Ranked) + element_size(table);
-    uint8_t* memory = xtable_memory::borrow(bytes);
-    if (memory == nullptr) return false;
-    Ranked* ranks = reinterpret_cast<Ranked*>(memory);
-    RankedElements ranked(ranks, table, count, key_start, key_length);
-    key_order::sort(ranked, 0, count - 1);
-    ranked.move_elements(count, memory + (uint64_t)count * sizeof(Ranked));
-    xtable_memory::give_back(memory, bytes);
-    return true;
-}
 
 // The extents up to the terminating 1 (the first extent always counts), at most seven.
 size_t dimensions(uint8_t* table) {
@@ -287,13 +197,14 @@ void sort(uint8_t* table, int64_t key_start, int64_t key_length) {
     require_one_dimension(table);
     check_key(key_start, key_length, element_size(table));
     if ((uint64_t)key_length > key_order::Pivot::kLongest) misuse();
-    int64_t count = elements_in_use(table);
-    // A few elements sort in place sooner than working memory is mapped.
-    constexpr int64_t kFewElements = 16;
-    if (count > kFewElements && sort_ranked(table, count, key_start, (uint64_t)key_length))
-        return;
-    Elements elements(table, key_start, (uint64_t)key_length);
-    key_order::sort(elements, 0, count - 1);
+    int64_t last = elements_in_use(table) - 1;
+    if (key_length < 8) {
+        Elements<true> elements(table, key_start, (uint64_t)key_length);
+        key_order::sort(elements, 0, last);
+    } else {
+        Elements<false> elements(table, key_start, (uint64_t)key_length);
+        key_order::sort(elements, 0, last);
+    }
 }
 
 void search(uint8_t* table, int64_t key_start, int64_t key_end, const Operand& key,
@@ -304,7 +215,8 @@ void search(uint8_t* table, int64_t key_start, int64_t key_end, const Operand& k
     check_key(key_start, key_length, element_size(table));
     const uint8_t* text = key_text(key, (uint64_t)key_length);
     check_result(result);
-    Elements elements(table, key_start, (uint64_t)key_length);
+    // The search compares keys without a pivot, whatever their length.
+    Elements<false> elements(table, key_start, (uint64_t)key_length);
     int64_t count = elements_in_use(table);
     set_status(table, 0);
     int64_t found = key_order::find(elements, count, text);

@@ -75,15 +75,15 @@ class Pivot {
             words_[k++] = key_word(key + (n - at < 8 ? n - 8 : at));
     }
 
-    // The order of `key` against the pivot, as compare(key, pivot, length) answers it.
-    int order(const uint8_t* key) const {
-        uint64_t x;
-        if (length_ < 8) {
-            x = short_key_word(key, length_);
-            return x < words_[0] ? -1 : x > words_[0] ? 1 : 0;
-        }
-        size_t k = 0;
-        for (size_t at = 0; at < length_; at += 8, ++k) {
+    // The order of `key` against the pivot, as compare(key, pivot, length) answers it. Most
+    // keys are told apart by their first word. `kShort` says whether keys are shorter than a
+    // word, so that a sort decides it once rather than at every comparison.
+    template <bool kShort> int order(const uint8_t* key) const {
+        uint64_t x = kShort ? short_key_word(key, length_) : key_word(key);
+        if (x != words_[0]) return x < words_[0] ? -1 : 1;
+        if (kShort || length_ == 8) return 0;
+        size_t k = 1;
+        for (size_t at = 8; at < length_; at += 8, ++k) {
             x = key_word(key + (length_ - at < 8 ? length_ - 8 : at));
             if (x != words_[k]) return x < words_[k] ? -1 : 1;
         }

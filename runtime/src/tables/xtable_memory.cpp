@@ -6,24 +6,7 @@
 namespace kv::xtable_memory {
 
 namespace {
-
 constexpr long kOutOfMemory = 12;
-
-long map_anonymous(uint64_t bytes) {
-    constexpr int kReadWrite = 0x1 | 0x2;
-    constexpr int kPrivateAnonymous = 0x02 | 0x20;
-    long block = sys::mmap(nullptr, bytes, kReadWrite, kPrivateAnonymous, -1, 0);
-    return block < 0 && block > -4096 ? 0 : block;
-}
-
-} // namespace
-
-uint8_t* borrow(uint64_t bytes) {
-    return reinterpret_cast<uint8_t*>(map_anonymous(bytes));
-}
-
-void give_back(uint8_t* block, uint64_t bytes) {
-    sys::munmap(block, bytes);
 }
 
 #ifdef KV_STATIC
@@ -40,8 +23,10 @@ uint8_t* take(uint64_t bytes) {
 #else
 
 uint8_t* take(uint64_t bytes) {
-    long block = map_anonymous(bytes);
-    if (block == 0) fatal_system_error(kOutOfMemory);
+    constexpr int kReadWrite = 0x1 | 0x2;
+    constexpr int kPrivateAnonymous = 0x02 | 0x20;
+    long block = sys::mmap(nullptr, bytes, kReadWrite, kPrivateAnonymous, -1, 0);
+    if (block < 0 && block > -4096) fatal_system_error(kOutOfMemory);
     return reinterpret_cast<uint8_t*>(block);
 }
 

@@ -156,10 +156,9 @@ TEST_P(ElementSort, LeavesTheElementsInTheProceduresOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, ElementSort,
     ::testing::Values(
-        ElementCase{"ElementsShorterThanAWordInPlace", tb_Tiny, 5, 1, 16, 1, 3, {0, 1, 2}},
-        ElementCase{"ElementsShorterThanAWordRanked", tb_Tiny, 5, 2, 200, 2, 4, {1, 4}},
-        ElementCase{"MostElementsSortedInPlace", tb_Row, 10, 3, 16, 1, 8, {0, 7}},
-        ElementCase{"FewestElementsSortedRanked", tb_Row, 10, 4, 17, 1, 8, {0, 7}},
+        ElementCase{"ElementsShorterThanAWord", tb_Tiny, 5, 1, 300, 1, 3, {0, 1, 2}},
+        ElementCase{"ElementsShorterThanAWordKeyAtTheEnd", tb_Tiny, 5, 2, 200, 2, 4, {1, 4}},
+        ElementCase{"EightBytesDifferingAtEitherEnd", tb_Row, 10, 3, 300, 1, 8, {0, 7}},
         ElementCase{"SevenBytesDifferingInTheLast", tb_Row, 10, 5, 300, 1, 7, {6}},
         ElementCase{"SixBytesAtTheElementsEnd", tb_Row, 10, 6, 300, 5, 6, {9}},
         ElementCase{"NineBytesDifferingInTheLast", tb_Wide, 94, 7, 500, 1, 9, {8}},
@@ -174,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         ElementCase{"OneElement", tb_Row, 10, 15, 1, 1, 8, {0}}),
     [](const ::testing::TestParamInfo<ElementCase>& info) { return info.param.name; });
 
-TEST(FixedTableSort, RankedSortTakesEmptyElementsWhenUboundIsZero) {
+TEST(FixedTableSort, WithUboundZeroSortsManyElementsWithTheEmptyOnes) {
     constexpr size_t kCount = 40;
     std::vector<std::string> rows = varied_rows(21, kCount, kRowWidth, {0, 1});
     FixedTable t(kRowWidth * kCount);
@@ -192,7 +191,7 @@ TEST(FixedTableSort, RankedSortTakesEmptyElementsWhenUboundIsZero) {
     EXPECT_EQ(t.element(1), std::string(kRowWidth, '\0'));
 }
 
-TEST(FixedTableSort, RankedSortLeavesTheElementsPastUboundAlone) {
+TEST(FixedTableSort, LeavesTheElementsPastUboundAlone) {
     constexpr size_t kCount = 40, kInUse = 30;
     std::vector<std::string> rows = varied_rows(22, kCount, kRowWidth, {0, 1, 2});
     FixedTable t(kRowWidth * kCount);
@@ -217,8 +216,11 @@ TEST(KeyOrder, ComparesUnsignedBytesFromTheLeftReadingNothingPastTheKey) {
         b = a;
         ASSERT_EQ(kv::key_order::compare(a.data(), b.data(), n), 0) << "length " << n;
         kv::key_order::Pivot pivot;
+        auto order = [&](const uint8_t* key) {
+            return n < 8 ? pivot.order<true>(key) : pivot.order<false>(key);
+        };
         pivot.take(b.data(), n);
-        ASSERT_EQ(pivot.order(a.data()), 0) << "length " << n;
+        ASSERT_EQ(order(a.data()), 0) << "length " << n;
         for (size_t at = 0; at < n; ++at) {
             for (uint8_t changed : {(uint8_t)0x00, (uint8_t)0x7F, (uint8_t)0x80, (uint8_t)0xFF}) {
                 b = a;
@@ -229,7 +231,7 @@ TEST(KeyOrder, ComparesUnsignedBytesFromTheLeftReadingNothingPastTheKey) {
                 ASSERT_EQ(sign(kv::key_order::compare(b.data(), a.data(), n)), -expected)
                     << "length " << n << ", byte " << at;
                 pivot.take(b.data(), n);
-                ASSERT_EQ(sign(pivot.order(a.data())), expected)
+                ASSERT_EQ(sign(order(a.data())), expected)
                     << "length " << n << ", byte " << at;
             }
         }
