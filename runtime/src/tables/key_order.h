@@ -3,8 +3,7 @@
 //
 // A sequence offers, over 0-based positions: key(p), the key bytes at position p;
 // take_pivot(p), which fixes the pivot key for one partition; compare_pivot(p), the order of
-// key(p) against the pivot; exchange(i, j); and key_length(). Tables hold their pivot in a
-// Pivot.
+// key(p) against the pivot; exchange(i, j); and key_length().
 #pragma once
 #include <stddef.h>
 #include <stdint.h>
@@ -38,8 +37,14 @@ inline uint64_t short_key_word(const uint8_t* p, size_t n) {
     return v;
 }
 
-// Keys compare as unsigned bytes from left to right, eight at a time. A key of eight bytes or
-// more ends with the word of its last eight bytes, which repeats bytes already found equal.
+// Where the word that begins `at` bytes into a key of n bytes (at least eight) is read: a last
+// word shorter than eight bytes is read as the key's last eight, repeating bytes that the word
+// before it already found equal.
+inline size_t word_place(size_t at, size_t n) {
+    return n - at < 8 ? n - 8 : at;
+}
+
+// Keys compare as unsigned bytes from left to right, eight at a time.
 inline int compare(const uint8_t* a, const uint8_t* b, size_t n) {
     uint64_t x, y;
     if (n < 8) {
@@ -47,15 +52,12 @@ inline int compare(const uint8_t* a, const uint8_t* b, size_t n) {
         y = short_key_word(b, n);
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    size_t at = 0;
-    for (;;) {
-        x = key_word(a + at);
-        y = key_word(b + at);
+    for (size_t at = 0; at < n; at += 8) {
+        x = key_word(a + word_place(at, n));
+        y = key_word(b + word_place(at, n));
         if (x != y) return x < y ? -1 : 1;
-        at += 8;
-        if (at >= n) return 0;
-        if (n - at < 8) at = n - 8;
     }
+    return 0;
 }
 
 // A pivot key held as the words `compare` would read from it, so that each comparison reads
@@ -72,7 +74,7 @@ class Pivot {
         }
         size_t k = 0;
         for (size_t at = 0; at < n; at += 8)
-            words_[k++] = key_word(key + (n - at < 8 ? n - 8 : at));
+            words_[k++] = key_word(key + word_place(at, n));
     }
 
     // The order of `key` against the pivot, as compare(key, pivot, length) answers it. Most
@@ -84,7 +86,7 @@ class Pivot {
         if (kShort || length_ == 8) return 0;
         size_t k = 1;
         for (size_t at = 8; at < length_; at += 8, ++k) {
-            x = key_word(key + (length_ - at < 8 ? length_ - 8 : at));
+            x = key_word(key + word_place(at, length_));
             if (x != words_[k]) return x < words_[k] ? -1 : 1;
         }
         return 0;
