@@ -28,19 +28,16 @@ inline void store_i64(uint8_t* p, int64_t v) {
     store_u64(p, (uint64_t)v);
 }
 
-// Copies byte after byte from the first. Ranges that do not overlap go eight bytes at a time,
-// the last eight read before anything is written so that they may overlap the last whole word;
-// overlapping ones keep the byte order, which repeats a pattern when `to` lies just past `from`.
+// Ranges that lie apart are copied eight bytes at a time (the last eight ending at the last
+// byte); overlapping ones byte by byte from the front, as callers have always had them.
 inline void copy_bytes(uint8_t* to, const uint8_t* from, size_t n) {
-    uintptr_t ahead = (uintptr_t)to - (uintptr_t)from;
-    uintptr_t behind = (uintptr_t)from - (uintptr_t)to;
-    if (n >= 8 && ahead >= n && behind >= n) {
-        // Callers with short constant texts never come here, which the optimiser cannot see.
-        const uint8_t* words = opaque(from);
-        uint64_t last = load_u64(words + n - 8);
+    uintptr_t t = (uintptr_t)to, f = (uintptr_t)from;
+    if (n >= 8 && (t + n <= f || f + n <= t)) {
+        uint8_t* d = opaque(to);
+        const uint8_t* s = opaque(from);
         for (size_t i = 0; i + 8 < n; i += 8)
-            store_u64(to + i, load_u64(words + i));
-        store_u64(to + n - 8, last);
+            store_u64(d + i, load_u64(s + i));
+        store_u64(d + n - 8, load_u64(s + n - 8));
         return;
     }
     for (size_t i = 0; i < n; ++i)
