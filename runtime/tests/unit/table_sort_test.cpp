@@ -263,6 +263,19 @@ TEST(FixedTableSort, SortsOnlyTheElementsInUse) {
     EXPECT_EQ(t.element(3), "AAAAaaaaaa");
 }
 
+TEST(FixedTableSort, WithUboundOneMovesNothing) {
+    FixedTable t(kRowWidth * 3);
+    t.bind({3}, tb_Row);
+    t.set_element(1, "CCCCcccccc");
+    t.set_element(2, "BBBBbbbbbb");
+    t.set_element(3, "AAAAaaaaaa");
+    t.set_ubound(1);
+    kv::table::sort(t.table(), 1, 4);
+    EXPECT_EQ(t.element(1), "CCCCcccccc");
+    EXPECT_EQ(t.element(2), "BBBBbbbbbb");
+    EXPECT_EQ(t.element(3), "AAAAaaaaaa");
+}
+
 TEST(ExtendedTableSort, SortsNothingWhenUboundIsZero) {
     XTable t;
     t.bind_rows(2, {"BBBBsecond", "AAAAfirst"});
