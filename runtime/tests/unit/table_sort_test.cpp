@@ -57,6 +57,24 @@ std::vector<std::string> seeded_rows(unsigned seed, size_t count) {
     return rows;
 }
 
+// Puts the rows into a table bound to `record` (every row its width; a row of zero bytes is
+// an empty element), sorts it with _UBOUND `ubound` and expects every element where the
+// procedure leaves it: elements 1 to _UBOUND (all when it is 0) sorted, the rest unmoved.
+void expect_procedures_order(uint8_t* record, std::vector<std::string> rows, int64_t ubound,
+                             int64_t key_start, int64_t key_length) {
+    size_t count = rows.size();
+    FixedTable t(rows[0].size() * count);
+    t.bind({count}, record);
+    for (size_t e = 1; e <= count; ++e)
+        t.set_element(e, rows[e - 1]);
+    t.set_ubound(ubound);
+    kv::table::sort(t.table(), key_start, key_length);
+    long last = (ubound == 0 ? (long)count : (long)ubound) - 1;
+    model_sort(rows, key_start - 1, key_length, 0, last);
+    for (size_t e = 1; e <= count; ++e)
+        ASSERT_EQ(t.element(e), rows[e - 1]) << "element " << e;
+}
+
 struct SortCase {
     unsigned seed;
     size_t count;
@@ -68,16 +86,8 @@ class PartitionSort : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(PartitionSort, FixedTableOrdersEqualKeysAsTheProcedureDoes) {
     const auto& c = GetParam();
-    std::vector<std::string> rows = seeded_rows(c.seed, c.count);
-    FixedTable t(kRowWidth * c.count);
-    t.bind({c.count}, tb_Row);
-    for (size_t e = 1; e <= c.count; ++e)
-        t.set_element(e, rows[e - 1]);
-    t.set_ubound((int64_t)c.count);
-    kv::table::sort(t.table(), c.key_start, c.key_length);
-    model_sort(rows, c.key_start - 1, c.key_length, 0, (long)c.count - 1);
-    for (size_t e = 1; e <= c.count; ++e)
-        ASSERT_EQ(t.element(e), rows[e - 1]) << "element " << e;
+    expect_procedures_order(tb_Row, seeded_rows(c.seed, c.count), (int64_t)c.count, c.key_start,
+                            c.key_length);
 }
 
 TEST_P(PartitionSort, ExtendedTableOrdersPositionsAsTheProcedureDoesAndMovesNoRecord) {
@@ -141,16 +151,8 @@ class ElementSort : public ::testing::TestWithParam<ElementCase> {};
 
 TEST_P(ElementSort, LeavesTheElementsInTheProceduresOrder) {
     const auto& c = GetParam();
-    std::vector<std::string> rows = varied_rows(c.seed, c.count, c.width, c.varying);
-    FixedTable t(c.width * c.count);
-    t.bind({c.count}, c.record);
-    for (size_t e = 1; e <= c.count; ++e)
-        t.set_element(e, rows[e - 1]);
-    t.set_ubound((int64_t)c.count);
-    kv::table::sort(t.table(), c.key_start, c.key_length);
-    model_sort(rows, c.key_start - 1, c.key_length, 0, (long)c.count - 1);
-    for (size_t e = 1; e <= c.count; ++e)
-        ASSERT_EQ(t.element(e), rows[e - 1]) << "element " << e;
+    expect_procedures_order(c.record, varied_rows(c.seed, c.count, c.width, c.varying),
+                            (int64_t)c.count, c.key_start, c.key_length);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,35 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ElementCase>& info) { return info.param.name; });
 
 TEST(FixedTableSort, WithUboundZeroSortsManyElementsWithTheEmptyOnes) {
-    constexpr size_t kCount = 40;
-    std::vector<std::string> rows = varied_rows(21, kCount, kRowWidth, {0, 1});
-    FixedTable t(kRowWidth * kCount);
-    t.bind({kCount}, tb_Row);
-    for (size_t e = 1; e <= kCount; ++e) {
-        if (e % 3 == 0)
-            rows[e - 1] = std::string(kRowWidth, '\0');
-        else
-            t.set_element(e, rows[e - 1]);
-    }
-    kv::table::sort(t.table(), 1, 2);
-    model_sort(rows, 0, 2, 0, (long)kCount - 1);
-    for (size_t e = 1; e <= kCount; ++e)
-        ASSERT_EQ(t.element(e), rows[e - 1]) << "element " << e;
-    EXPECT_EQ(t.element(1), std::string(kRowWidth, '\0'));
+    std::vector<std::string> rows = varied_rows(21, 40, kRowWidth, {0, 1});
+    for (size_t e = 3; e <= rows.size(); e += 3)
+        rows[e - 1] = std::string(kRowWidth, '\0');
+    expect_procedures_order(tb_Row, rows, 0, 1, 2);
 }
 
 TEST(FixedTableSort, LeavesTheElementsPastUboundAlone) {
-    constexpr size_t kCount = 40, kInUse = 30;
-    std::vector<std::string> rows = varied_rows(22, kCount, kRowWidth, {0, 1, 2});
-    FixedTable t(kRowWidth * kCount);
-    t.bind({kCount}, tb_Row);
-    for (size_t e = 1; e <= kCount; ++e)
-        t.set_element(e, rows[e - 1]);
-    t.set_ubound((int64_t)kInUse);
-    kv::table::sort(t.table(), 1, 3);
-    model_sort(rows, 0, 3, 0, (long)kInUse - 1);
-    for (size_t e = 1; e <= kCount; ++e)
-        ASSERT_EQ(t.element(e), rows[e - 1]) << "element " << e;
+    expect_procedures_order(tb_Row, varied_rows(22, 40, kRowWidth, {0, 1, 2}), 30, 1, 3);
 }
 
 // Keys of every length up to three words, differing at each position in turn, both ways, with
@@ -250,30 +231,24 @@ TEST(FixedTableSort, WithUboundZeroSortsEveryElementTheEmptyOnesFirst) {
     EXPECT_EQ(t.element(5), "BBBBbbbbbb");
 }
 
+// Elements 1 to _UBOUND are sorted and no other; with _UBOUND 1 nothing moves.
 TEST(FixedTableSort, SortsOnlyTheElementsInUse) {
-    FixedTable t(kRowWidth * 4);
-    t.bind({4}, tb_Row);
-    t.set_element(1, "CCCCcccccc");
-    t.set_element(2, "BBBBbbbbbb");
-    t.set_element(3, "AAAAaaaaaa");
-    t.set_ubound(2);
-    kv::table::sort(t.table(), 1, 4);
-    EXPECT_EQ(t.element(1), "BBBBbbbbbb");
-    EXPECT_EQ(t.element(2), "CCCCcccccc");
-    EXPECT_EQ(t.element(3), "AAAAaaaaaa");
-}
-
-TEST(FixedTableSort, WithUboundOneMovesNothing) {
-    FixedTable t(kRowWidth * 3);
-    t.bind({3}, tb_Row);
-    t.set_element(1, "CCCCcccccc");
-    t.set_element(2, "BBBBbbbbbb");
-    t.set_element(3, "AAAAaaaaaa");
-    t.set_ubound(1);
-    kv::table::sort(t.table(), 1, 4);
-    EXPECT_EQ(t.element(1), "CCCCcccccc");
-    EXPECT_EQ(t.element(2), "BBBBbbbbbb");
-    EXPECT_EQ(t.element(3), "AAAAaaaaaa");
+    struct Case {
+        int64_t ubound;
+        std::vector<std::string> want;
+    };
+    for (const Case& c : {Case{2, {"BBBBbbbbbb", "CCCCcccccc", "AAAAaaaaaa"}},
+                          Case{1, {"CCCCcccccc", "BBBBbbbbbb", "AAAAaaaaaa"}}}) {
+        FixedTable t(kRowWidth * 4);
+        t.bind({4}, tb_Row);
+        t.set_element(1, "CCCCcccccc");
+        t.set_element(2, "BBBBbbbbbb");
+        t.set_element(3, "AAAAaaaaaa");
+        t.set_ubound(c.ubound);
+        kv::table::sort(t.table(), 1, 4);
+        for (size_t e = 1; e <= 3; ++e)
+            EXPECT_EQ(t.element(e), c.want[e - 1]) << "_UBOUND " << c.ubound << ", element " << e;
+    }
 }
 
 TEST(ExtendedTableSort, SortsNothingWhenUboundIsZero) {
