@@ -30,7 +30,12 @@ inline void clear_record_buffer() {
     g_record_buffer_used = 0;
 }
 
+[[noreturn]] void record_buffer_overrun(const char* message);
+
 // Ends the process unless `count` bytes from `offset` lie inside the buffer.
-void check_record_buffer_room(uint64_t offset, uint64_t count, const char* message);
+inline void check_record_buffer_room(uint64_t offset, uint64_t count, const char* message) {
+    if (offset > kRecordBufferSize || count > kRecordBufferSize - offset)
+        record_buffer_overrun(message);
+}
 
 } // namespace kv

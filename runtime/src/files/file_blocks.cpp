@@ -72,7 +72,8 @@ long settle_block(int fd, Block& b) {
     return 0;
 }
 
-// The first `byte` in [from, end), eight bytes at a time while none of them matches.
+// The first `byte` in [from, end), eight bytes at a time. In a word read least significant
+// byte first, the lowest flagged byte is the first match (flags above it may be false).
 const uint8_t* find_byte(const uint8_t* from, const uint8_t* end, uint8_t byte) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHighs = 0x8080808080808080ull;
@@ -81,7 +82,8 @@ const uint8_t* find_byte(const uint8_t* from, const uint8_t* end, uint8_t byte) 
         uint64_t word;
         __builtin_memcpy(&word, from, 8);
         uint64_t x = word ^ pattern;
-        if ((x - kOnes) & ~x & kHighs) break;
+        uint64_t flags = (x - kOnes) & ~x & kHighs;
+        if (flags) return from + __builtin_ctzll(flags) / 8;
         from += 8;
     }
     for (; from < end; ++from)

@@ -16,8 +16,6 @@ namespace {
 using namespace table_block;
 using namespace table_checks;
 
-constexpr size_t kKeyBufferSize = 128;
-
 uint8_t* bound_record_of(uint8_t* table) {
     if (head(table).type() != kBoundTable) misuse();
     return bound_record(table);
@@ -77,8 +75,8 @@ int64_t elements_in_use(uint8_t* table) {
 }
 
 // Positions over the elements themselves: an exchange moves whole elements, so the pivot key
-// is copied out first.
-class Elements {
+// is copied out first. `kShortKey` is whether the key is shorter than a word.
+template <bool kShortKey> class Elements {
   public:
     Elements(uint8_t* table, int64_t key_start, uint64_t key_length)
         : data_(table), size_(element_size(table)), key_offset_((uint64_t)key_start - 1),
@@ -86,22 +84,31 @@ class Elements {
 
     size_t key_length() const { return key_length_; }
     const uint8_t* key(int64_t p) const { return element(p) + key_offset_; }
-    void take_pivot(int64_t p) { copy_bytes(pivot_, key(p), key_length_); }
-    int compare_pivot(int64_t p) const { return key_order::compare(key(p), pivot_, key_length_); }
+    void take_pivot(int64_t p) { pivot_.take(key(p), key_length_); }
+    int compare_pivot(int64_t p) const { return pivot_.order<kShortKey>(key(p)); }
     void exchange(int64_t i, int64_t j) {
         uint8_t* a = element(i);
         uint8_t* b = element(j);
-        uint64_t n = 0;
-        for (; n + 8 <= size_; n += 8) {
+        if (size_ < 8) {
+            for (uint64_t n = 0; n < size_; ++n) {
+                uint8_t t = a[n];
+                a[n] = b[n];
+                b[n] = t;
+            }
+            return;
+        }
+        // The last eight bytes are read before any is written, so that they may overlap the
+        // last whole word.
+        uint64_t last = size_ - 8;
+        uint64_t a_end = load_u64(a + last);
+        uint64_t b_end = load_u64(b + last);
+        for (uint64_t n = 0; n < last; n += 8) {
             uint64_t t = load_u64(a + n);
             store_u64(a + n, load_u64(b + n));
             store_u64(b + n, t);
         }
-        for (; n < size_; ++n) {
-            uint8_t t = a[n];
-            a[n] = b[n];
-            b[n] = t;
-        }
+        store_u64(a + last, b_end);
+        store_u64(b + last, a_end);
     }
 
   private:
@@ -111,7 +118,7 @@ class Elements {
     uint64_t size_;
     uint64_t key_offset_;
     uint64_t key_length_;
-    uint8_t pivot_[kKeyBufferSize];
+    key_order::Pivot pivot_;
 };
 
 // The extents up to the terminating 1 (the first extent always counts), at most seven.
@@ -189,9 +196,15 @@ void sort(uint8_t* table, int64_t key_start, int64_t key_length) {
     bound_record_of(table);
     require_one_dimension(table);
     check_key(key_start, key_length, element_size(table));
-    if ((uint64_t)key_length > kKeyBufferSize) misuse();
-    Elements elements(table, key_start, (uint64_t)key_length);
-    key_order::sort(elements, 0, elements_in_use(table) - 1);
+    if ((uint64_t)key_length > key_order::Pivot::kLongest) misuse();
+    int64_t last = elements_in_use(table) - 1;
+    if (key_length < 8) {
+        Elements<true> elements(table, key_start, (uint64_t)key_length);
+        key_order::sort(elements, 0, last);
+    } else {
+        Elements<false> elements(table, key_start, (uint64_t)key_length);
+        key_order::sort(elements, 0, last);
+    }
 }
 
 void search(uint8_t* table, int64_t key_start, int64_t key_end, const Operand& key,
@@ -202,7 +215,8 @@ void search(uint8_t* table, int64_t key_start, int64_t key_end, const Operand& k
     check_key(key_start, key_length, element_size(table));
     const uint8_t* text = key_text(key, (uint64_t)key_length);
     check_result(result);
-    Elements elements(table, key_start, (uint64_t)key_length);
+    // The search compares keys without a pivot, whatever their length.
+    Elements<false> elements(table, key_start, (uint64_t)key_length);
     int64_t count = elements_in_use(table);
     set_status(table, 0);
     int64_t found = key_order::find(elements, count, text);

@@ -148,6 +148,40 @@ INSTANTIATE_TEST_SUITE_P(
         TerminatorCase{(uint8_t)'|', "a\nb|c|", {"a\nb", "c", "<EOF>"}},
         TerminatorCase{kv::kLfLines, "", {"<EOF>"}}));
 
+// Lines of every length up to three words, their bytes next to the terminator's in value and
+// on either side of 127, so that a search a word at a time meets every place of the terminator.
+TEST_F(LineReading, FindsTheTerminatorAtEveryPlaceInAWord) {
+    for (uint8_t terminator : {(uint8_t)'\n', (uint8_t)'|', (uint8_t)0}) {
+        SCOPED_TRACE((int)terminator);
+        const uint8_t near[] = {(uint8_t)(terminator + 1), (uint8_t)(terminator ^ 0x80), 0xFF,
+                                (uint8_t)(terminator + 0x81), (uint8_t)(terminator - 1)};
+        std::vector<std::string> lines;
+        std::string text;
+        for (size_t length = 0; length <= 24; ++length) {
+            std::string line;
+            for (size_t k = 0; k < length; ++k)
+                line += (char)near[(k + length) % sizeof near];
+            lines.push_back(line);
+            text += line + (char)terminator;
+        }
+        put_contents(path("every.txt"), text);
+        uint8_t kind = terminator;
+        if (terminator == '\n') kind = kv::kLfLines;
+        if (terminator == 0) kind = kv::kNullLines;
+        kv::FileVariable f = file(kind, "every.txt");
+        kv::file_open(f, kv::kOpenRead);
+        for (const std::string& want : lines) {
+            kv::file_read(f, kv::Operand{});
+            ASSERT_EQ(f.status().raw(), 0);
+            ASSERT_EQ(f.read_length().raw(), (int64_t)want.size());
+            ASSERT_EQ(std::string((const char*)w_RecordBuffer, want.size()), want);
+        }
+        kv::file_read(f, kv::Operand{});
+        EXPECT_EQ(f.status().raw(), kv::kStatusEndOfFile);
+        kv::file_close(f);
+    }
+}
+
 TEST_F(LineReading, LeavesTheFileJustPastTheTerminator) {
     put_contents(path("pos.txt"), "first\nsecond line\nthird\n");
     kv::FileVariable f = file(kv::kLfLines, "pos.txt");

@@ -11,7 +11,7 @@
 
 extern "C" uint8_t tb_Row[], tb_Row_Key[], tb_Row_Name[];
 extern "C" uint8_t tb_Amounts[], tb_Amounts_Key[], tb_Amounts_Value[], tb_Amounts_Note[];
-extern "C" uint8_t tb_Wide[], tb_Line[], tb_NotARecord[];
+extern "C" uint8_t tb_Wide[], tb_Line[], tb_Tiny[], tb_NotARecord[];
 
 // A word item with storage of its own.
 class Word {

@@ -4,7 +4,7 @@
         section .note.GNU-stack noalloc noexec nowrite progbits
         global tb_Row, tb_Row_Key, tb_Row_Name
         global tb_Amounts, tb_Amounts_Key, tb_Amounts_Value, tb_Amounts_Note
-        global tb_Wide, tb_Line, tb_Declared, tb_Declared_Length, tb_Declared_UBOUND
+        global tb_Wide, tb_Line, tb_Tiny, tb_Declared, tb_Declared_Length, tb_Declared_UBOUND
         global tb_Declared_STATUS, tb_Declared_Dim1, tb_Declared_Idx1, tb_Declared_Idx2
         global tb_XDeclared, tb_XDeclared_UBOUND, tb_XDeclared_STATUS, tb_XDeclared_Record
         global tb_XDeclared_MemoryEnd, tb_NotARecord
@@ -26,6 +26,10 @@
 
         @BEGIN_RECORD record, tb_Line
         @INSERTWORD tb_Line_Text, 256
+        @END_RECORD
+
+        @BEGIN_RECORD record, tb_Tiny
+        @INSERTWORD tb_Tiny_Text, 5
         @END_RECORD
 
         @INSERTWORD tb_NotARecord, 10
