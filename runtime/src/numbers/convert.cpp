@@ -21,6 +21,8 @@ struct ReadText {
     bool negative = false;
 };
 
+// The text read from its last character to its first, so that the place value of every digit
+// is known when it is met and a digit past the 64-bit range is reported where it stands.
 ReadText read_digits(const uint8_t* text, uint64_t length) {
     ReadText r;
     bool point = false;
@@ -46,6 +48,32 @@ ReadText read_digits(const uint8_t* text, uint64_t length) {
     }
     if (!point) r.decimals = 0;
     return r;
+}
+
+// Most texts hold at most 18 significant digits, which cannot leave the 64-bit range: these are
+// read in one pass from the left. A longer text answers false and is read by read_digits.
+bool read_short(const uint8_t* text, uint64_t length, ReadText& r) {
+    bool point = false, other = false;
+    for (uint64_t i = 0; i < length; ++i) {
+        uint8_t c = text[i];
+        uint64_t digit = (uint64_t)c - '0';
+        if (digit <= 9) {
+            r.magnitude = r.magnitude * 10 + digit;
+            if (r.magnitude >= kPow10[kHighestPlace]) return false;
+            ++r.decimals;
+        } else if (c == '.') {
+            point = true;
+            r.decimals = 0;
+        } else if (c == '-') {
+            r.negative = true;
+        } else if (c != ',') {
+            other = true;
+        }
+    }
+    // Only the digits right of the last point are decimals.
+    if (!point) r.decimals = 0;
+    if (other) return_code().set_raw(9);
+    return true;
 }
 
 // A number without picture gets one shaped like the text: a "9" per digit, its first point,
@@ -81,7 +109,8 @@ void build_picture(const Item& target, const uint8_t* text, uint64_t length) {
 void from_alpha(uint8_t* target_item, const Operand& text) {
     Item target(target_item);
     target.set_raw(0);
-    ReadText r = read_digits(text.bytes(), text.length);
+    ReadText r;
+    if (!read_short(text.bytes(), text.length, r)) r = read_digits(text.bytes(), text.length);
     if (target.picture()[0] == ' ') build_picture(target, text.bytes(), text.length);
     target.set_scale(kScaleNotComputed);
     compute_scale(target_item, nullptr, 0);
