@@ -51,27 +51,33 @@ ReadText read_digits(const uint8_t* text, uint64_t length) {
 }
 
 // Most texts hold at most 18 significant digits, which cannot leave the 64-bit range: these are
-// read in one pass from the left. A longer text answers false and is read by read_digits.
-bool read_short(const uint8_t* text, uint64_t length, ReadText& r) {
-    bool point = false, other = false;
+// read in one pass from the left. A longer text answers false and is read by read_digits; a
+// text of at most 18 characters cannot be one, and is read without the check.
+template <bool kMayBeLonger> bool read_short(const uint8_t* text, uint64_t length, ReadText& r) {
+    // Locals, not r's fields: the text's bytes could alias those, which would keep every
+    // update in memory.
+    uint64_t magnitude = 0, decimals = 0;
+    bool point = false, negative = false, other = false;
     for (uint64_t i = 0; i < length; ++i) {
         uint8_t c = text[i];
         uint64_t digit = (uint64_t)c - '0';
         if (digit <= 9) {
-            r.magnitude = r.magnitude * 10 + digit;
-            if (r.magnitude >= kPow10[kHighestPlace]) return false;
-            ++r.decimals;
+            magnitude = magnitude * 10 + digit;
+            if (kMayBeLonger && magnitude >= kPow10[kHighestPlace]) return false;
+            ++decimals;
         } else if (c == '.') {
             point = true;
-            r.decimals = 0;
+            decimals = 0;
         } else if (c == '-') {
-            r.negative = true;
+            negative = true;
         } else if (c != ',') {
             other = true;
         }
     }
     // Only the digits right of the last point are decimals.
-    if (!point) r.decimals = 0;
+    r.magnitude = magnitude;
+    r.decimals = point ? decimals : 0;
+    r.negative = negative;
     if (other) return_code().set_raw(9);
     return true;
 }
@@ -110,7 +116,9 @@ void from_alpha(uint8_t* target_item, const Operand& text) {
     Item target(target_item);
     target.set_raw(0);
     ReadText r;
-    if (!read_short(text.bytes(), text.length, r)) r = read_digits(text.bytes(), text.length);
+    bool read = text.length <= kHighestPlace ? read_short<false>(text.bytes(), text.length, r)
+                                             : read_short<true>(text.bytes(), text.length, r);
+    if (!read) r = read_digits(text.bytes(), text.length);
     if (target.picture()[0] == ' ') build_picture(target, text.bytes(), text.length);
     target.set_scale(kScaleNotComputed);
     compute_scale(target_item, nullptr, 0);

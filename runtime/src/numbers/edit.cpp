@@ -1,5 +1,6 @@
 // Number to text through an edit picture.
 #include "numbers.h"
+#include "numbers/picture_facts.h"
 #include "numbers/wide.h"
 #include "word_capacity.h"
 
@@ -19,65 +20,52 @@ Picture picture_of(const Operand& number) {
     return {it.picture(), it.length()};
 }
 
-// "00" to "99": the digits of a magnitude come two to a division.
-struct DigitPairs {
-    uint8_t text[200];
-    constexpr DigitPairs() : text() {
-        for (int n = 0; n < 100; ++n) {
-            text[2 * n] = (uint8_t)('0' + n / 10);
-            text[2 * n + 1] = (uint8_t)('0' + n % 10);
+bool is_digit_position(uint8_t c) {
+    return c != '.' && c != ',';
+}
+
+// A picture character that blanks a leading zero under it and in the position after it.
+bool blanks(const Picture& pic, uint64_t i) {
+    return pic.text[i] == '#' || (i > 0 && pic.text[i - 1] == '#');
+}
+
+// Eight decimal digits of x (below 10^8) as characters, the highest first in memory: the two
+// halves of four digits, their hundreds and the tens of those are split in parallel lanes of
+// one 64-bit value (the multipliers divide exactly in the ranges that occur).
+uint64_t eight_digits(uint64_t x) {
+    uint64_t v = x / 10000 | (x % 10000) << 32;
+    uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007f0000007full;
+    v = hundreds | (v - hundreds * 100) << 16;
+    uint64_t tens = ((v * 103) >> 10) & 0x000f000f000f000full;
+    v = tens | (v - tens * 10) << 8;
+    return v + 0x3030303030303030ull;
+}
+
+// The digits of a magnitude right-aligned in a field of zeros as wide as the longest picture
+// kept, so that a run of digit positions is filled by one copy: the digit of place p is at
+// kFactsMaxLength - 1 - p.
+struct DigitField {
+    static constexpr uint64_t kZeros = 0x3030303030303030ull;
+    uint8_t at[kFactsMaxLength];
+    uint64_t count = 0; // the magnitude's digits, without leading zeros
+    explicit DigitField(uint64_t m) {
+        constexpr uint64_t kChunk = 100000000;
+        uint64_t chunks[4] = {kZeros, kZeros, kZeros, eight_digits(m % kChunk)};
+        uint64_t highest = 3; // the chunk that holds the highest digit
+        if (m >= kChunk) {
+            chunks[--highest] = eight_digits(m / kChunk % kChunk);
+            if (m >= kChunk * kChunk) chunks[--highest] = eight_digits(m / (kChunk * kChunk));
         }
+        for (uint64_t k = 0; k < 4; ++k)
+            store_u64(at + 8 * k, chunks[k]);
+        uint64_t significant = chunks[highest] ^ kZeros;
+        if (significant) count = kFactsMaxLength - 8 * highest - __builtin_ctzll(significant) / 8;
     }
-};
-constexpr DigitPairs kDigitPairs;
-
-// The decimal digits of a magnitude as characters, units first; every place above its
-// highest digit holds "0".
-class Digits {
-  public:
-    explicit Digits(uint64_t m) {
-        while (m >= 100) {
-            uint64_t rest = m % 100;
-            m /= 100;
-            at_[count_++] = kDigitPairs.text[2 * rest + 1];
-            at_[count_++] = kDigitPairs.text[2 * rest];
-        }
-        if (m >= 10) {
-            at_[count_++] = kDigitPairs.text[2 * m + 1];
-            at_[count_++] = kDigitPairs.text[2 * m];
-        } else if (m > 0) {
-            at_[count_++] = (uint8_t)('0' + m);
-        }
-    }
-    uint8_t place(uint64_t p) const { return p < count_ ? at_[p] : '0'; }
-
-  private:
-    uint8_t at_[kMaxDigits];
-    uint64_t count_ = 0;
-};
-
-// The picture positions that fall inside the destination word: position i goes to byte
-// start + i of the word (1-based), and only the bytes 1 to the word's length are written.
-class Placement {
-  public:
-    Placement(uint8_t* dest, uint64_t start, uint64_t word_length) : dest_(dest) {
-        if (start > word_length) return;
-        offset_ = start - 1; // position i is byte offset_ + i, wrapping for a start of 0
-        first_ = start == 0 ? 1 : 0;
-        uint64_t last = word_length - start;
-        count_ = last >= first_ ? last - first_ + 1 : 0;
-    }
-    void put(uint64_t i, uint8_t c) const {
-        if (i - first_ < count_) dest_[offset_ + i] = c;
-    }
-
-  private:
-    uint8_t* dest_;
-    uint64_t offset_ = 0, first_ = 0, count_ = 0;
+    uint8_t place(uint64_t p) const { return at[kFactsMaxLength - 1 - p]; }
 };
 
 // Copies n bytes, n at most 32, in at most four overlapping moves.
-void copy_short(uint8_t* to, const uint8_t* from, uint64_t n) {
+[[gnu::always_inline]] inline void copy_short(uint8_t* to, const uint8_t* from, uint64_t n) {
     if (n >= 8) {
         for (uint64_t at = 0; at + 8 < n; at += 8)
             store_u64(to + at, load_u64(from + at));
@@ -94,94 +82,78 @@ void copy_short(uint8_t* to, const uint8_t* from, uint64_t n) {
     }
 }
 
-// The digits of a magnitude right-aligned in a field of zeros, so that a run of digit
-// positions is filled by one copy: the digit of place p is at kFieldWidth - 1 - p.
-constexpr uint64_t kFieldWidth = 32;
-struct DigitField {
-    uint8_t at[kFieldWidth];
-    explicit DigitField(uint64_t m) {
-        for (uint64_t k = 0; k < kFieldWidth; k += 8)
-            store_u64(at + k, 0x3030303030303030ull);
-        uint64_t end = kFieldWidth;
-        for (; m >= 10; m /= 100, end -= 2) {
-            uint64_t pair = m % 100;
-            at[end - 1] = kDigitPairs.text[2 * pair + 1];
-            at[end - 2] = kDigitPairs.text[2 * pair];
-        }
-        if (m > 0) at[end - 1] = (uint8_t)('0' + m);
-    }
-};
-
-bool is_separator(uint8_t c) {
-    return c == '.' || c == ',';
-}
-
-// The usual case, every position inside the word: the picture is read right to left a run of
-// digit positions at a time, then leading zeros are blanked left to right in the output.
-void edit_whole(const Picture& pic, int64_t raw, uint8_t* out) {
+// The usual case, a picture kept with its facts and landing whole inside the word: the text
+// of zero is copied, the digits a run at a time, and the blanking stops at the first point or
+// the leftmost significant digit.
+void edit_with_facts(const PictureFacts& f, uint64_t w, int64_t raw, uint8_t* out) {
+    copy_short(out, f.zero_text, w);
+    if (f.has_sign && raw < 0) out[w - 1] = '-';
     DigitField field(magnitude(raw));
-    uint64_t w = pic.length, i = w, place = 0;
-    if (pic.text[w - 1] != '9') out[--i] = raw < 0 ? '-' : '+';
-    while (i > 0) {
-        uint8_t c = pic.text[i - 1];
-        if (is_separator(c)) {
-            out[--i] = c;
-            continue;
-        }
-        uint64_t end = i;
-        while (i > 0 && !is_separator(pic.text[i - 1]))
-            --i;
-        uint64_t run = end - i;
-        if (place + run <= kFieldWidth) {
-            copy_short(out + i, field.at + kFieldWidth - place - run, run);
-        } else {
-            for (uint64_t k = 0; k < run; ++k) {
-                uint64_t p = place + run - 1 - k;
-                out[i + k] = p < kFieldWidth ? field.at[kFieldWidth - 1 - p] : '0';
-            }
-        }
-        place += run;
+    for (uint8_t r = 0; r < f.run_count; ++r) {
+        const DigitRun& run = f.runs[r];
+        copy_short(out + run.at, field.at + kFactsMaxLength - run.place - run.length,
+                   run.length);
     }
-    for (uint64_t k = 0; k + 1 < w; ++k) {
-        uint8_t c = out[k];
-        if (c == '.' || (c >= '1' && c <= '9')) break;
-        if (pic.text[k] == '#' || (k > 0 && pic.text[k - 1] == '#')) out[k] = ' ';
-    }
+    uint64_t stop = f.first_point;
+    uint64_t shown = field.count < f.positions ? field.count : f.positions;
+    while (shown > 0 && field.place(shown - 1) == '0')
+        --shown;
+    if (shown > 0 && f.at_place[shown - 1] < stop) stop = f.at_place[shown - 1];
+    for (uint64_t blanks = f.blanks & ((1ull << stop) - 1); blanks; blanks &= blanks - 1)
+        out[__builtin_ctzll(blanks)] = ' ';
 }
 
 } // namespace
 
 void to_alpha(const Operand& number, uint8_t* dest, uint64_t dest_start, bool set_length) {
     Picture pic = picture_of(number);
+    Item word(dest);
     if (set_length) set_word_length(dest, pic.length);
-    Placement out(dest, dest_start, Item(dest).length());
-    uint64_t w = pic.length;
-    if (w == 0) return;
+    uint64_t word_length = word.length();
 
     int64_t raw = Item(number.item).raw();
-    uint64_t word_length = Item(dest).length();
-    if (dest_start >= 1 && dest_start <= word_length && w <= word_length - dest_start + 1)
-        return edit_whole(pic, raw, dest + dest_start - 1);
-    Digits digits(magnitude(raw));
-
-    // Right to left: a last position that is no "9" shows the sign; every position but a point
-    // or a comma takes the next digit, units first. Leading zeros are blanked up to the first
-    // point, the first significant digit or the last position, whichever comes first.
-    uint64_t i = w, stop = w - 1, place = 0;
-    if (pic.text[w - 1] != '9') out.put(--i, raw < 0 ? '-' : '+');
-    while (i > 0) {
-        uint8_t c = pic.text[--i];
-        if (c == '.') {
-            stop = i;
-        } else if (c != ',') {
-            c = digits.place(place++);
-            if (c != '0') stop = i;
-        }
-        out.put(i, c);
+    // The text is written only after the whole picture has been read, so a picture word that
+    // is the destination itself takes the reading below.
+    if (dest_start >= 1 && dest_start <= word_length && pic.length <= word_length - dest_start + 1) {
+        uint8_t* out = dest + dest_start - 1;
+        bool apart = pic.text >= out + pic.length || pic.text + pic.length <= out;
+        const PictureFacts* facts = apart ? picture_facts(pic.text, pic.length) : nullptr;
+        if (facts) return edit_with_facts(*facts, pic.length, raw, out);
     }
-    // A "#" blanks the leading zero (or comma) under it and in the position after it.
-    for (uint64_t k = 0; k < stop; ++k)
-        if (pic.text[k] == '#' || (k > 0 && pic.text[k - 1] == '#')) out.put(k, ' ');
+    uint64_t m = magnitude(raw);
+    uint8_t digits[kMaxDigits] = {};
+    for (int k = 0; k < kMaxDigits && m; ++k, m /= 10)
+        digits[k] = (uint8_t)(m % 10);
+
+    uint64_t w = pic.length;
+    bool has_sign = w > 0 && pic.text[w - 1] != '9';
+    uint64_t body = has_sign ? w - 1 : w;
+    uint64_t digit_positions = 0;
+    for (uint64_t i = 0; i < body; ++i)
+        if (is_digit_position(pic.text[i])) ++digit_positions;
+
+    // Left to right: each digit position takes the digit whose place it holds; leading zeros
+    // are blanked until the first significant digit or the point.
+    bool leading = true;
+    for (uint64_t i = 0; i < w; ++i) {
+        uint8_t c;
+        if (i == body)
+            c = raw < 0 ? '-' : '+';
+        else if (!is_digit_position(pic.text[i]))
+            c = pic.text[i];
+        else {
+            uint64_t place = --digit_positions;
+            c = (uint8_t)('0' + (place < kMaxDigits ? digits[place] : 0));
+        }
+        if (leading) {
+            if (i + 1 == w || c == '.' || (c >= '1' && c <= '9'))
+                leading = false;
+            else if (blanks(pic, i))
+                c = ' ';
+        }
+        bool inside = dest_start <= word_length && i <= word_length - dest_start;
+        if (inside && dest_start + i >= 1) dest[dest_start + i - 1] = c;
+    }
 }
 
 } // namespace kv

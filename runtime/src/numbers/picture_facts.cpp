@@ -1,0 +1,116 @@
+#include "numbers/picture_facts.h"
+
+#include "layout/bytes.h"
+
+namespace kv {
+namespace {
+
+constexpr uint64_t kSlots = 16;
+constexpr uint64_t kPieces = kFactsMaxLength / 8;
+
+// The picture's text as four eight-byte pieces, unused ones 0: a picture of 8 or more gives
+// its first 8 bytes, its last 8 (overlapping the others) and the 8 after the first when it is
+// longer than 16 and the 8 after those when longer than 24; a shorter one its bytes.
+struct Text {
+    uint64_t piece[kPieces];
+};
+
+struct KeptPicture {
+    const uint8_t* at = nullptr;
+    uint64_t length = 0;
+    Text text = {};
+    PictureFacts facts;
+};
+KeptPicture g_kept[kSlots];
+
+bool is_separator(uint8_t c) {
+    return c == '.' || c == ',';
+}
+
+Text text_of(const uint8_t* picture, uint64_t length) {
+    Text t{};
+    if (length >= 8) {
+        t.piece[0] = load_u64(picture);
+        t.piece[3] = load_u64(picture + length - 8);
+        if (length > 16) t.piece[1] = load_u64(picture + 8);
+        if (length > 24) t.piece[2] = load_u64(picture + 16);
+    } else if (length >= 4) {
+        uint32_t head, tail;
+        __builtin_memcpy(&head, picture, 4);
+        __builtin_memcpy(&tail, picture + length - 4, 4);
+        t.piece[0] = head | (uint64_t)tail << 32;
+    } else {
+        for (uint64_t i = 0; i < length; ++i)
+            t.piece[0] |= (uint64_t)picture[i] << (8 * i);
+    }
+    return t;
+}
+
+void read_for_editing(const uint8_t* picture, uint64_t w, PictureFacts& f) {
+    f.has_sign = picture[w - 1] != '9';
+    uint64_t body = f.has_sign ? w - 1 : w;
+    for (uint64_t i = 0; i < body; ++i)
+        f.zero_text[i] = is_separator(picture[i]) ? picture[i] : '0';
+    if (f.has_sign) f.zero_text[w - 1] = '+';
+
+    // Right to left, so that places count from the units.
+    uint64_t i = body, place = 0;
+    f.run_count = 0;
+    while (i > 0) {
+        if (is_separator(picture[i - 1])) {
+            --i;
+            continue;
+        }
+        uint64_t end = i;
+        while (i > 0 && !is_separator(picture[i - 1]))
+            --i;
+        f.runs[f.run_count++] = {(uint8_t)i, (uint8_t)(end - i), (uint8_t)place};
+        for (uint64_t k = end; k > i; --k)
+            f.at_place[place++] = (uint8_t)(k - 1);
+    }
+    f.positions = (uint8_t)place;
+
+    f.first_point = (uint8_t)(w - 1);
+    for (uint64_t k = 0; k + 1 < w; ++k)
+        if (picture[k] == '.') {
+            f.first_point = (uint8_t)k;
+            break;
+        }
+    f.blanks = 0;
+    for (uint64_t k = 0; k + 1 < w; ++k)
+        if (picture[k] == '#' || (k > 0 && picture[k - 1] == '#')) f.blanks |= 1u << k;
+}
+
+} // namespace
+
+PictureCount count_picture(const uint8_t* picture, uint64_t length) {
+    PictureCount count;
+    for (uint64_t i = length; i > 0; --i) {
+        uint8_t c = picture[i - 1];
+        if (c == '-' || c == '+' || c == ',') continue;
+        if (c == '.')
+            count.places = count.digits;
+        else
+            ++count.digits;
+    }
+    return count;
+}
+
+const PictureFacts* picture_facts(const uint8_t* picture, uint64_t length) {
+    if (length == 0 || length > kFactsMaxLength) return nullptr;
+    uintptr_t address = (uintptr_t)picture;
+    KeptPicture& slot = g_kept[(address ^ (address >> 5)) % kSlots];
+    Text text = text_of(picture, length);
+    uint64_t changed = 0;
+    for (uint64_t k = 0; k < kPieces; ++k)
+        changed |= text.piece[k] ^ slot.text.piece[k];
+    if (slot.at == picture && slot.length == length && changed == 0) return &slot.facts;
+    slot.at = picture;
+    slot.length = length;
+    slot.text = text;
+    slot.facts.count = count_picture(picture, length);
+    read_for_editing(picture, length, slot.facts);
+    return &slot.facts;
+}
+
+} // namespace kv
