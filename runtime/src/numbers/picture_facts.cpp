@@ -46,6 +46,16 @@ Text text_of(const uint8_t* picture, uint64_t length) {
     return t;
 }
 
+// Whether the picture still has the text kept for it, of the same length.
+bool same_text(const Text& kept, const uint8_t* picture, uint64_t length) {
+    if (length < 8) return kept.piece[0] == text_of(picture, length).piece[0];
+    uint64_t changed = (load_u64(picture) ^ kept.piece[0]) |
+                       (load_u64(picture + length - 8) ^ kept.piece[3]);
+    if (length > 16) changed |= load_u64(picture + 8) ^ kept.piece[1];
+    if (length > 24) changed |= load_u64(picture + 16) ^ kept.piece[2];
+    return changed == 0;
+}
+
 void read_for_editing(const uint8_t* picture, uint64_t w, PictureFacts& f) {
     f.has_sign = picture[w - 1] != '9';
     uint64_t body = f.has_sign ? w - 1 : w;
@@ -96,21 +106,27 @@ PictureCount count_picture(const uint8_t* picture, uint64_t length) {
     return count;
 }
 
+namespace {
+
+[[gnu::noinline]] const PictureFacts* keep(KeptPicture& slot, const uint8_t* picture,
+                                           uint64_t length) {
+    slot.at = picture;
+    slot.length = length;
+    slot.text = text_of(picture, length);
+    slot.facts.count = count_picture(picture, length);
+    read_for_editing(picture, length, slot.facts);
+    return &slot.facts;
+}
+
+} // namespace
+
 const PictureFacts* picture_facts(const uint8_t* picture, uint64_t length) {
     if (length == 0 || length > kFactsMaxLength) return nullptr;
     uintptr_t address = (uintptr_t)picture;
     KeptPicture& slot = g_kept[(address ^ (address >> 5)) % kSlots];
-    Text text = text_of(picture, length);
-    uint64_t changed = 0;
-    for (uint64_t k = 0; k < kPieces; ++k)
-        changed |= text.piece[k] ^ slot.text.piece[k];
-    if (slot.at == picture && slot.length == length && changed == 0) return &slot.facts;
-    slot.at = picture;
-    slot.length = length;
-    slot.text = text;
-    slot.facts.count = count_picture(picture, length);
-    read_for_editing(picture, length, slot.facts);
-    return &slot.facts;
+    if (slot.at == picture && slot.length == length && same_text(slot.text, picture, length))
+        return &slot.facts;
+    return keep(slot, picture, length);
 }
 
 } // namespace kv
