@@ -28,7 +28,18 @@ inline void store_i64(uint8_t* p, int64_t v) {
     store_u64(p, (uint64_t)v);
 }
 
+// Ranges that lie apart are copied eight bytes at a time (the last eight ending at the last
+// byte); overlapping ones byte by byte from the front, as callers have always had them.
 inline void copy_bytes(uint8_t* to, const uint8_t* from, size_t n) {
+    uintptr_t t = (uintptr_t)to, f = (uintptr_t)from;
+    if (n >= 8 && (t + n <= f || f + n <= t)) {
+        uint8_t* d = opaque(to);
+        const uint8_t* s = opaque(from);
+        for (size_t i = 0; i + 8 < n; i += 8)
+            store_u64(d + i, load_u64(s + i));
+        store_u64(d + n - 8, load_u64(s + n - 8));
+        return;
+    }
     for (size_t i = 0; i < n; ++i)
         to[i] = from[i];
 }
