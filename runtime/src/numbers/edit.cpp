@@ -64,7 +64,7 @@ struct DigitField {
     uint8_t place(uint64_t p) const { return at[kFactsMaxLength - 1 - p]; }
 };
 
-// Copies n bytes, n at most 32, in at most four overlapping moves.
+// Copies n bytes, n at most 32, in at most four overlapping moves (the ranges lie apart).
 [[gnu::always_inline]] inline void copy_short(uint8_t* to, const uint8_t* from, uint64_t n) {
     if (n >= 8) {
         for (uint64_t at = 0; at + 8 < n; at += 8)
@@ -76,9 +76,14 @@ struct DigitField {
         __builtin_memcpy(&tail, from + n - 4, 4);
         __builtin_memcpy(to, &head, 4);
         __builtin_memcpy(to + n - 4, &tail, 4);
-    } else {
-        for (uint64_t k = 0; k < n; ++k)
-            to[k] = from[k];
+    } else if (n >= 2) {
+        uint16_t head, tail;
+        __builtin_memcpy(&head, from, 2);
+        __builtin_memcpy(&tail, from + n - 2, 2);
+        __builtin_memcpy(to, &head, 2);
+        __builtin_memcpy(to + n - 2, &tail, 2);
+    } else if (n == 1) {
+        to[0] = from[0];
     }
 }
 
