@@ -28,18 +28,36 @@ inline void store_i64(uint8_t* p, int64_t v) {
     store_u64(p, (uint64_t)v);
 }
 
-// Ranges that lie apart are copied eight bytes at a time (the last eight ending at the last
-// byte); overlapping ones byte by byte from the front, as callers have always had them.
-inline void copy_bytes(uint8_t* to, const uint8_t* from, size_t n) {
-    uintptr_t t = (uintptr_t)to, f = (uintptr_t)from;
-    if (n >= 8 && (t + n <= f || f + n <= t)) {
-        uint8_t* d = opaque(to);
-        const uint8_t* s = opaque(from);
+// Copies between ranges that lie apart: moves of eight bytes (the last ending at the last
+// byte), or two overlapping moves of four or two.
+[[gnu::always_inline]] inline void copy_apart(uint8_t* to, const uint8_t* from, size_t n) {
+    uint8_t* d = opaque(to);
+    const uint8_t* s = opaque(from);
+    if (n >= 8) {
         for (size_t i = 0; i + 8 < n; i += 8)
             store_u64(d + i, load_u64(s + i));
         store_u64(d + n - 8, load_u64(s + n - 8));
-        return;
+    } else if (n >= 4) {
+        uint32_t head, tail;
+        __builtin_memcpy(&head, s, 4);
+        __builtin_memcpy(&tail, s + n - 4, 4);
+        __builtin_memcpy(d, &head, 4);
+        __builtin_memcpy(d + n - 4, &tail, 4);
+    } else if (n >= 2) {
+        uint16_t head, tail;
+        __builtin_memcpy(&head, s, 2);
+        __builtin_memcpy(&tail, s + n - 2, 2);
+        __builtin_memcpy(d, &head, 2);
+        __builtin_memcpy(d + n - 2, &tail, 2);
+    } else if (n == 1) {
+        d[0] = s[0];
     }
+}
+
+// Overlapping ranges are copied byte by byte from the front, as callers have always had them.
+[[gnu::always_inline]] inline void copy_bytes(uint8_t* to, const uint8_t* from, size_t n) {
+    uintptr_t t = (uintptr_t)to, f = (uintptr_t)from;
+    if (t + n <= f || f + n <= t) return copy_apart(to, from, n);
     for (size_t i = 0; i < n; ++i)
         to[i] = from[i];
 }

@@ -64,39 +64,16 @@ struct DigitField {
     uint8_t place(uint64_t p) const { return at[kFactsMaxLength - 1 - p]; }
 };
 
-// Copies n bytes, n at most 32, in at most four overlapping moves (the ranges lie apart).
-[[gnu::always_inline]] inline void copy_short(uint8_t* to, const uint8_t* from, uint64_t n) {
-    if (n >= 8) {
-        for (uint64_t at = 0; at + 8 < n; at += 8)
-            store_u64(to + at, load_u64(from + at));
-        store_u64(to + n - 8, load_u64(from + n - 8));
-    } else if (n >= 4) {
-        uint32_t head, tail;
-        __builtin_memcpy(&head, from, 4);
-        __builtin_memcpy(&tail, from + n - 4, 4);
-        __builtin_memcpy(to, &head, 4);
-        __builtin_memcpy(to + n - 4, &tail, 4);
-    } else if (n >= 2) {
-        uint16_t head, tail;
-        __builtin_memcpy(&head, from, 2);
-        __builtin_memcpy(&tail, from + n - 2, 2);
-        __builtin_memcpy(to, &head, 2);
-        __builtin_memcpy(to + n - 2, &tail, 2);
-    } else if (n == 1) {
-        to[0] = from[0];
-    }
-}
-
 // The usual case, a picture kept with its facts and landing whole inside the word: the text
 // of zero is copied, the digits a run at a time, and the blanking stops at the first point or
 // the leftmost significant digit.
 void edit_with_facts(const PictureFacts& f, uint64_t w, int64_t raw, uint8_t* out) {
-    copy_short(out, f.zero_text, w);
+    copy_apart(out, f.zero_text, w);
     if (f.has_sign && raw < 0) out[w - 1] = '-';
     DigitField field(magnitude(raw));
     for (uint8_t r = 0; r < f.run_count; ++r) {
         const DigitRun& run = f.runs[r];
-        copy_short(out + run.at, field.at + kFactsMaxLength - run.place - run.length,
+        copy_apart(out + run.at, field.at + kFactsMaxLength - run.place - run.length,
                    run.length);
     }
     uint64_t stop = f.first_point;
@@ -117,8 +94,8 @@ void to_alpha(const Operand& number, uint8_t* dest, uint64_t dest_start, bool se
     uint64_t word_length = word.length();
 
     int64_t raw = Item(number.item).raw();
-    // The text is written only after the whole picture has been read, so a picture word that
-    // is the destination itself takes the reading below.
+    // The kept facts read the whole picture before a byte is written; a picture word sharing
+    // bytes with the destination is read position by position below, as each is written.
     if (dest_start >= 1 && dest_start <= word_length && pic.length <= word_length - dest_start + 1) {
         uint8_t* out = dest + dest_start - 1;
         bool apart = pic.text >= out + pic.length || pic.text + pic.length <= out;
