@@ -28,6 +28,16 @@ inline void store_i64(uint8_t* p, int64_t v) {
     store_u64(p, (uint64_t)v);
 }
 
+// The first and the last sizeof(Piece) of n bytes, n at most twice that.
+template <typename Piece>
+[[gnu::always_inline]] inline void copy_head_and_tail(uint8_t* to, const uint8_t* from, size_t n) {
+    Piece head, tail;
+    __builtin_memcpy(&head, from, sizeof head);
+    __builtin_memcpy(&tail, from + n - sizeof tail, sizeof tail);
+    __builtin_memcpy(to, &head, sizeof head);
+    __builtin_memcpy(to + n - sizeof tail, &tail, sizeof tail);
+}
+
 // Copies between ranges that lie apart: moves of eight bytes (the last ending at the last
 // byte), or two overlapping moves of four or two.
 [[gnu::always_inline]] inline void copy_apart(uint8_t* to, const uint8_t* from, size_t n) {
@@ -38,17 +48,9 @@ inline void store_i64(uint8_t* p, int64_t v) {
             store_u64(d + i, load_u64(s + i));
         store_u64(d + n - 8, load_u64(s + n - 8));
     } else if (n >= 4) {
-        uint32_t head, tail;
-        __builtin_memcpy(&head, s, 4);
-        __builtin_memcpy(&tail, s + n - 4, 4);
-        __builtin_memcpy(d, &head, 4);
-        __builtin_memcpy(d + n - 4, &tail, 4);
+        copy_head_and_tail<uint32_t>(d, s, n);
     } else if (n >= 2) {
-        uint16_t head, tail;
-        __builtin_memcpy(&head, s, 2);
-        __builtin_memcpy(&tail, s + n - 2, 2);
-        __builtin_memcpy(d, &head, 2);
-        __builtin_memcpy(d + n - 2, &tail, 2);
+        copy_head_and_tail<uint16_t>(d, s, n);
     } else if (n == 1) {
         d[0] = s[0];
     }
