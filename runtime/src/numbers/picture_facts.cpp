@@ -91,6 +91,17 @@ void read_for_editing(const uint8_t* picture, uint64_t w, PictureFacts& f) {
         if (picture[k] == '#' || (k > 0 && picture[k - 1] == '#')) f.blanks |= 1u << k;
 }
 
+// Out of line, so that the check that serves nearly every call stays short.
+[[gnu::noinline]] const PictureFacts* keep(KeptPicture& slot, const uint8_t* picture,
+                                           uint64_t length) {
+    slot.at = picture;
+    slot.length = length;
+    slot.text = text_of(picture, length);
+    slot.facts.count = count_picture(picture, length);
+    read_for_editing(picture, length, slot.facts);
+    return &slot.facts;
+}
+
 } // namespace
 
 PictureCount count_picture(const uint8_t* picture, uint64_t length) {
@@ -105,20 +116,6 @@ PictureCount count_picture(const uint8_t* picture, uint64_t length) {
     }
     return count;
 }
-
-namespace {
-
-[[gnu::noinline]] const PictureFacts* keep(KeptPicture& slot, const uint8_t* picture,
-                                           uint64_t length) {
-    slot.at = picture;
-    slot.length = length;
-    slot.text = text_of(picture, length);
-    slot.facts.count = count_picture(picture, length);
-    read_for_editing(picture, length, slot.facts);
-    return &slot.facts;
-}
-
-} // namespace
 
 const PictureFacts* picture_facts(const uint8_t* picture, uint64_t length) {
     if (length == 0 || length > kFactsMaxLength) return nullptr;
