@@ -5,7 +5,11 @@
 namespace kv {
 namespace {
 
-constexpr uint64_t kSlots = 16;
+// Pictures are kept in sets of four by their address, enough for the pictures a program's inner
+// loops go through; a set that is full gives up its pictures in turn.
+constexpr uint64_t kSetBits = 4;
+constexpr uint64_t kSets = 1u << kSetBits;
+constexpr uint64_t kWays = 4;
 constexpr uint64_t kPieces = kFactsMaxLength / 8;
 
 // The picture's text as four eight-byte pieces, unused ones 0: a picture of 8 or more gives
@@ -21,7 +25,8 @@ struct KeptPicture {
     Text text = {};
     PictureFacts facts;
 };
-KeptPicture g_kept[kSlots];
+KeptPicture g_kept[kSets][kWays];
+uint8_t g_next_way[kSets];
 
 bool is_separator(uint8_t c) {
     return c == '.' || c == ',';
@@ -119,11 +124,19 @@ PictureCount count_picture(const uint8_t* picture, uint64_t length) {
 
 const PictureFacts* picture_facts(const uint8_t* picture, uint64_t length) {
     if (length == 0 || length > kFactsMaxLength) return nullptr;
-    uintptr_t address = (uintptr_t)picture;
-    KeptPicture& slot = g_kept[(address ^ (address >> 5)) % kSlots];
-    if (slot.at == picture && slot.length == length && same_text(slot.text, picture, length))
-        return &slot.facts;
-    return keep(slot, picture, length);
+    uint64_t set = ((uintptr_t)picture * 0x9e3779b97f4a7c15ull) >> (64 - kSetBits);
+    KeptPicture* ways = g_kept[set];
+    for (uint64_t way = 0; way < kWays; ++way) {
+        KeptPicture& kept = ways[way];
+        if (kept.at == picture && kept.length == length) {
+            if (same_text(kept.text, picture, length)) return &kept.facts;
+            return keep(kept, picture, length);
+        }
+    }
+    uint8_t& next = g_next_way[set];
+    KeptPicture& taken = ways[next];
+    next = (uint8_t)((next + 1) % kWays);
+    return keep(taken, picture, length);
 }
 
 } // namespace kv

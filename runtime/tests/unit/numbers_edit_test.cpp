@@ -2,6 +2,9 @@
 
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "numbers.h"
 #include "test_items.h"
 
@@ -149,6 +152,27 @@ TEST(EditEntry, TakesAPictureWordWrittenAfterTheNumber) {
     kv::OperandRecord b{word.value(), nullptr, nullptr, 1};
     _NUMBERS(0, &a, &b, 0);
     EXPECT_EQ(word.text(), "0150.0-"); // the picture places the point
+}
+
+} // namespace
+
+namespace {
+
+// More pictures in turn than the number library keeps: each edit still follows its own.
+TEST(EditThroughGivenPicture, ManyPicturesInTurn) {
+    std::vector<TestItem> pictures;
+    for (int k = 0; k < 100; ++k)
+        pictures.push_back(TestItem::word(std::string(k % 30 + 1, k % 2 ? '9' : '#') + "9"));
+    TestItem number = TestItem::number(7, "9");
+    for (int round = 0; round < 2; ++round)
+        for (int k = 0; k < 100; ++k) {
+            size_t width = k % 30 + 2;
+            TestItem word = TestItem::word(std::string(width, '*'));
+            kv::to_alpha({number.value(), (uint64_t)pictures[k].value(), width}, word.value(), 1,
+                         false);
+            std::string lead(width - 1, k % 2 ? '0' : ' ');
+            EXPECT_EQ(word.text(), lead + "7") << "picture " << k;
+        }
 }
 
 } // namespace
