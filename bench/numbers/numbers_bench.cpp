@@ -27,6 +27,16 @@ void BM_ConvertText(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertText);
 
+// A loop's test against a literal: both scales are worked out from their pictures each time.
+void BM_CompareWithLiteral(benchmark::State& state) {
+    TestItem status = TestItem::number(0, "99"), zero = TestItem::literal(0);
+    for (auto _ : state) {
+        int outcome = kv::compare_numbers({status.value(), 0, 0}, {zero.value(), 0, 0});
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(BM_CompareWithLiteral);
+
 // Each operation runs on a target whose value is reset, so every iteration does the same work.
 void operation(benchmark::State& state, int64_t code, int64_t target, const char* target_pic,
                int64_t source, const char* source_pic) {

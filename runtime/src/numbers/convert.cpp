@@ -21,6 +21,8 @@ struct ReadText {
     bool negative = false;
 };
 
+// The text read from its last character to its first, so that the place value of every digit
+// is known when it is met and a digit past the 64-bit range is reported where it stands.
 ReadText read_digits(const uint8_t* text, uint64_t length) {
     ReadText r;
     bool point = false;
@@ -46,6 +48,38 @@ ReadText read_digits(const uint8_t* text, uint64_t length) {
     }
     if (!point) r.decimals = 0;
     return r;
+}
+
+// Most texts hold at most 18 significant digits, which cannot leave the 64-bit range: these are
+// read in one pass from the left. A longer text answers false and is read by read_digits; a
+// text of at most 18 characters cannot be one, and is read without the check.
+template <bool kMayBeLonger> bool read_short(const uint8_t* text, uint64_t length, ReadText& r) {
+    // Locals, not r's fields: the text's bytes could alias those, which would keep every
+    // update in memory.
+    uint64_t magnitude = 0, decimals = 0;
+    bool point = false, negative = false, other = false;
+    for (uint64_t i = 0; i < length; ++i) {
+        uint8_t c = text[i];
+        uint64_t digit = (uint64_t)c - '0';
+        if (digit <= 9) {
+            magnitude = magnitude * 10 + digit;
+            if (kMayBeLonger && magnitude >= kPow10[kHighestPlace]) return false;
+            ++decimals;
+        } else if (c == '.') {
+            point = true;
+            decimals = 0;
+        } else if (c == '-') {
+            negative = true;
+        } else if (c != ',') {
+            other = true;
+        }
+    }
+    // Only the digits right of the last point are decimals.
+    r.magnitude = magnitude;
+    r.decimals = point ? decimals : 0;
+    r.negative = negative;
+    if (other) return_code().set_raw(9);
+    return true;
 }
 
 // A number without picture gets one shaped like the text: a "9" per digit, its first point,
@@ -81,7 +115,10 @@ void build_picture(const Item& target, const uint8_t* text, uint64_t length) {
 void from_alpha(uint8_t* target_item, const Operand& text) {
     Item target(target_item);
     target.set_raw(0);
-    ReadText r = read_digits(text.bytes(), text.length);
+    ReadText r;
+    bool read = text.length <= kHighestPlace ? read_short<false>(text.bytes(), text.length, r)
+                                             : read_short<true>(text.bytes(), text.length, r);
+    if (!read) r = read_digits(text.bytes(), text.length);
     if (target.picture()[0] == ' ') build_picture(target, text.bytes(), text.length);
     target.set_scale(kScaleNotComputed);
     compute_scale(target_item, nullptr, 0);

@@ -1,5 +1,6 @@
 #include "fatal.h"
 #include "numbers.h"
+#include "numbers/picture_facts.h"
 #include "numbers/wide.h"
 
 namespace kv {
@@ -21,15 +22,9 @@ void compute_scale(uint8_t* item, const uint8_t* picture, uint64_t picture_lengt
     if (scale == kLiteralScaleNotComputed) scale = 0;
     if (scale == kScaleNotComputed) scale = 1;
 
-    uint64_t digits = 0, places = 0;
-    for (uint64_t i = picture_length; i > 0; --i) {
-        uint8_t c = picture[i - 1];
-        if (c == '-' || c == '+' || c == ',') continue;
-        if (c == '.')
-            places = digits;
-        else
-            ++digits;
-    }
+    const PictureFacts* facts = picture_facts(picture, picture_length);
+    PictureCount count = facts ? facts->count : count_picture(picture, picture_length);
+    uint64_t digits = count.digits, places = count.places;
     if (places > kMaxPlaces) fatal_message(Message::err02);
     number.set_no_of_digits(digits > 255 ? 255 : (uint8_t)digits);
     number.set_no_of_places((uint8_t)places);

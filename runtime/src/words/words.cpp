@@ -30,8 +30,12 @@ uint8_t change_case(uint8_t byte, int options) {
 void process(const Operand& source, Range to, int options) {
     uint64_t n = source.length < to.room ? source.length : to.room;
     const uint8_t* from = source.bytes();
-    for (uint64_t i = 0; i < n; ++i)
-        to.bytes[i] = change_case(from[i], options);
+    if (options & (kWordUppercase | kWordLowercase)) {
+        for (uint64_t i = 0; i < n; ++i)
+            to.bytes[i] = change_case(from[i], options);
+    } else {
+        copy_bytes(to.bytes, from, n);
+    }
     if (options & kWordPad) fill_bytes(to.bytes + n, ' ', to.room - n);
 }
 

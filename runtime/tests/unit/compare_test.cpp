@@ -100,6 +100,19 @@ TEST(NumberComparison, UsesAPictureWordGivenWithTheOperand) {
     EXPECT_TRUE(compare(kEQ, {left.value(), (uint64_t)picture.value(), 4}, whole(right.value())));
 }
 
+// The picture word is read again at each comparison, even at the same address: one given
+// places where the first had none gives the number its scale.
+TEST(NumberComparison, ReadsAPictureWordChangedSinceTheLastComparison) {
+    TestItem left = TestItem::number(1250, "9999"), right = TestItem::number(1250, "9999");
+    TestItem picture = TestItem::word("9999");
+    Operand given{left.value(), (uint64_t)picture.value(), 4};
+    EXPECT_TRUE(compare(kEQ, given, whole(right.value())));
+    memcpy(picture.value(), "9.99", 4);
+    EXPECT_TRUE(compare(kLT, given, whole(right.value())));
+    EXPECT_EQ(left.item().no_of_places(), 2);
+    EXPECT_EQ(left.item().scale(), 100);
+}
+
 TEST(WordAgainstNumber, EndsInTheFatalReportEitherWay) {
     TestItem word = TestItem::word("12"), number = TestItem::number(12, "99");
     for (bool word_first : {true, false}) {

@@ -69,3 +69,29 @@ TEST(RuntimeGlobals, StartWithTheirInitialValues) {
 }
 
 } // namespace
+
+namespace {
+
+// Every length from none to past four eight-byte moves, between ranges that lie apart.
+TEST(ByteCopies, CopyEveryLengthBetweenSeparateRanges) {
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string from, to(48, '.');
+        for (size_t i = 0; i < n; ++i)
+            from += (char)('a' + i % 26);
+        kv::copy_bytes((uint8_t*)to.data() + 3, (const uint8_t*)from.data(), n);
+        EXPECT_EQ(to, std::string(3, '.') + from + std::string(45 - n, '.')) << n << " bytes";
+    }
+}
+
+// A copy onto a range just ahead of its source repeats the bytes it has already written, as
+// the front-to-back copy always did.
+TEST(ByteCopies, OverlappingRangesCopyFrontToBack) {
+    std::string ahead = "abcdefghijklmnopqrstuvwxyz";
+    kv::copy_bytes((uint8_t*)ahead.data() + 2, (const uint8_t*)ahead.data(), 20);
+    EXPECT_EQ(ahead, "abababababababababababwxyz");
+    std::string back = "abcdefghijklmnopqrstuvwxyz";
+    kv::copy_bytes((uint8_t*)back.data(), (const uint8_t*)back.data() + 3, 20);
+    EXPECT_EQ(back, "defghijklmnopqrstuvwuvwxyz");
+}
+
+} // namespace

@@ -51,6 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ConvertCase{"9223372036854775807", "#,###,###,###,###,###,###-", INT64_MAX, 0,
                                   "#,###,###,###,###,###,###-"},
                       ConvertCase{"00000000000000000000000000012", "999", 12, 0, "999"},
+                      // 18 significant digits and more, with leading zeros and decimals.
+                      ConvertCase{"999999999999999999", "###################9",
+                                  999999999999999999, 0, "###################9"},
+                      ConvertCase{"1000000000000000000", "###################9",
+                                  1000000000000000000, 0, "###################9"},
+                      ConvertCase{"00123456789012345678", "###################9",
+                                  123456789012345678, 0, "###################9"},
+                      ConvertCase{"1234567890.123456789", "###,###,###,##9.99", 123456789012,
+                                  0, "###,###,###,##9.99"},
+                      // Rounding carries into the units; a minus on zero leaves zero.
+                      ConvertCase{"9.995", "9.99", 1000, 0, "9.99"},
+                      ConvertCase{"-0.00", "9.99-", 0, 0, "9.99-"},
+                      ConvertCase{"-0", "9-", 0, 0, "9-"},
+                      // A number field read from a line: a leading or trailing blank is no digit.
+                      ConvertCase{" 12345.67", "#####9.99", 1234567, 9, "#####9.99"},
+                      ConvertCase{"123456.785 ", "#####9.99", 12345679, 9, "#####9.99"},
+                      ConvertCase{"1.2-", "9.99-", -120, 0, "9.99-"},
                       // A number without picture gets one shaped like the text.
                       ConvertCase{"-12.50", "", -1250, 0, "99.99-"},
                       ConvertCase{"123", "", 123, 0, "999"}, ConvertCase{"x", "", 0, 9, "9"},

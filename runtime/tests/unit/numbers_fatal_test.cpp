@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Message::err02},
         FatalCase{"TextSumPastTheRange", [] { convert(kLiteralPicture, "9999999999999999999"); },
                   Message::err02},
+        FatalCase{"TextOnePastTheRange", [] { convert(kLiteralPicture, "9223372036854775808"); },
+                  Message::err02},
         FatalCase{"TextScaledPastTheRange", [] { convert("9.999999999999999", "10000"); },
                   Message::err02},
         FatalCase{"BuiltPictureTooLong", [] { convert("", "1234567890.1234567890123456"); },
