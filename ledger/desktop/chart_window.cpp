@@ -322,22 +322,12 @@ bool TCoa1::DETAILS_OKAY() {
     }
     putDetails();
     L0_Call(c_B01, c_Write, b01_recNo, 0, b01_AllAccts);
-    switch (returnCode()) {
-    case 0:
-        COA_LISTVIEW();
-        return true;
-    case 42:
-        notice("Control Account has children");
+    if (!MaintenanceState::accepted({{42, QStringLiteral("Control Account has children")},
+                                     {43, QStringLiteral("Control Account does not exist")}},
+                                    kMessagePosition))
         return false;
-    case 43:
-        notice("Control Account does not exist");
-        return false;
-    case kFieldWouldNotReadBack:
-        Messages::notice(refusedFieldText(), kMessagePosition);
-        return false;
-    default:
-        return false;
-    }
+    COA_LISTVIEW();
+    return true;
 }
 
 void TCoa1::save() {
@@ -349,24 +339,14 @@ void TCoa1::cancel() {
 }
 
 void TCoa1::remove() {
-    if (Messages::question(QStringLiteral("Are you sure"), kMessagePosition) !=
-        Messages::Answer::Yes)
-        return;
+    if (!MaintenanceState::deleteConfirmed(kMessagePosition)) return;
     L0_Call(c_B01, c_Delete, b01_recNo, 0, b01_AllAccts);
-    switch (returnCode()) {
-    case 0:
-        COA_LISTVIEW();
-        Key_Enable();
-        break;
-    case 40:
-        notice("Account has active transactions");
-        break;
-    case 41:
-        notice("Control Account has children");
-        break;
-    default:
-        break;
-    }
+    if (!MaintenanceState::accepted({{40, QStringLiteral("Account has active transactions")},
+                                     {41, QStringLiteral("Control Account has children")}},
+                                    kMessagePosition))
+        return;
+    COA_LISTVIEW();
+    Key_Enable();
 }
 
 void TCoa1::listClicked(QTreeWidgetItem* row) {

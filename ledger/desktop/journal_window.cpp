@@ -433,37 +433,20 @@ bool TJrn1::DETAILS_OKAY() {
     // Accts 1: a journal without room for the entry (and its GST entry) answers instead of
     // ending the program.
     L0_Call(c_B02, c_Write, b02_recNo, split ? l1_True : l1_False, 1);
-    switch (returnCode()) {
-    case 0:
-        TRAN_LISTVIEW();
-        return true;
-    case 52:
-        Messages::notice(QStringLiteral("Invalid Debit Account"), kNoticePosition);
-        break;
-    case 53:
-        Messages::notice(QStringLiteral("Invalid Credit Account"), kNoticePosition);
-        break;
-    case 54:
-        Messages::notice(QStringLiteral("Invalid Investment Account"), kNoticePosition);
-        break;
-    case 55:
-        // The engine refuses a value of 0 and one above the most an entry holds with the same
-        // code; the text typed tells the two apart.
-        Messages::notice(aboveLargestValue(value->text())
-                             ? QStringLiteral("Value cannot be more than 9,999,999.99")
-                             : QStringLiteral("Value cannot be zero"),
-                         kNoticePosition);
-        break;
-    case kJournalFull:
-        Messages::notice(tableFullText(c_B02), kNoticePosition);
-        break;
-    case kFieldWouldNotReadBack:
-        Messages::notice(refusedFieldText(), kNoticePosition);
-        break;
-    default:
-        break;
-    }
-    return false;
+    // The engine refuses a value of 0 and one above the most an entry holds with the same code
+    // 55; the text typed tells the two apart.
+    if (!MaintenanceState::accepted(
+            {{52, QStringLiteral("Invalid Debit Account")},
+             {53, QStringLiteral("Invalid Credit Account")},
+             {54, QStringLiteral("Invalid Investment Account")},
+             {55, aboveLargestValue(value->text())
+                      ? QStringLiteral("Value cannot be more than 9,999,999.99")
+                      : QStringLiteral("Value cannot be zero")},
+             {kJournalFull, tableFullText(c_B02)}},
+            kNoticePosition))
+        return false;
+    TRAN_LISTVIEW();
+    return true;
 }
 
 void TJrn1::save() {
@@ -471,30 +454,18 @@ void TJrn1::save() {
 }
 
 void TJrn1::remove() {
-    if (Messages::question(QStringLiteral("Are you sure"), mess) != Messages::Answer::Yes) return;
+    if (!MaintenanceState::deleteConfirmed(mess)) return;
     // The engine checks the record it holds, which must be the entry shown.
     L0_Call(c_B02, c_Read, b02_recNo, 0, 0);
     L0_Call(c_B02, c_Delete, b02_recNo, 0, 0);
-    switch (returnCode()) {
-    case 0:
-        TRAN_LISTVIEW();
-        Key_Enable();
-        break;
-    case 52:
-        Messages::notice(QStringLiteral("Debit Account does not exist"), mess);
-        break;
-    case 53:
-        Messages::notice(QStringLiteral("Credit Account does not exist"), mess);
-        break;
-    case 54:
-        Messages::notice(QStringLiteral("Investment Account does not exist"), mess);
-        break;
-    case 55:
-        Messages::notice(QStringLiteral("Value cannot be zero"), mess);
-        break;
-    default:
-        break;
-    }
+    if (!MaintenanceState::accepted({{52, QStringLiteral("Debit Account does not exist")},
+                                     {53, QStringLiteral("Credit Account does not exist")},
+                                     {54, QStringLiteral("Investment Account does not exist")},
+                                     {55, QStringLiteral("Value cannot be zero")}},
+                                    mess))
+        return;
+    TRAN_LISTVIEW();
+    Key_Enable();
 }
 
 void TJrn1::listClicked(QTreeWidgetItem* row) {

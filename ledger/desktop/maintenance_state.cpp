@@ -1,5 +1,6 @@
 #include "maintenance_state.h"
 
+#include "message_service.h"
 #include "unit0.h"
 
 #include <QWidget>
@@ -26,6 +27,25 @@ void enterKeyState(const MaintenanceControls& controls) {
 
 void enterDetailState(const MaintenanceControls& controls, int64_t rowVariable) {
     show(controls, true, rowVariable != 0 && !unit0::newRecord);
+}
+
+bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
+    const int64_t code = unit0::returnCode();
+    if (code == 0) return true;
+    if (code == unit0::kFieldWouldNotReadBack) {
+        Messages::notice(unit0::refusedFieldText(), position);
+        return false;
+    }
+    for (const EngineNotice& notice : notices)
+        if (notice.code == code) {
+            Messages::notice(notice.text, position);
+            break;
+        }
+    return false;
+}
+
+bool deleteConfirmed(QPoint position) {
+    return Messages::question(QStringLiteral("Are you sure"), position) == Messages::Answer::Yes;
 }
 
 } // namespace MaintenanceState

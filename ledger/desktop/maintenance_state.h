@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <initializer_list>
 
 #include <stdint.h>
 
@@ -23,5 +27,19 @@ void enterKeyState(const MaintenanceControls& controls);
 
 // rowVariable: the window's a01_recNo, b01_recNo or b02_recNo.
 void enterDetailState(const MaintenanceControls& controls, int64_t rowVariable);
+
+// A code the engine may answer a save or delete with, and what the bookkeeper is told.
+struct EngineNotice {
+    int64_t code;
+    QString text;
+};
+
+// The engine's answer to a save or delete: true for 0. Otherwise the notice listed for the
+// code is shown at position (for a field that would not read back, the refused-field text),
+// and a code without a notice is shown nothing.
+bool accepted(std::initializer_list<EngineNotice> notices, QPoint position);
+
+// The delete question; true for Yes.
+bool deleteConfirmed(QPoint position);
 
 } // namespace MaintenanceState

@@ -357,26 +357,15 @@ bool Tsys1::DETAILS_OKAY() {
     }
     putDetails();
     L0_Call(c_A01, c_Write, a01_recNo, 0, 0);
-    switch (returnCode()) {
-    case 0:
-        l1_Initial = false;
-        SYS_LISTVIEW();
-        return true;
-    case 32:
-        notice("Invalid GST Account");
+    if (!MaintenanceState::accepted(
+            {{32, QStringLiteral("Invalid GST Account")},
+             {33, QStringLiteral("Invalid Company No")},
+             {34, QStringLiteral("Consolidated Group No must be different to Company No")}},
+            kMessagePosition))
         return false;
-    case 33:
-        notice("Invalid Company No");
-        return false;
-    case 34:
-        notice("Consolidated Group No must be different to Company No");
-        return false;
-    case kFieldWouldNotReadBack:
-        Messages::notice(refusedFieldText(), kMessagePosition);
-        return false;
-    default:
-        return false;
-    }
+    l1_Initial = false;
+    SYS_LISTVIEW();
+    return true;
 }
 
 void Tsys1::save() {
@@ -388,25 +377,16 @@ void Tsys1::cancel() {
 }
 
 void Tsys1::remove() {
-    if (Messages::question(QStringLiteral("Are you sure"), kMessagePosition) !=
-        Messages::Answer::Yes)
-        return;
+    if (!MaintenanceState::deleteConfirmed(kMessagePosition)) return;
     if (kind_ == kSwitchRow && number_ == 1) l1_Initial = true;
     L0_Call(c_A01, c_Delete, a01_recNo, 0, 0);
-    switch (returnCode()) {
-    case 0:
-        SYS_LISTVIEW();
-        Key_Enable();
-        break;
-    case 30:
-        notice("Accounts exist for this Company so it cannot be deleted");
-        break;
-    case 31:
-        notice("Company belongs to consolidated group so it cannot be deleted");
-        break;
-    default:
-        break;
-    }
+    if (!MaintenanceState::accepted(
+            {{30, QStringLiteral("Accounts exist for this Company so it cannot be deleted")},
+             {31, QStringLiteral("Company belongs to consolidated group so it cannot be deleted")}},
+            kMessagePosition))
+        return;
+    SYS_LISTVIEW();
+    Key_Enable();
 }
 
 void Tsys1::listClicked(QTreeWidgetItem* row) {
