@@ -119,9 +119,21 @@ bool MacroBuilder::table_element(Pair pair) {
     bool operator_inside = false;
     for (size_t k = pair.open + 1; k < pair.close; ++k)
         if (line_.tokens[k].find_first_of("+-*/") != std::string::npos) operator_inside = true;
-    const std::string& name = line_.at(pair.candidate());
+    // Some statements have their positions split at the comma into tokens of their own: an
+    // element written NAME{2,3}[I] then ends in the token "3}", and its name begins before it.
+    size_t first = pair.candidate();
+    while (first > line_.first + 1 && line_.at(first).back() == '}' &&
+           !contains(line_.at(first), "{"))
+        --first;
+    std::string name = line_.at(first);
+    for (size_t k = first + 1; k < pair.open; ++k)
+        name += "," + line_.tokens[k];
     const DataNameRecord* field = t_.lookup(name);
     if (!field || (field->table_type != 'T' && field->table_type != 'X')) return false;
+    const size_t joined = pair.candidate() - first;
+    line_.replace(first, pair.candidate(), name);
+    pair.open -= joined;
+    pair.close -= joined;
     if (operator_inside)
         stop_coloured(kCyanFG + line_no() + " " + kRedFG +
                       "Invalid use of Table Index -> Use square brackets: " + kYellowFG +
