@@ -122,7 +122,7 @@ bool MacroBuilder::table_element(Pair pair) {
     // Some statements have their positions split at the comma into tokens of their own: an
     // element written NAME{2,3}[I] then ends in the token "3}", and its name begins before it.
     size_t first = pair.candidate();
-    while (first > line_.first + 1 && line_.at(first).back() == '}' &&
+    while (first > line_.first + 1 && line_.at(first).ends_with('}') &&
            !contains(line_.at(first), "{"))
         --first;
     std::string name = line_.at(first);

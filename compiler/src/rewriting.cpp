@@ -21,6 +21,10 @@ bool is_one_of(char c, std::string_view set) {
     return c != 0 && set.find(c) != std::string_view::npos;
 }
 
+bool is_arithmetic(const std::string& token) {
+    return token == "+" || token == "-" || token == "*" || token == "/";
+}
+
 // A "," in front of the token's first "{" from `from` on, so the assembler sees the
 // subscript as an operand of its own; answers whether there was one.
 bool separate_subscript(std::string& token, size_t from = 0) {
@@ -42,9 +46,8 @@ void swap_words(Translation& t) {
     const TokenList& line = t.line;
     const std::string& destination = line.at(line.first);
     const std::string& source = line.at(line.first + 2);
-    for (size_t k = line.first + 3; k < line.tokens.size() && !starts_with(line.tokens[k], ";"); ++k)
-        if (is_one_of(line.tokens[k].size() == 1 ? line.tokens[k][0] : 0, "+-*/"))
-            stop_word_calculation(t);
+    for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k)
+        if (is_arithmetic(line.at(k))) stop_word_calculation(t);
     const bool qualified = starts_with(destination, "{") || starts_with(source, "{");
     replace_statement(t.line, {qualified ? "@WORDS_COPY" : "@WORDS_PAD", source, destination});
 }
@@ -99,7 +102,7 @@ bool needs_fixed_point(const Translation& t) {
     for (size_t k = line.first + 2; k < line.tokens.size(); ++k) {
         const std::string& token = line.tokens[k];
         if (contains(token, ".")) return true;
-        if (token == "=" || token == "+" || token == "-" || token == "*" || token == "/") continue;
+        if (token == "=" || is_arithmetic(token)) continue;
         if (brings_fixed_point(t, token)) return true;
     }
     return false;

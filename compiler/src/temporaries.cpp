@@ -31,7 +31,7 @@ std::string declaration(char type, int number, const std::string& picture, long 
     }
 }
 
-// The temporary's name stands in its declaration after " @insertnumber ".
+// The temporary's name: positions 16 to 20 of its declaration.
 std::string name_of(const NewDataRecord& row) {
     return row.insert.substr(15, 5);
 }
