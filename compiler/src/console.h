@@ -17,6 +17,11 @@ Console& standard_output();
 Console& console();
 void set_console(Console* target);
 
+// The colours of the compiler's messages about a source line.
+constexpr const char* kCyanFG = "\x1b[36m";
+constexpr const char* kRedFG = "\x1b[31m";
+constexpr const char* kYellowFG = "\x1b[33m";
+
 inline void write_line(std::string_view text) {
     console().write(text);
     console().write("\n");

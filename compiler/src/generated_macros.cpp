@@ -16,9 +16,6 @@ namespace {
 constexpr size_t kMaxOpenBrackets = 16;
 constexpr int kMaxMacroNo = 999;
 constexpr int kReadPlace = 1, kStatementPlace = 98, kWritePlace = 99;
-constexpr const char* kCyan = "\x1b[36m";
-constexpr const char* kRed = "\x1b[31m";
-constexpr const char* kYellow = "\x1b[33m";
 
 std::string padded(std::string text, size_t width) {
     text.resize(width, ' ');
@@ -117,17 +114,29 @@ bool MacroBuilder::table_element(Pair pair) {
     const int equals = equals_position();
     if (equals > 0 && size_t(equals) < text.size() &&
         std::string_view("+-*/").find(text[size_t(equals)]) != std::string_view::npos)
-        stop_coloured(kCyan + line_no() + " " + kRed + text.substr(size_t(equals) - 1, 2) +
+        stop_coloured(kCyanFG + line_no() + " " + kRedFG + text.substr(size_t(equals) - 1, 2) +
                       " has not beeen implimented for tables as yet");
     bool operator_inside = false;
     for (size_t k = pair.open + 1; k < pair.close; ++k)
         if (line_.tokens[k].find_first_of("+-*/") != std::string::npos) operator_inside = true;
-    const std::string& name = line_.at(pair.candidate());
+    // Some statements have their positions split at the comma into tokens of their own: an
+    // element written NAME{2,3}[I] then ends in the token "3}", and its name begins before it.
+    size_t first = pair.candidate();
+    while (first > line_.first + 1 && line_.at(first).ends_with('}') &&
+           !contains(line_.at(first), "{"))
+        --first;
+    std::string name = line_.at(first);
+    for (size_t k = first + 1; k < pair.open; ++k)
+        name += "," + line_.tokens[k];
     const DataNameRecord* field = t_.lookup(name);
     if (!field || (field->table_type != 'T' && field->table_type != 'X')) return false;
+    const size_t joined = pair.candidate() - first;
+    line_.replace(first, pair.candidate(), name);
+    pair.open -= joined;
+    pair.close -= joined;
     if (operator_inside)
-        stop_coloured(kCyan + line_no() + " " + kRed +
-                      "Invalid use of Table Index -> Use square brackets: " + kYellow +
+        stop_coloured(kCyanFG + line_no() + " " + kRedFG +
+                      "Invalid use of Table Index -> Use square brackets: " + kYellowFG +
                       padded(name, kDataNameWidth));
     table(pair, *field);
     return true;
@@ -163,8 +172,8 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
     for (const char* decision : {"@IF", "@_IF", "@_OR", "@_AND", "@BEGIN_TEST", "@WHEN", "@_WHEN"})
         if (word == decision) return Access::get;
     if (starts_with(word, "@REPEAT"))
-        stop_coloured(kCyan + line_no() + " " + kRed +
-                      "Table element cannot be use in this context: " + kYellow +
+        stop_coloured(kCyanFG + line_no() + " " + kRedFG +
+                      "Table element cannot be use in this context: " + kYellowFG +
                       padded(name, kDataNameWidth));
     if (starts_with(word, "@ACCEPTLINE") || starts_with(word, "@ACCEPT_AT")) {
         walk_ends_ = true;
@@ -191,7 +200,7 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
     }
     if (starts_with(word, "@WORDS")) {
         if (starts_with(name, "{"))
-            stop_coloured(kCyan + line_no() + kRed +
+            stop_coloured(kCyanFG + line_no() + kRedFG +
                           " Cannot qualify a table item - code this manually");
         size_t first = line_.first + 1;
         if (starts_with(line_.at(first), "$")) ++first;
@@ -222,31 +231,57 @@ std::string MacroBuilder::element_line(Pair pair, const DataNameRecord& field, c
     return line;
 }
 
-// C2241113_X_Get: the element is read into a temporary that stands for it in the statement.
+// The position a user wrote on an element ("{2}" in NAME{2}[I]), or nothing.
+std::string qualification(const std::string& element) {
+    const size_t brace = element.find('{');
+    return brace == std::string::npos ? std::string() : element.substr(brace);
+}
+
+// C2241113_X_Get: the element is read into a temporary that stands for it in the statement,
+// with the position written on the element.
 void MacroBuilder::get(Pair pair, const DataNameRecord& field, bool and_put) {
     const std::string temporary = temporary_for(g_, field, t_.record.line_no);
     const std::string read = element_line(pair, field, "fget", temporary);
     write(kReadPlace, read);
     if (and_put) write(kWritePlace, element_line(pair, field, "fput", temporary));
-    line_.replace(pair.candidate(), pair.close, temporary);
+    line_.replace(pair.candidate(), pair.close,
+                  temporary + qualification(line_.at(pair.candidate())));
 }
 
 // C2241114_X_Put: the statement works on the bound record's field, then the field is stored.
+// With a position on the element the field is read from the element first, so the statement
+// puts its text in at that position and the rest of the element stays.
 void MacroBuilder::put(Pair pair, const DataNameRecord& field) {
-    write(kWritePlace, element_line(pair, field, "fput", line_.at(pair.candidate())));
+    std::string name = line_.at(pair.candidate());
+    const size_t position = qualification(name).size();
+    if (position > 0) {
+        name.resize(name.size() - position);
+        write(kReadPlace, element_line(pair, field, "fget", name));
+    }
+    write(kWritePlace, element_line(pair, field, "fput", name));
     line_.tokens.erase(line_.tokens.begin() + long(pair.open),
                        line_.tokens.begin() + long(pair.close) + 1);
 }
 
-// C22412_Precedence: the group is computed first into a temporary of the destination's kind.
+// C22412_Precedence: the group is computed first into a temporary of the destination's kind,
+// in fixed point when the destination is, when the line holds a point, or when an operand of
+// the group is a word or a fixed-point number. A group that begins with a function calls it.
 void MacroBuilder::precedence(Pair pair) {
     const DataNameRecord* destination = t_.lookup(line_.at(line_.first));
     if (!destination)
-        stop_coloured(kCyan + line_no() + kRed + " Invalid use of Precedence\n" +
+        stop_coloured(kCyanFG + line_no() + kRedFG + " Invalid use of Precedence\n" +
                       padded(line_.raw(line_type::bracket), 256));
+    if (destination->type == 'W') stop_word_calculation(t_);
     const std::string temporary = temporary_for(g_, *destination, t_.record.line_no);
-    const bool fixed = destination->type == 'N' || contains(line_.text(), ".");
-    std::string body = padded(fixed ? "@NUMBERS_CALC" : "@INTEGERS_CALC", 16) + temporary + ",=";
+    bool fixed = destination->type == 'N' || contains(line_.text(), ".");
+    for (size_t k = pair.open + 1; k < pair.close; ++k)
+        fixed = fixed || brings_fixed_point(t_, line_.tokens[k]);
+    const DataNameRecord* first = t_.lookup(line_.at(pair.open + 1));
+    std::string body;
+    if (first && first->type == 'F')
+        body = padded("@FUNCTION", 16) + temporary;
+    else
+        body = padded(fixed ? "@NUMBERS_CALC" : "@INTEGERS_CALC", 16) + temporary + ",=";
     for (size_t k = pair.open + 1; k < pair.close; ++k)
         body += "," + line_.tokens[k];
     // Places 98 and 99 belong to the statement and the writes that follow it.

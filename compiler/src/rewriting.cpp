@@ -2,6 +2,9 @@
 // the types of the data names involved.
 #include <string>
 
+#include "console.h"
+#include "stop.h"
+#include "temporaries.h"
 #include "text.h"
 #include "token_line.h"
 #include "translation.h"
@@ -16,6 +19,10 @@ char type_of(const Translation& t, const std::string& token) {
 
 bool is_one_of(char c, std::string_view set) {
     return c != 0 && set.find(c) != std::string_view::npos;
+}
+
+bool is_arithmetic(const std::string& token) {
+    return token == "+" || token == "-" || token == "*" || token == "/";
 }
 
 // A "," in front of the token's first "{" from `from` on, so the assembler sees the
@@ -39,6 +46,8 @@ void swap_words(Translation& t) {
     const TokenList& line = t.line;
     const std::string& destination = line.at(line.first);
     const std::string& source = line.at(line.first + 2);
+    for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k)
+        if (is_arithmetic(line.at(k))) stop_word_calculation(t);
     const bool qualified = starts_with(destination, "{") || starts_with(source, "{");
     replace_statement(t.line, {qualified ? "@WORDS_COPY" : "@WORDS_PAD", source, destination});
 }
@@ -87,14 +96,14 @@ bool array_assignment(Translation& t) {
 }
 
 // Whether an integer destination must be computed in fixed point: the first token after the
-// operator that holds a "." or names a word or fixed-point number decides.
+// operator that holds a "." or brings a word or fixed-point number decides.
 bool needs_fixed_point(const Translation& t) {
     const TokenList& line = t.line;
     for (size_t k = line.first + 2; k < line.tokens.size(); ++k) {
         const std::string& token = line.tokens[k];
         if (contains(token, ".")) return true;
-        if (token == "=" || token == "+" || token == "-" || token == "*" || token == "/") continue;
-        if (is_one_of(type_of(t, token), "WN")) return true;
+        if (token == "=" || is_arithmetic(token)) continue;
+        if (brings_fixed_point(t, token)) return true;
     }
     return false;
 }
@@ -125,6 +134,21 @@ void compare_data_definitions(Translation& t, char destination_type, bool bypass
 }
 
 } // namespace
+
+bool brings_fixed_point(const Translation& t, const std::string& token) {
+    if (const char type = type_of(t, token)) return is_one_of(type, "WN");
+    const std::string name = token.substr(0, token.find('{'));
+    if (const NewDataRecord* temporary = temporary_named(t.state.generated, name))
+        return is_one_of(temporary->type, "WN");
+    // A function's result item: the program's own are data names, the built-in ones are not.
+    return starts_with(name, "d") && type_of(t, name.substr(1)) == 'F';
+}
+
+void stop_word_calculation(const Translation& t) {
+    write_line(kCyanFG + six_digits(t.record.line_no) + kRedFG +
+               " A word cannot take a calculation: compute it into a number first");
+    throw Stop{1};
+}
 
 bool array_if(Translation& t) {
     if (t.record.type == line_type::bracket) return false;

@@ -31,13 +31,18 @@ std::string declaration(char type, int number, const std::string& picture, long 
     }
 }
 
+// The temporary's name: positions 16 to 20 of its declaration.
+std::string name_of(const NewDataRecord& row) {
+    return row.insert.substr(15, 5);
+}
+
 } // namespace
 
 std::string temporary_for(GeneratedTables& generated, const DataNameRecord& serving, long line_no) {
     for (NewDataRecord& row : generated.new_data) {
         if (row.type == serving.type && row.picture == serving.picture && row.reusable == ' ') {
             row.reusable = 'N';
-            return row.insert.substr(15, 5);
+            return name_of(row);
         }
     }
     NewDataRecord row;
@@ -49,7 +54,13 @@ std::string temporary_for(GeneratedTables& generated, const DataNameRecord& serv
         stop_with_line(7, "08: X9_NextNewDataSlot:New Data Table Overflow");
     ++generated.temporaries;
     generated.new_data.push_back(row);
-    return row.insert.substr(15, 5);
+    return name_of(row);
+}
+
+const NewDataRecord* temporary_named(const GeneratedTables& generated, std::string_view name) {
+    for (const NewDataRecord& row : generated.new_data)
+        if (name_of(row) == name) return &row;
+    return nullptr;
 }
 
 void free_temporaries(GeneratedTables& generated) {

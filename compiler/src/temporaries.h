@@ -1,6 +1,7 @@
 // The temporaries and macro lines that generated macros need, with their table limits.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "compiler_state.h"
 
@@ -9,6 +10,9 @@ namespace kvc {
 // X6_NewData: a free temporary of the data name's type and picture, made when none is free;
 // answers its five-character name. The 513th stops the run.
 std::string temporary_for(GeneratedTables& generated, const DataNameRecord& serving, long line_no);
+
+// The temporary of that name, or null.
+const NewDataRecord* temporary_named(const GeneratedTables& generated, std::string_view name);
 
 // Frees every temporary for the next bracket line.
 void free_temporaries(GeneratedTables& generated);

@@ -30,6 +30,13 @@ void fixed_point(Translation& t);
 bool array_if(Translation& t);
 bool single_line(Translation& t, bool bypass);
 
+// Whether an operand makes a calculation work in fixed point: a word or a fixed-point number,
+// whether a data name, a temporary that serves one, or a function's result item (dNAME).
+bool brings_fixed_point(const Translation& t, const std::string& token);
+
+// A calculation into a word stops the run: a word takes one source, never a calculation.
+[[noreturn]] void stop_word_calculation(const Translation& t);
+
 // C224_f_CreateMacro: true when it turned a bracket line into a macro call.
 bool create_macro(Translation& t);
 
