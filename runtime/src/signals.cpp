@@ -1,0 +1,101 @@
+#include "signals.h"
+
+#include "display.h"
+#include "files/file_blocks.h"
+#include "os/syscalls.h"
+
+#ifdef KV_STATIC
+// A handler that returns (a signal held back, or one that comes while the program ends) goes
+// back through rt_sigreturn.
+extern "C" void kv_signal_return();
+asm(R"(
+        .text
+        .type kv_signal_return, @function
+kv_signal_return:
+        mov $15, %eax
+        syscall
+)");
+#endif
+
+namespace kv {
+namespace signal_state {
+
+volatile int g_holds = 0;
+volatile int g_pending = 0;
+
+} // namespace signal_state
+
+namespace {
+
+constexpr int kSigHup = 1, kSigInt = 2, kSigQuit = 3, kSigIll = 4, kSigBus = 7, kSigFpe = 8,
+              kSigSegv = 11, kSigTerm = 15;
+constexpr int kEndingSignals[] = {kSigHup, kSigInt, kSigQuit, kSigTerm,
+                                  kSigIll, kSigBus, kSigFpe, kSigSegv};
+constexpr uint64_t kRestorer = 0x04000000; // SA_RESTORER
+constexpr uint64_t kRestart = 0x10000000;  // SA_RESTART
+constexpr int kUnblock = 1;                // SIG_UNBLOCK
+
+// The kernel's struct sigaction; a null handler is the signal's default action.
+struct SignalAction {
+    void (*handler)(int);
+    uint64_t flags;
+    void (*restorer)();
+    uint64_t mask;
+};
+
+volatile int g_ending = 0;
+
+bool is_fault(int signal) {
+    return signal == kSigIll || signal == kSigBus || signal == kSigFpe || signal == kSigSegv;
+}
+
+[[noreturn]] void end_by(int signal, bool put_out) {
+    g_ending = 1;
+    if (put_out) {
+        file_blocks::settle_all_quietly();
+        flush_display_quietly();
+    }
+    SignalAction default_action = {};
+    sys::rt_sigaction(signal, &default_action, nullptr);
+    uint64_t mask = 1ull << (signal - 1);
+    sys::rt_sigprocmask(kUnblock, &mask, nullptr);
+    sys::kill((int)sys::getpid(), signal);
+    sys::exit_group(128 + signal); // not reached: the signal's default action ends the process
+}
+
+void on_signal(int signal) {
+    if (g_ending) return; // already putting out what was collected, and then ending
+    if (signal_state::g_holds > 0) {
+        // A fault while output was changing leaves it in no state to be written; any other
+        // signal waits until the change is complete.
+        if (is_fault(signal)) end_by(signal, false);
+        signal_state::g_pending = signal;
+        return;
+    }
+    end_by(signal, true);
+}
+
+} // namespace
+
+namespace signal_state {
+
+void end_by_pending() {
+    end_by(g_pending, true);
+}
+
+} // namespace signal_state
+
+#ifdef KV_STATIC
+void catch_ending_signals() {
+    SignalAction action = {on_signal, kRestorer | kRestart, kv_signal_return, 0};
+    for (int signal : kEndingSignals)
+        sys::rt_sigaction(signal, &action, nullptr);
+}
+#else
+void catch_ending_signals() {
+    (void)on_signal;
+}
+#endif
+
+} // namespace kv
+
