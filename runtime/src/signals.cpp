@@ -43,6 +43,8 @@ struct SignalAction {
     uint64_t mask;
 };
 
+const auto kIgnored = reinterpret_cast<void (*)(int)>(1); // SIG_IGN
+
 volatile int g_ending = 0;
 
 bool is_fault(int signal) {
@@ -86,10 +88,15 @@ void end_by_pending() {
 } // namespace signal_state
 
 #ifdef KV_STATIC
+// A signal the program was started with ignored (SIGHUP under nohup, SIGINT in a background
+// job) stays ignored.
 void catch_ending_signals() {
     SignalAction action = {on_signal, kRestorer | kRestart, kv_signal_return, 0};
-    for (int signal : kEndingSignals)
-        sys::rt_sigaction(signal, &action, nullptr);
+    for (int signal : kEndingSignals) {
+        SignalAction old = {};
+        sys::rt_sigaction(signal, &action, &old);
+        if (old.handler == kIgnored) sys::rt_sigaction(signal, &old, nullptr);
+    }
 }
 #else
 void catch_ending_signals() {
