@@ -30,9 +30,10 @@ namespace {
 constexpr int kSigHup = 1, kSigInt = 2, kSigQuit = 3, kSigIll = 4, kSigBus = 7, kSigFpe = 8,
               kSigSegv = 11, kSigTerm = 15;
 constexpr int kEndingSignals[] = {kSigHup, kSigInt, kSigQuit, kSigTerm,
-                                  kSigIll, kSigBus, kSigFpe, kSigSegv};
+                                  kSigIll, kSigBus, kSigFpe,  kSigSegv};
 constexpr uint64_t kRestorer = 0x04000000; // SA_RESTORER
 constexpr uint64_t kRestart = 0x10000000;  // SA_RESTART
+constexpr uint64_t kNoDefer = 0x40000000;  // SA_NODEFER
 constexpr int kUnblock = 1;                // SIG_UNBLOCK
 
 // The kernel's struct sigaction; a null handler is the signal's default action.
@@ -66,15 +67,16 @@ bool is_fault(int signal) {
 }
 
 void on_signal(int signal) {
-    if (g_ending) return; // already putting out what was collected, and then ending
-    if (signal_state::g_holds > 0) {
-        // A fault while output was changing leaves it in no state to be written; any other
-        // signal waits until the change is complete.
-        if (is_fault(signal)) end_by(signal, false);
+    // A second signal before the first one has ended the program (its output held up by a
+    // reader that has stopped reading, say) ends it at once.
+    if (g_ending || signal_state::g_pending) end_by(signal, false);
+    // A signal waits until collected output has finished changing; a fault there leaves it in
+    // no state to be written.
+    if (signal_state::g_holds > 0 && !is_fault(signal)) {
         signal_state::g_pending = signal;
         return;
     }
-    end_by(signal, true);
+    end_by(signal, signal_state::g_holds == 0);
 }
 
 } // namespace
@@ -91,7 +93,7 @@ void end_by_pending() {
 // A signal the program was started with ignored (SIGHUP under nohup, SIGINT in a background
 // job) stays ignored.
 void catch_ending_signals() {
-    SignalAction action = {on_signal, kRestorer | kRestart, kv_signal_return, 0};
+    SignalAction action = {on_signal, kRestorer | kRestart | kNoDefer, kv_signal_return, 0};
     for (int signal : kEndingSignals) {
         SignalAction old = {};
         sys::rt_sigaction(signal, &action, &old);
@@ -105,4 +107,3 @@ void catch_ending_signals() {
 #endif
 
 } // namespace kv
-

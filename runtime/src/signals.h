@@ -6,8 +6,9 @@ namespace kv {
 // SIGHUP, SIGINT, SIGQUIT and SIGTERM, and the faults SIGILL, SIGBUS, SIGFPE and SIGSEGV,
 // first write every collected line and display and give back what was read ahead, then end
 // the program by the same signal, as it would have ended without them (a shell reports
-// 128 + the signal's number). Only SIGKILL, which no program can catch, loses what was
-// collected. A hosted runtime collects nothing and leaves its caller's signals alone.
+// 128 + the signal's number). A second one before the program has ended ends it at once. Only
+// SIGKILL, which no program can catch, loses what was collected. A hosted runtime collects nothing
+// and leaves its caller's signals alone.
 void catch_ending_signals();
 
 namespace signal_state {
@@ -19,7 +20,7 @@ extern volatile int g_pending;
 // Held while collected output or read-ahead changes: a signal that comes meanwhile ends the
 // program once the change is complete, so that nothing is written twice or lost half-way.
 class HoldSignals {
-public:
+  public:
     HoldSignals() {
         signal_state::g_holds = signal_state::g_holds + 1;
         __atomic_signal_fence(__ATOMIC_SEQ_CST);

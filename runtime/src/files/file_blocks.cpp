@@ -291,7 +291,8 @@ void opened(int fd, uint64_t device, uint64_t inode) {
     b->device = device;
     b->inode = inode;
     for (int other = 0; other < kBufferedHandles; ++other)
-        if (other != fd && same_file(g_blocks[other], *b)) g_blocks[other].shared = b->shared = true;
+        if (other != fd && same_file(g_blocks[other], *b))
+            g_blocks[other].shared = b->shared = true;
 }
 
 void mark_private_pipe(int fd) {
