@@ -1,6 +1,5 @@
 #include "accept.h"
 
-#include "display.h"
 #include "files/file_blocks.h"
 #include "globals.h"
 #include "keys.h"

@@ -94,7 +94,6 @@ void flush_display_quietly() {
 }
 
 void child_shares_display(int64_t pid) {
-    flush_display();
     if (g_sharing_count < kSharingRoom)
         g_sharing[g_sharing_count++] = pid;
     else

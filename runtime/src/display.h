@@ -20,8 +20,8 @@ void flush_display();
 // At a fatal report: writes what it can, ignoring a failure.
 void flush_display_quietly();
 
-// The child `pid` was started on the program's standard output: displays go out at once until
-// it has been waited for.
+// The child `pid` was started on the program's standard output, after what was collected went
+// out: displays go out at once until it has been waited for.
 void child_shares_display(int64_t pid);
 void child_waited_for(int64_t pid);
 
