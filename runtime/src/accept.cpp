@@ -1,6 +1,5 @@
 #include "accept.h"
 
-#include "display.h"
 #include "files/file_blocks.h"
 #include "globals.h"
 #include "keys.h"
@@ -16,9 +15,9 @@ constexpr uint8_t kLineFeed = 10;
 constexpr uint8_t kEsc = 27;
 
 // Standard input may be a file read ahead by the file library, and a reader may wait for what
-// was displayed before it answers.
+// was displayed and written before it answers.
 void before_input() {
-    flush_display();
+    file_blocks::flush_collected();
     file_blocks::settle(0);
 }
 

@@ -79,8 +79,8 @@ void prepare(const Operand& command, ChildStart& start) {
 // A child shares standard output and the descriptors' positions: it finds everything written
 // so far, and every inherited file where the program stopped reading.
 long fork_or_fail() {
-    flush_display();
     file_blocks::settle_all();
+    flush_display();
     long pid = sys::fork();
     if (pid < 0) fatal_system_error(pid);
     return pid;
@@ -94,6 +94,7 @@ void run_interactive(const Operand& command) {
     start.envp = kInteractiveEnvironment;
     long pid = fork_or_fail();
     if (pid == 0) exec_child(start);
+    child_shares_display(pid);
     Item(CHILD_PID).set_raw(pid);
 }
 
@@ -124,10 +125,13 @@ void run_batch(const Operand& command, FileVariable file) {
     file.set_handle(start_batch(command));
 }
 
+// The child may be waiting for an answer to what the program wrote.
 void wait_for_child(int64_t pid) {
     if (pid <= 0) return;
+    file_blocks::flush_collected();
     int status = 0;
     if (sys::wait4((int)pid, &status, 0, nullptr) != pid) return;
+    child_waited_for(pid);
     int signal = status & 0x7f;
     if (signal != 0) fatal_child_signal(signal);
     Item(ERROR_CODE).set_raw((status >> 8) & 0xff);

@@ -6,6 +6,7 @@
 #include "os/syscalls.h"
 #include "os/termios.h"
 #include "screen.h"
+#include "signals.h"
 
 namespace kv {
 namespace {
@@ -27,6 +28,19 @@ Output g_output = Output::kUnknown;
 uint8_t g_collected[kCollectedSize];
 uint64_t g_collected_count = 0;
 
+// Children started on the program's own standard output that have not been waited for: while
+// any may write there, every display is written at once, so that the output shows the
+// program's and the children's writes in the order they were made. Past the list's room
+// displays stay at once for the rest of the program.
+constexpr int kSharingRoom = 16;
+int64_t g_sharing[kSharingRoom];
+int g_sharing_count = 0;
+bool g_sharing_overflowed = false;
+
+bool shared_with_children() {
+    return g_sharing_count > 0 || g_sharing_overflowed;
+}
+
 // Output that cannot be written would be lost while the program went on to succeed, so a
 // failed write is the fatal report (whose own write to the same output may fail too, and then
 // the exit status alone tells).
@@ -39,12 +53,14 @@ void write_now(const uint8_t* bytes, uint64_t n) {
 // so that an output that takes nothing ends the program before it does any more work; later
 // ones are collected.
 void write_out(const uint8_t* bytes, uint64_t n) {
+    HoldSignals hold;
     if (g_output == Output::kUnknown) {
         sys::Termios modes;
         bool terminal = sys::tcgets(1, &modes) == 0;
         g_output = terminal || !kCollects ? Output::kAtOnce : Output::kFirstWrite;
     }
-    if (g_output != Output::kCollected) {
+    if (g_output != Output::kCollected || shared_with_children()) {
+        flush_display();
         write_now(bytes, n);
         if (g_output == Output::kFirstWrite) g_output = Output::kCollected;
         return;
@@ -65,6 +81,7 @@ constexpr uint64_t kCursorColumn = 5;
 } // namespace
 
 void flush_display() {
+    HoldSignals hold;
     uint64_t n = g_collected_count;
     g_collected_count = 0;
     if (n) write_now(g_collected, n);
@@ -74,6 +91,21 @@ void flush_display_quietly() {
     uint64_t n = g_collected_count;
     g_collected_count = 0;
     if (n) sys::write_all(1, g_collected, n);
+}
+
+void child_shares_display(int64_t pid) {
+    if (g_sharing_count < kSharingRoom)
+        g_sharing[g_sharing_count++] = pid;
+    else
+        g_sharing_overflowed = true;
+}
+
+void child_waited_for(int64_t pid) {
+    for (int i = 0; i < g_sharing_count; ++i)
+        if (g_sharing[i] == pid) {
+            g_sharing[i] = g_sharing[--g_sharing_count];
+            return;
+        }
 }
 
 void display(const Operand& op) {

@@ -5,6 +5,7 @@
 #include "globals.h"
 #include "operand.h"
 #include "os/syscalls.h"
+#include "signals.h"
 
 namespace kv {
 
@@ -21,10 +22,13 @@ void set_command_line(int argc, const char* const* argv) {
 
 } // namespace kv
 
+// The start sequence's first call: a compiled program also takes the signals that end it, so
+// that they find nothing collected left unwritten.
 KV_ENTRY void _getSTDIOhandles() {
     StdInHandle = 0;
     StdOutHandle = 1;
     StdErrHandle = 2;
+    kv::catch_ending_signals();
 }
 
 // The kernel leaves the argument count at the entry stack position, the arguments after it.

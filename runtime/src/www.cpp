@@ -1,6 +1,7 @@
 #include "www.h"
 
 #include "fatal.h"
+#include "files/file_blocks.h"
 #include "globals.h"
 #include "layout/bytes.h"
 #include "numbers.h"
@@ -105,6 +106,7 @@ void close_listening() {
 }
 
 void open_server(const OperandRecord* a) {
+    file_blocks::flush_collected();
     sys::write_all(1, kStartMessage, sizeof kStartMessage - 1);
     close_listening();
     long fd = sys::socket(kAfInet, kSockStream | kSockCloseOnExec, kProtocolTcp);
@@ -123,7 +125,9 @@ void open_server(const OperandRecord* a) {
     if (r < 0) fail_listening(r);
 }
 
+// Waiting for a client may take any time: what the program displayed and wrote is out first.
 int accept_connection() {
+    file_blocks::flush_collected();
     for (;;) {
         long fd = sys::accept4(g_listening, nullptr, nullptr, kSockCloseOnExec);
         if (fd >= 0) {
@@ -140,6 +144,7 @@ int accept_connection() {
 // Reads the next request afresh: nothing of an earlier one remains. False when the client
 // sent nothing (closed, reset or timed out).
 bool read_request(int fd) {
+    file_blocks::flush_collected();
     fill_bytes(g_request, 0, sizeof g_request);
     long n = sys::read(fd, g_request, kRequestSize);
     g_request_length = n > 0 ? (uint64_t)n : 0;
@@ -232,6 +237,8 @@ bool serve_connection(int fd, const Routines& r) {
         if (routine) {
             load_response(r.response);
             _WWW_CALL_ROUTINE(routine);
+            // The client that has its answer finds everything the routine displayed and wrote.
+            file_blocks::flush_collected();
             if (routine == r.post && return_code().raw() == kReadMoreCode) continue;
             if (error_code().raw() == kStopCode) {
                 send_all(fd, (const uint8_t*)kHeader, kHeaderLength);
@@ -323,6 +330,7 @@ void send_message(const OperandRecord* a, const OperandRecord* b, void* value) {
 void receive_message(const OperandRecord* a, const OperandRecord* b, void* value) {
     SocketAddress local = message_address(a, b);
     Item word = message_word(value);
+    file_blocks::flush_collected();
     int fd = message_socket();
     long r = sys::bind(fd, &local, sizeof local);
     if (r < 0) fail_message(fd, r);

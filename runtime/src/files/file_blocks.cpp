@@ -6,6 +6,7 @@
 #include "os/syscalls.h"
 #include "display.h"
 #include "record_buffer.h"
+#include "signals.h"
 
 namespace kv::file_blocks {
 namespace {
@@ -31,6 +32,9 @@ struct Block {
     Mode mode;
     Source source;
     bool opened_here; // opened by the file library, not handed in by its owner
+    bool shared;      // another descriptor the file library opened is on the same file
+    uint64_t device;  // the file's identity, for opened_here descriptors
+    uint64_t inode;
     uint32_t start; // reading: the next byte to consume; writing: unused
     uint32_t end;   // reading: past the last byte read; writing: bytes collected
     uint8_t bytes[kBlockSize];
@@ -72,6 +76,20 @@ long settle_block(int fd, Block& b) {
     return 0;
 }
 
+bool same_file(const Block& a, const Block& b) {
+    return a.opened_here && b.opened_here && a.device == b.device && a.inode == b.inode;
+}
+
+// Before a descriptor reads or writes its file, every other descriptor on the same file writes
+// what it collected and gives back what it read ahead: reads see every line written before
+// them, and lines land in the order the program wrote them, whichever descriptor it used.
+void settle_others(int fd, const Block& b) {
+    if (!b.shared) return;
+    for (int other = 0; other < kBufferedHandles; ++other)
+        if (other != fd && same_file(g_blocks[other], b))
+            os::checked(settle_block(other, g_blocks[other]));
+}
+
 // The first `byte` in [from, end), eight bytes at a time. In a word read least significant
 // byte first, the lowest flagged byte is the first match (flags above it may be false).
 const uint8_t* find_byte(const uint8_t* from, const uint8_t* end, uint8_t byte) {
@@ -98,7 +116,7 @@ void check_room(uint64_t used) {
 // One byte per call, so that nothing past the terminator is taken from a shared pipe or a
 // terminal (and from descriptors without a block).
 LineRead read_bytes(int fd, uint8_t terminator) {
-    before_reading();
+    flush_collected();
     uint8_t* buffer = record_buffer_bytes();
     uint64_t used = 0;
     for (;;) {
@@ -116,7 +134,7 @@ LineRead read_bytes(int fd, uint8_t terminator) {
 LineRead read_blocks(int fd, uint64_t position, uint8_t terminator) {
     constexpr uint64_t kFirstBlock = 256;
     constexpr uint64_t kLargestBlock = 65536;
-    before_reading();
+    flush_collected();
     uint8_t* buffer = record_buffer_bytes();
     uint64_t used = 0;
     for (uint64_t block = kFirstBlock;; block = block < kLargestBlock ? 2 * block : block) {
@@ -143,7 +161,10 @@ LineRead read_blocks(int fd, uint64_t position, uint8_t terminator) {
 
 LineRead read_in_place(int fd, uint8_t terminator) {
     long position = sys::lseek(fd, 0, os::kSeekCur);
-    if (position >= 0) return read_blocks(fd, (uint64_t)position, terminator);
+    if (position >= 0) {
+        HoldSignals hold; // until the position is set back past the line
+        return read_blocks(fd, (uint64_t)position, terminator);
+    }
     if (position != -os::kErrNoSeek) os::checked(position);
     return read_bytes(fd, terminator);
 }
@@ -153,7 +174,7 @@ LineRead read_ahead(int fd, Block& b, uint8_t terminator) {
     uint64_t used = 0;
     for (;;) {
         if (b.start == b.end) {
-            before_reading();
+            flush_collected();
             long got = os::checked(sys::read(fd, b.bytes, kBlockSize));
             b.start = 0;
             b.end = (uint32_t)got;
@@ -176,15 +197,22 @@ LineRead read_ahead(int fd, Block& b, uint8_t terminator) {
 LineRead read_line(int fd, uint8_t terminator) {
     Block* b = block_of(fd);
     if (!b) return read_in_place(fd, terminator);
+    settle_others(fd, *b);
     if (b->mode == Mode::kWriting) settle(fd);
     if (b->source == Source::kUnknown) b->source = source_of(fd);
     if (b->source == Source::kShared) return read_bytes(fd, terminator);
+    if (b->source == Source::kPrivatePipe) return read_ahead(fd, *b, terminator);
+    // What a file read ahead is given back at a signal: the block and the file's position
+    // change together. A pipe's read may wait for its child, so it is not held.
+    HoldSignals hold;
     b->mode = Mode::kReading;
     return read_ahead(fd, *b, terminator);
 }
 
 void collect(int fd, const uint8_t* bytes, uint64_t count) {
+    HoldSignals hold;
     Block* b = block_of(fd);
+    if (b) settle_others(fd, *b);
     if (b && b->mode == Mode::kReading) settle(fd);
     // A descriptor handed in (standard output, one its owner syncs or writes itself) takes
     // every line at once, after what was displayed before it.
@@ -201,23 +229,34 @@ void collect(int fd, const uint8_t* bytes, uint64_t count) {
 }
 
 void settle(int fd) {
+    HoldSignals hold;
     Block* b = block_of(fd);
     if (b) os::checked(settle_block(fd, *b));
 }
 
+void settle_file(int fd) {
+    HoldSignals hold;
+    Block* b = block_of(fd);
+    if (!b) return;
+    settle_others(fd, *b);
+    os::checked(settle_block(fd, *b));
+}
+
 void settle_all() {
+    HoldSignals hold;
     for (int fd = 0; fd < kBufferedHandles; ++fd)
         os::checked(settle_block(fd, g_blocks[fd]));
 }
 
 void flush_all_writes() {
+    HoldSignals hold;
     for (int fd = 0; fd < kBufferedHandles; ++fd)
         if (g_blocks[fd].mode == Mode::kWriting) os::checked(write_collected(fd, g_blocks[fd]));
 }
 
-void before_reading() {
-    flush_display();
+void flush_collected() {
     flush_all_writes();
+    flush_display();
 }
 
 void settle_all_quietly() {
@@ -233,18 +272,27 @@ void reset(Block* b, Source source, bool opened_here) {
     b->mode = Mode::kIdle;
     b->source = source;
     b->opened_here = opened_here;
+    b->shared = false;
     b->start = b->end = 0;
 }
 
 } // namespace
 
 void forget(int fd) {
+    HoldSignals hold;
     settle(fd);
     reset(block_of(fd), Source::kUnknown, false);
 }
 
-void opened(int fd) {
-    reset(block_of(fd), Source::kUnknown, true);
+void opened(int fd, uint64_t device, uint64_t inode) {
+    Block* b = block_of(fd);
+    reset(b, Source::kUnknown, true);
+    if (!b) return;
+    b->device = device;
+    b->inode = inode;
+    for (int other = 0; other < kBufferedHandles; ++other)
+        if (other != fd && same_file(g_blocks[other], *b))
+            g_blocks[other].shared = b->shared = true;
 }
 
 void mark_private_pipe(int fd) {

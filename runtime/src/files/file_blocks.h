@@ -20,21 +20,28 @@ void collect(int fd, const uint8_t* bytes, uint64_t count);
 
 // Settles one descriptor; a failed write of collected lines is the fatal report.
 void settle(int fd);
+// Settles the descriptor and every other one the file library opened on the same file: before
+// a record operation on it.
+void settle_file(int fd);
 // Settles every descriptor: before a child program starts and at the program's end.
 void settle_all();
-// Writes every descriptor's collected lines: before the file library reads anything, so that
-// no descriptor of the same file reads past lines another one has written.
+// Writes every descriptor's collected lines: before an open, a close, a lock and a statement
+// that changes the file system, so that no one finds a file short of what the program wrote.
+// A failed write is the fatal report there, and nothing after it runs.
 void flush_all_writes();
-// Before the runtime reads from any file: what was displayed is written, for a reader that
-// answers it, and so is every collected line.
-void before_reading();
+// Writes every collected line, then every collected display: before the program reads a file
+// or waits (for keys or a line, a child, a connection or a request, a datagram), so that a
+// reader or a person who answers finds everything written before. Once a display shows, the
+// lines written before it are in their files.
+void flush_collected();
 // At a fatal report: writes what can be written and sets positions back, ignoring failures.
 void settle_all_quietly();
 // Settles and forgets the descriptor, which is about to be closed.
 void forget(int fd);
 
-// The file library opened the descriptor: its lines may be collected.
-void opened(int fd);
+// The file library opened the descriptor on the file of that device and inode: its lines may
+// be collected.
+void opened(int fd, uint64_t device, uint64_t inode);
 // The descriptor is the reading end of a batch child's pipe: no one else reads it, so it is
 // read in blocks.
 void mark_private_pipe(int fd);

@@ -16,7 +16,7 @@ void file_read(FileVariable file, const Operand& target) {
     if (kind == kDirectory) {
         read_folder(file, target);
     } else if (is_record_kind(kind)) {
-        file_blocks::settle(file.fd());
+        file_blocks::settle_file(file.fd());
         read_record(file, target.item);
     } else {
         read_line(file);
@@ -25,7 +25,7 @@ void file_read(FileVariable file, const Operand& target) {
 
 void file_write(FileVariable file, uint8_t* record) {
     if (is_record_kind(file.kind())) {
-        file_blocks::settle(file.fd());
+        file_blocks::settle_file(file.fd());
         write_record(file, record);
         return;
     }

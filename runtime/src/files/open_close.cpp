@@ -16,26 +16,30 @@ const char* path_to_open(const Item& path) {
 void file_open(FileVariable file, uint64_t mode) {
     file.set_status(kStatusDone);
     const char* path = path_to_open(file.path_item());
-    // Another descriptor of the same file must find every line written so far.
+    // Another descriptor of the same file, or another process, must find every line written
+    // so far.
     file_blocks::flush_all_writes();
     if (file.kind() == kDirectory) {
         open_folder(file, path);
-    } else {
-        int flags = (int)(mode & ~(uint64_t)kOpenLock) | os::kOpenCreate;
-        file.set_handle((uint64_t)os::open_checked(path, flags, 0666));
-        file_blocks::opened(file.fd());
-        if ((mode & kOpenLock) && !os::set_lock(file.fd(), 0, 0, true)) {
-            os::close_checked(file.fd());
-            file.set_handle(kClosedHandle);
-            file.set_status(kStatusLocked);
-            return;
-        }
+        file.size().set_raw(os::file_size(file.fd()));
+        return;
     }
-    file.size().set_raw(os::file_size(file.fd()));
+    int flags = (int)(mode & ~(uint64_t)kOpenLock) | os::kOpenCreate;
+    file.set_handle((uint64_t)os::open_checked(path, flags, 0666));
+    if ((mode & kOpenLock) && !os::set_lock(file.fd(), 0, 0, true)) {
+        os::close_checked(file.fd());
+        file.set_handle(kClosedHandle);
+        file.set_status(kStatusLocked);
+        return;
+    }
+    os::FileStatus status = os::file_status(file.fd());
+    file_blocks::opened(file.fd(), status.device, status.inode);
+    file.size().set_raw(status.size);
 }
 
 void file_close(FileVariable file) {
     file.set_status(kStatusDone);
+    file_blocks::flush_all_writes();
     if (file.kind() == kDirectory)
         close_folder(file);
     else

@@ -11,6 +11,8 @@ constexpr int kOfdSetLock = 37; // F_OFD_SETLK
 constexpr short kWriteLock = 1; // F_WRLCK
 constexpr short kUnlock = 2;    // F_UNLCK
 constexpr size_t kStatSize = 144;
+constexpr size_t kStatDevice = 0;
+constexpr size_t kStatInode = 8;
 constexpr size_t kStatFileSize = 48;
 
 // struct flock as the kernel reads it.
@@ -57,9 +59,13 @@ void write_checked(int fd, const uint8_t* from, uint64_t count) {
 }
 
 int64_t file_size(int fd) {
+    return file_status(fd).size;
+}
+
+FileStatus file_status(int fd) {
     alignas(8) uint8_t st[kStatSize];
     checked(sys::fstat(fd, st));
-    return load_i64(st + kStatFileSize);
+    return {load_i64(st + kStatFileSize), load_u64(st + kStatDevice), load_u64(st + kStatInode)};
 }
 
 bool set_lock(int fd, uint64_t start, uint64_t length, bool lock) {

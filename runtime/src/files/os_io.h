@@ -26,6 +26,13 @@ void seek_to(int fd, uint64_t offset);
 uint64_t read_upto(int fd, uint8_t* to, uint64_t count);
 void write_checked(int fd, const uint8_t* from, uint64_t count);
 int64_t file_size(int fd);
+// The size and identity of an open file.
+struct FileStatus {
+    int64_t size;
+    uint64_t device;
+    uint64_t inode;
+};
+FileStatus file_status(int fd);
 
 // A non-waiting open-file-description write lock (or unlock) over [start, start + length);
 // length 0 reaches to the end of the file. Answers false when another holder refuses it.

@@ -49,7 +49,7 @@ void seek_slot(FileVariable file, int64_t number, uint64_t size) {
 
 // Reads one slot at the file position; a short slot at the end is completed with blanks.
 uint64_t read_slot(FileVariable file, uint64_t size) {
-    file_blocks::before_reading();
+    file_blocks::flush_collected();
     uint8_t* buffer = record_buffer_bytes();
     uint64_t got = os::read_upto(file.fd(), buffer, size);
     note_record_buffer_used(size);
@@ -115,7 +115,7 @@ void write_record(FileVariable file, uint8_t* record) {
 }
 
 void file_start(FileVariable file, uint8_t* record) {
-    file_blocks::settle(file.fd());
+    file_blocks::settle_file(file.fd());
     require_numbered(file, file_message::kStartNotRandom);
     file.set_status(kStatusDone);
     clear_record_buffer();
@@ -127,7 +127,7 @@ void file_start(FileVariable file, uint8_t* record) {
 }
 
 void file_next(FileVariable file, uint8_t* record) {
-    file_blocks::settle(file.fd());
+    file_blocks::settle_file(file.fd());
     require_numbered(file, file_message::kNextNotRandom);
     file.set_status(kStatusDone);
     clear_record_buffer();
@@ -135,7 +135,7 @@ void file_next(FileVariable file, uint8_t* record) {
 }
 
 void file_delete(FileVariable file, uint8_t* record) {
-    file_blocks::settle(file.fd());
+    file_blocks::settle_file(file.fd());
     require_numbered(file, file_message::kDeleteNotRandom);
     int64_t n = number_or_fatal(record, file_message::kDeleteNeedsNumber);
     file.set_status(kStatusDone);
@@ -152,7 +152,8 @@ void file_delete(FileVariable file, uint8_t* record) {
 }
 
 void record_lock(FileVariable file, uint8_t* record, bool lock) {
-    file_blocks::settle(file.fd());
+    file_blocks::settle_file(file.fd());
+    file_blocks::flush_all_writes();
     uint64_t size = slot_size(file.kind(), record);
     uint64_t offset = slot_offset(record::record_number(record).raw(), size);
     if (!os::set_lock(file.fd(), offset, size, lock)) file.set_status(kStatusLocked);

@@ -71,6 +71,7 @@ template <typename F> inline long retry(F f) {
 enum Nr : long {
     NR_read = 0, NR_write = 1, NR_open = 2, NR_close = 3, NR_stat = 4, NR_fstat = 5,
     NR_lseek = 8, NR_mmap = 9, NR_munmap = 11, NR_brk = 12, NR_rt_sigaction = 13,
+    NR_rt_sigprocmask = 14,
     NR_ioctl = 16, NR_pipe = 22, NR_dup2 = 33, NR_nanosleep = 35, NR_getpid = 39,
     NR_sendfile = 40, NR_socket = 41, NR_connect = 42, NR_accept = 43, NR_sendto = 44,
     NR_recvfrom = 45, NR_shutdown = 48, NR_bind = 49, NR_listen = 50, NR_setsockopt = 54,
@@ -162,6 +163,13 @@ inline long wait4(int pid, int* status, int options, void* usage) {
     return retry([&] { return call4(NR_wait4, pid, (long)status, options, (long)usage); });
 }
 inline long kill(int pid, int sig) { return call2(NR_kill, pid, sig); }
+// action and old: the kernel's struct sigaction (handler, flags, restorer, an 8-byte mask).
+inline long rt_sigaction(int sig, const void* action, void* old) {
+    return call4(NR_rt_sigaction, sig, (long)action, (long)old, 8);
+}
+inline long rt_sigprocmask(int how, const uint64_t* set, uint64_t* old) {
+    return call4(NR_rt_sigprocmask, how, (long)set, (long)old, 8);
+}
 inline long fcntl(int fd, int cmd, long arg) {
     return retry([&] { return call3(NR_fcntl, fd, cmd, arg); });
 }

@@ -1,5 +1,6 @@
 // Loading an extended table from a random or indexed file and unloading it to one.
 #include "fatal.h"
+#include "files/file_blocks.h"
 #include "files/os_io.h"
 #include "files/paths.h"
 #include "globals.h"
@@ -172,6 +173,8 @@ void load(uint8_t* table, uint8_t* path, bool include_deleted) {
     Block block = xtable_access::bound_block(table);
     xtable_access::set_status(block, 0);
     FileVariable file(path);
+    // The file may have been written as lines just before: it holds them when it is read.
+    file_blocks::flush_all_writes();
     int fd = os::open_checked(path_to_open(file.path_item()), kReadOnly, 0);
     file.set_handle((uint64_t)fd);
     int64_t count = file.kind() == kIndexedFile ? load_indexed(block, file, fd)
@@ -186,6 +189,7 @@ void unload(uint8_t* table, uint8_t* path, bool include_deleted) {
     int64_t count = xtable_access::positions_in_use(block);
     check_positions(block, count);
     FileVariable file(path);
+    file_blocks::flush_all_writes();
     LinkedPath linked(path_to_open(file.path_item()));
     const char* target = linked.text;
     TemporaryPath temporary(target);

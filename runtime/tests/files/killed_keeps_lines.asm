@@ -1,5 +1,5 @@
-; Lines written before a child program starts are in the file when the program is then killed
-; by a signal.
+; Lines written before and after a child program starts are all in the file when a fault (a
+; write to address 0) then ends the program by SIGSEGV.
 %include "include/BEGIN.DICTIONARY"
 %include "tests/terminal/child_calls.mac"
 %include "tests/files/file_calls.mac"
