@@ -11,9 +11,6 @@ using namespace items;
 namespace {
 
 constexpr DataTable kParameters{A01_Table, A01_Record, 99, 4, "A01_Table"};
-constexpr int64_t kSwitchRow = 1;
-constexpr int64_t kCompanyRow = 2;
-constexpr int64_t kGroupRow = 3;
 constexpr int64_t kDeletedKey = 99;
 
 void fill_twin() {

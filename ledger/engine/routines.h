@@ -21,6 +21,11 @@ constexpr int64_t kInvalidDate = 99;
 constexpr int64_t kControlAccount = 99999;
 constexpr int64_t kFirstNonAccount = 59999;
 
+// Kinds of parameter rows (A01_ParameterNo).
+constexpr int64_t kSwitchRow = 1;
+constexpr int64_t kCompanyRow = 2;
+constexpr int64_t kGroupRow = 3;
+
 // The most a journal entry's value holds ("######9.99"), in cents.
 constexpr int64_t kLargestEntry = 999'999'999;
 

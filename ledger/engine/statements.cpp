@@ -19,7 +19,6 @@ namespace {
 
 constexpr int64_t kNoProfitAccounts = 1;
 constexpr int64_t kNoStockAccounts = 2;
-constexpr int64_t kGroupRow = 3;
 constexpr int64_t kTopLevel = 4;
 constexpr int64_t kLargestValue = 9'999'999;   // whole units the value column shows
 constexpr std::string_view kSystemReference = "System";
