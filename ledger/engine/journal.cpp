@@ -159,6 +159,9 @@ void B021_Write() {
     if (!X_CheckTextFields(Id::B02_Record)) return;
     B02_Company.set(current_company());
     read_twins();
+    // The value has its own check (55), and the store sets both control accounts from the chart.
+    if (!X_CheckNumberFields(Id::B02_Record, {B02_Value, B02_DRCntlAcctNo, B02_CRCntlAcctNo}))
+        return;
     g_split_gst = row == 0 && x_AcctNo.get() == 1 && gst_entry_needed();
     write_row(kJournal, write_checks, complete_entry);
 }

@@ -87,6 +87,7 @@ void A011_Write() {
     if (row != 0 && !names_row_in_use(kParameters, row)) return set_error_code(kNoSuchRow);
     if (!X_CheckTextFields(Id::A01_Record)) return;
     port::convert(A01_UnitPrice, w_A01_UnitPrice);
+    if (!X_CheckNumberFields(Id::A01_Record)) return;
     write_row(kParameters, A011_f_Valid_Record);
 }
 

@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "items.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace ledger {
@@ -14,6 +15,7 @@ constexpr int64_t kYearNotLoaded = 5; // commit: no year loaded in full; nothing
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kInvalidKey = 23;
 constexpr int64_t kTextNotStored = 60; // write: a text field would not read back
+constexpr int64_t kNumberNotStored = 61; // write: a number does not fit its field
 constexpr int64_t kNotServed = 90;     // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
@@ -84,6 +86,14 @@ bool f_TextReadsBack(std::string_view text);
 bool X_CheckTextField(Word field);
 // The same for every text field of a record, in order; stops at the first refused.
 bool X_CheckTextFields(Id record);
+
+// Whether a value is written in its picture unchanged: no more digits than the picture has digit
+// positions, and below zero only where the picture has a sign.
+bool f_NumberFits(int64_t raw, std::string_view picture);
+// A write request calls this on the record it stores, after the amounts' twins are converted: the
+// first number field (other than those `exempt`, which the write checks or sets itself) that does
+// not fit refuses the request with 61 and names itself in w_RefusedField. Answers whether all fit.
+bool X_CheckNumberFields(Id record, std::initializer_list<Number> exempt = {});
 
 // The current company's number: A01_Parameter of the parameter row loaded last.
 int64_t current_company();
