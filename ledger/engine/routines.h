@@ -12,6 +12,7 @@ namespace ledger {
 constexpr int64_t kDone = 0;
 constexpr int64_t kInvalidYear = 4;   // load: not a year of four digits; nothing loaded
 constexpr int64_t kYearNotLoaded = 5; // commit: no year loaded in full; nothing written
+constexpr int64_t kDamagedLine = 6;   // load: a data line not in its file's fixed form
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kInvalidKey = 23;
 constexpr int64_t kTextNotStored = 60; // write: a text field would not read back
