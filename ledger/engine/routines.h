@@ -15,6 +15,7 @@ constexpr int64_t kYearNotLoaded = 5; // commit: no year loaded in full; nothing
 constexpr int64_t kDamagedLine = 6;   // load: a data line not in its file's fixed form
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kInvalidKey = 23;
+constexpr int64_t kNoRoom = 56;         // the journal has no room for the entries to post
 constexpr int64_t kTextNotStored = 60; // write: a text field would not read back
 constexpr int64_t kNumberNotStored = 61; // write: a number does not fit its field
 constexpr int64_t kNotServed = 90;     // no program serves this table or request yet
@@ -28,6 +29,9 @@ constexpr int64_t kFirstNonAccount = 59999;
 constexpr int64_t kSwitchRow = 1;
 constexpr int64_t kCompanyRow = 2;
 constexpr int64_t kGroupRow = 3;
+
+// The journal table's rows; the last is its scratch row, so 4095 entries fit.
+constexpr int64_t kJournalRows = 4096;
 
 // The most a journal entry's value holds ("######9.99"), in cents.
 constexpr int64_t kLargestEntry = 999'999'999;
@@ -47,8 +51,9 @@ void Z09_Finalise();
 void A01_Process();
 void B01_Process();
 void B02_Process();
-// Adds the loaded entry for the engine's own postings (the end of year): never split, whatever
-// switch the desktop's last journal write left in x_AcctNo.
+// Adds the loaded entry for the engine's own postings (the statements): never split, whatever
+// switch the desktop's last journal write left in x_AcctNo, and answered 56 rather than the
+// process stopped when the journal is full.
 void B02_PostEntry();
 void B03_Process();
 void B04_Process();
