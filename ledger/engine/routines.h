@@ -15,10 +15,10 @@ constexpr int64_t kYearNotLoaded = 5; // commit: no year loaded in full; nothing
 constexpr int64_t kDamagedLine = 6;   // load: a data line not in its file's fixed form
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kInvalidKey = 23;
-constexpr int64_t kNoRoom = 56;         // the journal has no room for the entries to post
-constexpr int64_t kTextNotStored = 60; // write: a text field would not read back
+constexpr int64_t kNoRoom = 56;          // the journal has no room for the entries to post
+constexpr int64_t kTextNotStored = 60;   // write: a text field would not read back
 constexpr int64_t kNumberNotStored = 61; // write: a number does not fit its field
-constexpr int64_t kNotServed = 90;     // no program serves this table or request yet
+constexpr int64_t kNotServed = 90;       // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
 // Account numbers with a meaning of their own.

@@ -22,7 +22,7 @@ namespace {
 constexpr int64_t kNoProfitAccounts = 1;
 constexpr int64_t kNoStockAccounts = 2;
 constexpr int64_t kTopLevel = 4;
-constexpr int64_t kLargestValue = 9'999'999;   // whole units the value column shows
+constexpr int64_t kLargestValue = 9'999'999; // whole units the value column shows
 constexpr std::string_view kSystemReference = "System";
 constexpr std::string_view kOpeningStockTime = "23:59:01";
 constexpr std::string_view kClosingStockTime = "23:59:02";

@@ -154,7 +154,8 @@ int64_t load_year() {
         port::bind(B01_AltIdx_Table, B01_AltIdx_Record, 1024);
         code = load_table(B01_FILE, B01_Table, B01_Record, Id::B01_Record, 1024, 2);
     }
-    if (code == kDone) code = load_table(B02_FILE, B02_Table, B02_Record, Id::B02_Record, kJournalRows, 3);
+    if (code == kDone)
+        code = load_table(B02_FILE, B02_Table, B02_Record, Id::B02_Record, kJournalRows, 3);
     // A damaged file leaves no table of the year to work on, and no row taken in.
     if (code == kDamagedLine) {
         for (Table table : kTables) {
