@@ -63,6 +63,7 @@ void B011_Write() {
     if (!X_CheckTextFields(Id::B01_Record)) return;
     B01_Company.set(current_company());
     port::convert(B01_UnitPrice, w_B01_UnitPrice);
+    if (!X_CheckNumberFields(Id::B01_Record)) return;
     write_row(kAccounts, B011_f_Valid_Record);
 }
 

@@ -11,7 +11,6 @@ using namespace items;
 
 namespace {
 
-constexpr int64_t kJournalRows = 4096;
 constexpr DataTable kJournal{B02_Table, B02_Record, kJournalRows, 20, "B02_Table"};
 constexpr int64_t kDeletedCompany = 99;
 constexpr std::string_view kDeletedDate = "9999/99/99";
@@ -23,7 +22,6 @@ constexpr int64_t kNoDebitAccount = 52;
 constexpr int64_t kNoCreditAccount = 53;
 constexpr int64_t kNoInvestmentAccount = 54;
 constexpr int64_t kNoValue = 55;
-constexpr int64_t kNoRoom = 56;
 
 // Whether the write in progress splits GST off: decided before its checks, read by the room
 // check and by the store.
@@ -86,8 +84,9 @@ int64_t B021_f_Valid_Record() {
     return kDone;
 }
 
-// A caller that passes Accts 1 is told that a new entry (with its GST entry) does not fit,
-// before any row moves; any other caller stops the process as a full table does.
+// A caller that passes Accts 1 (and the engine's own postings) is told that a new entry (with its
+// GST entry) does not fit, before any row moves; any other caller stops the process as a full
+// table does.
 int64_t check_room() {
     if (x_RecNo.get() != 0 || x_Accts.get() != 1) return kDone;
     int64_t needed = g_split_gst ? 2 : 1;
@@ -159,6 +158,9 @@ void B021_Write() {
     if (!X_CheckTextFields(Id::B02_Record)) return;
     B02_Company.set(current_company());
     read_twins();
+    // The value has its own check (55), and the store sets both control accounts from the chart.
+    if (!X_CheckNumberFields(Id::B02_Record, {B02_Value, B02_DRCntlAcctNo, B02_CRCntlAcctNo}))
+        return;
     g_split_gst = row == 0 && x_AcctNo.get() == 1 && gst_entry_needed();
     write_row(kJournal, write_checks, complete_entry);
 }
@@ -289,7 +291,7 @@ void B02_PostEntry() {
     x_Request.set(c_Write);
     x_RecNo.set(0);
     x_AcctNo.set(0);
-    x_Accts.set(0);
+    x_Accts.set(1);
     B02_Process();
 }
 

@@ -23,7 +23,9 @@ extern "C" int64_t L0_findParameters(int64_t ParameterNo, int64_t Parameter) {
     return result;
 }
 
-// Walks companies and then groups in number order, stopping at the first higher number.
+// Walks companies and then groups in number order: a company of a higher number is passed over,
+// since a group of the number sought may still follow; the first group of a higher number ends
+// the walk. A company is found before a group of the same number.
 extern "C" int64_t L0_findCompany(int64_t CompanyNo) {
     n_CompanyNo.set(CompanyNo);
     x_Request.set(c_Start);
@@ -35,7 +37,8 @@ extern "C" int64_t L0_findCompany(int64_t CompanyNo) {
     int64_t result = 0;
     for (;;) {
         A01_Process();
-        if (error_code() == kNoSuchRow || A01_Parameter.get() > CompanyNo) break;
+        if (error_code() == kNoSuchRow) break;
+        if (A01_Parameter.get() > CompanyNo && A01_ParameterNo.get() == kGroupRow) break;
         if (A01_Parameter.get() == CompanyNo) {
             result = CompanyNo;
             break;

@@ -11,9 +11,6 @@ using namespace items;
 namespace {
 
 constexpr DataTable kParameters{A01_Table, A01_Record, 99, 4, "A01_Table"};
-constexpr int64_t kSwitchRow = 1;
-constexpr int64_t kCompanyRow = 2;
-constexpr int64_t kGroupRow = 3;
 constexpr int64_t kDeletedKey = 99;
 
 void fill_twin() {
@@ -90,6 +87,7 @@ void A011_Write() {
     if (row != 0 && !names_row_in_use(kParameters, row)) return set_error_code(kNoSuchRow);
     if (!X_CheckTextFields(Id::A01_Record)) return;
     port::convert(A01_UnitPrice, w_A01_UnitPrice);
+    if (!X_CheckNumberFields(Id::A01_Record)) return;
     write_row(kParameters, A011_f_Valid_Record);
 }
 

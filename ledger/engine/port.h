@@ -4,6 +4,7 @@
 #include "items.h"
 
 #include <string>
+#include <string_view>
 
 namespace ledger::port {
 
@@ -44,6 +45,9 @@ void open(File file, int64_t mode);
 void close(File file);
 // Reads the next line; unless it met the end of the file, takes the record's fields from it.
 void read_fields(File file, Record record);
+// The line the last read brought, without its line feed; it lasts until the next use of the
+// runtime's record buffer (a read, or a line written or formatted).
+std::string_view line_read(File file);
 // Writes the record's fields as one line of the file's kind.
 void write_fields(File file, Record record);
 // The same line, line end included, as text rather than written.

@@ -58,6 +58,10 @@ void read_fields(File file, Record record) {
     });
 }
 
+std::string_view line_read(File file) {
+    return {(const char*)kv::record_buffer_bytes(), (size_t)variable(file).read_length().raw()};
+}
+
 void write_fields(File file, Record record) {
     write_fields_of(file, [&](auto add) {
         kv::record::for_each_field(record.value(), [&](kv::Item field) { add(field.value()); });

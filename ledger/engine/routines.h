@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "items.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace ledger {
@@ -11,15 +12,26 @@ namespace ledger {
 constexpr int64_t kDone = 0;
 constexpr int64_t kInvalidYear = 4;   // load: not a year of four digits; nothing loaded
 constexpr int64_t kYearNotLoaded = 5; // commit: no year loaded in full; nothing written
+constexpr int64_t kDamagedLine = 6;   // load: a data line not in its file's fixed form
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kInvalidKey = 23;
-constexpr int64_t kTextNotStored = 60; // write: a text field would not read back
-constexpr int64_t kNotServed = 90;     // no program serves this table or request yet
+constexpr int64_t kNoRoom = 56;          // the journal has no room for the entries to post
+constexpr int64_t kTextNotStored = 60;   // write: a text field would not read back
+constexpr int64_t kNumberNotStored = 61; // write: a number does not fit its field
+constexpr int64_t kNotServed = 90;       // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
 // Account numbers with a meaning of their own.
 constexpr int64_t kControlAccount = 99999;
 constexpr int64_t kFirstNonAccount = 59999;
+
+// Kinds of parameter rows (A01_ParameterNo).
+constexpr int64_t kSwitchRow = 1;
+constexpr int64_t kCompanyRow = 2;
+constexpr int64_t kGroupRow = 3;
+
+// The journal table's rows; the last is its scratch row, so 4095 entries fit.
+constexpr int64_t kJournalRows = 4096;
 
 // The most a journal entry's value holds ("######9.99"), in cents.
 constexpr int64_t kLargestEntry = 999'999'999;
@@ -39,8 +51,9 @@ void Z09_Finalise();
 void A01_Process();
 void B01_Process();
 void B02_Process();
-// Adds the loaded entry for the engine's own postings (the end of year): never split, whatever
-// switch the desktop's last journal write left in x_AcctNo.
+// Adds the loaded entry for the engine's own postings (the statements): never split, whatever
+// switch the desktop's last journal write left in x_AcctNo, and answered 56 rather than the
+// process stopped when the journal is full.
 void B02_PostEntry();
 void B03_Process();
 void B04_Process();
@@ -79,6 +92,14 @@ bool f_TextReadsBack(std::string_view text);
 bool X_CheckTextField(Word field);
 // The same for every text field of a record, in order; stops at the first refused.
 bool X_CheckTextFields(Id record);
+
+// Whether a value is written in its picture unchanged: no more digits than the picture has digit
+// positions, and below zero only where the picture has a sign.
+bool f_NumberFits(int64_t raw, std::string_view picture);
+// A write request calls this on the record it stores, after the amounts' twins are converted: the
+// first number field (other than those `exempt`, which the write checks or sets itself) that does
+// not fit refuses the request with 61 and names itself in w_RefusedField. Answers whether all fit.
+bool X_CheckNumberFields(Id record, std::initializer_list<Number> exempt = {});
 
 // The current company's number: A01_Parameter of the parameter row loaded last.
 int64_t current_company();

@@ -53,6 +53,37 @@ bool X_CheckTextFields(Id record) {
     return passed;
 }
 
+bool f_NumberFits(int64_t raw, std::string_view picture) {
+    uint64_t digits = 0;
+    bool signed_picture = false;
+    for (char c : picture) {
+        if (c == '-' || c == '+')
+            signed_picture = true;
+        else if (c != '.' && c != ',')
+            ++digits;
+    }
+    if (raw < 0 && !signed_picture) return false;
+    uint64_t magnitude = raw < 0 ? 0 - (uint64_t)raw : (uint64_t)raw;
+    for (uint64_t i = 0; i < digits && magnitude > 0; ++i)
+        magnitude /= 10;
+    return magnitude == 0;
+}
+
+bool X_CheckNumberFields(Id record, std::initializer_list<Number> exempt) {
+    bool passed = true;
+    for_each_declared_field(record, [&](const Declaration& field, const Place& place) {
+        if (!passed || field.kind != Kind::Number) return;
+        Number number{{place.value}};
+        for (Number e : exempt)
+            if (e.offset == number.offset) return;
+        if (f_NumberFits(number.get(), field.picture)) return;
+        w_RefusedField.set(field.name);
+        set_error_code(kNumberNotStored);
+        passed = false;
+    });
+    return passed;
+}
+
 bool same_key(Table table, int64_t scratch_row, int64_t row, uint64_t key_length) {
     return table.row_image((uint64_t)scratch_row).substr(0, key_length) ==
            table.row_image((uint64_t)row).substr(0, key_length);

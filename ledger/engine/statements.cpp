@@ -6,6 +6,8 @@
 #include "rows.h"
 
 #include "dates.h"
+#include "fatal.h"
+#include "os/syscalls.h"
 
 #include <string>
 #include <unordered_map>
@@ -19,9 +21,8 @@ namespace {
 
 constexpr int64_t kNoProfitAccounts = 1;
 constexpr int64_t kNoStockAccounts = 2;
-constexpr int64_t kGroupRow = 3;
 constexpr int64_t kTopLevel = 4;
-constexpr int64_t kLargestValue = 9'999'999;   // whole units the value column shows
+constexpr int64_t kLargestValue = 9'999'999; // whole units the value column shows
 constexpr std::string_view kSystemReference = "System";
 constexpr std::string_view kOpeningStockTime = "23:59:01";
 constexpr std::string_view kClosingStockTime = "23:59:02";
@@ -70,6 +71,25 @@ bool is_own_posting(std::string_view time, int64_t a, int64_t b) {
     return holds(B02_Reference, kSystemReference) && holds(B02_TranTime, time) &&
            ((debit == a && credit == b) || (debit == b && credit == a));
 }
+
+// Set when a posting found the journal full: the statement is then undone as a whole.
+bool g_no_room = false;
+
+// The journal's rows in use as they stood before the statement, put back when it is undone.
+class KeptJournal {
+  public:
+    KeptJournal()
+        : rows_(B02_Table_UBOUND.get()),
+          bytes_((const char*)B02_Table.value(), (size_t)rows_ * B02_Table.row_width()) {}
+    void put_back() const {
+        kv::copy_bytes(B02_Table.value(), (const uint8_t*)bytes_.data(), bytes_.size());
+        B02_Table_UBOUND.set(rows_);
+    }
+
+  private:
+    int64_t rows_;
+    std::string bytes_;
+};
 
 void journal_request(int64_t request, int64_t rec_no) {
     x_Request.set(request);
@@ -127,6 +147,7 @@ void post(int64_t debit, int64_t credit, std::string_view time, std::string_view
         w.set("0");
     B02_SReference.set("");
     B02_PostEntry();
+    if (error_code() == kNoRoom) g_no_room = true;
 }
 
 // The opening stock from the "AS" account's balance without the earlier stock postings, and the
@@ -354,6 +375,23 @@ void name_report_file(std::string_view extension) {
     B04_PRINT.set_path(path);
 }
 
+// The report goes to a temporary file beside its own and takes its place only when every posting
+// was made: a statement undone for want of room in the journal leaves the journal and the last
+// report as they were.
+void finish_report(const std::string& path, const KeptJournal& kept) {
+    std::string temporary(B04_PRINT.path());
+    B04_PRINT.set_path(path);
+    if (g_no_room) {
+        kv::sys::unlink(temporary.c_str());
+        kept.put_back();
+        g_balances_stale = true;
+        return set_error_code(kNoRoom);
+    }
+    long renamed = kv::sys::rename(temporary.c_str(), path.c_str());
+    if (renamed < 0) kv::fatal_system_error(renamed);
+    set_error_code(kDone);
+}
+
 } // namespace
 
 // One line stands for an account number in every member company, with the description, kind
@@ -370,6 +408,9 @@ void B04_Process() {
     // The postings are dated w_Date: a date that is no date would reach the journal unseen.
     int64_t days;
     if (!kv::days_from_date(w_Date.value(), &days)) return set_error_code(kInvalidDate);
+    std::string report_path(B04_PRINT.path());
+    KeptJournal kept;
+    g_no_room = false;
     if (!B041_f_ValidRequest()) return;
     g_balances_stale = true;
     X_LoadCompany_Array();
@@ -381,6 +422,7 @@ void B04_Process() {
     n_PreviousAcctNo.set(0);
     n_CntlAcctBalance.set(0);
     n_NoOfUnits.set(0);
+    B04_PRINT.set_path(report_path + ".tmp");
     Frame f = frame80(B04_PRINT);
     start_report(f);
     for (int64_t row = 1; row <= B01_AltIdx_Table_UBOUND.get(); ++row) {
@@ -393,8 +435,8 @@ void B04_Process() {
         hold_account();
     }
     if (n_PreviousAcctNo.get() > 0) B042_DetailLine(f);
-    set_error_code(kDone);
     end_report(f);
+    finish_report(report_path, kept);
 }
 
 } // namespace ledger

@@ -220,6 +220,8 @@ int64_t roll_over(int64_t parameter_row) {
     gather_accounts(next);
     std::string kept_journal;
     int64_t moved = split_journal(next, kept_journal);
+    // Next year's journal must load: its table keeps the last of its rows free.
+    if (std::count(next.journal.begin(), next.journal.end(), '\n') >= kJournalRows) return kNoRoom;
     const Replacement files[] = {
         {std::string(A01_EOY.path()), table_lines(A01_EOY, A01_Table, A01_Record)},
         {std::string(B01_EOY.path()), sorted_lines(next.accounts)},

@@ -43,26 +43,96 @@ void create_owner_only(File file) {
     if (fd >= 0) kv::sys::close((int)fd);
 }
 
-// Reads the file into rows 1, 2, ... of the table; answers whether it left the last row free.
-bool load_table(File file, Table table, Record record, uint64_t rows) {
+// Whether a number field's text stands for a value in its picture: blanks in front (where the
+// edit blanks leading zeros), then a digit in every digit position and the picture's own point,
+// commas and sign. A sign or a letter where a digit stands would be read as another value.
+bool number_in_form(std::string_view text, std::string_view picture) {
+    size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return false;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        char p = picture[i], c = text[i];
+        if (p == '.' || p == ',') {
+            if (c != p) return false;
+        } else if (p == '-' || p == '+') {
+            if (c != '-' && c != '+' && c != ' ') return false;
+        } else {
+            if (c < '0' || c > '9') return false;
+            digits = true;
+        }
+    }
+    return digits;
+}
+
+// Whether a data line stands in its file's fixed form, as the commit writes it: the record's
+// fields in order, separated by single commas, each text quoted at its full width and not
+// beginning with a comma or quote, each number by its picture's width. The reader takes fields
+// by position, so a line of any other form (a field missing, cut or unpadded, a blank line)
+// would be taken in shifted, and written back by the next commit as a good row. A carriage
+// return before the line feed, and blanks after the last field, are no part of any field.
+bool in_fixed_form(std::string_view line, Id record) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    size_t at = 0;
+    auto take = [&](size_t n) {
+        std::string_view part = line.substr(at < line.size() ? at : line.size(), n);
+        at += n;
+        return part;
+    };
+    bool in_form = true;
+    bool first = true;
+    for_each_declared_field(record, [&](const Declaration& field, const Place& place) {
+        if (!first) in_form = in_form && take(1) == ",";
+        first = false;
+        if (field.kind == Kind::Number) {
+            in_form = in_form && number_in_form(take(place.width), field.picture);
+            return;
+        }
+        in_form = in_form && take(1) == "\"";
+        std::string_view text = take(place.width);
+        in_form = in_form && text.size() == place.width && text[0] != ',' && text[0] != '"' &&
+                  take(1) == "\"";
+    });
+    return in_form && at <= line.size() &&
+           line.find_first_not_of(' ', at) == std::string_view::npos;
+}
+
+void name_damaged_line(File file, uint64_t line) {
+    std::string_view path = file.path();
+    w_DamagedFile.set(path.substr(path.rfind('/') + 1));
+    n_DamagedLine.set((int64_t)line);
+}
+
+// Reads the file into rows 1, 2, ... of the table. Answers 0; `full` when the file fills the
+// table up to its last row; or kDamagedLine at the first line not in the file's fixed form.
+int64_t load_table(File file, Table table, Record record, Id record_id, uint64_t rows,
+                   int64_t full) {
     port::bind(table, record, rows);
     create_owner_only(file);
     port::open(file, port::kRead);
     uint64_t stored = 0;
+    int64_t code = kDone;
     while (stored < rows) {
         port::read_fields(file, record);
         if (file.status().get() != 0) break;
+        if (!in_fixed_form(port::line_read(file), record_id)) {
+            name_damaged_line(file, stored + 1);
+            code = kDamagedLine;
+            break;
+        }
         port::put(table, (int64_t)++stored);
     }
     port::close(file);
     table.ubound().set((int64_t)stored);
-    return stored < rows;
+    return code == kDone && stored == rows ? full : code;
 }
 
 // A table is unbound until the load binds it; a load that stops early leaves the later ones so.
 void unbind(Table table) {
     table.value()[-(long)blocks::kDescriptor + kv::descriptor::kType] = 0;
 }
+
+constexpr Table kTables[] = {A01_Table, B01_Table, B01_AltIdx_Table,
+                             B02_Table, B03_Table, C02_Table};
 
 // Only a year of four digits makes the four characters of the file names.
 bool is_valid_year(int64_t year) {
@@ -74,13 +144,26 @@ int64_t load_year() {
     port::edit(n_finYear, w_finYear);
     for (File file : kYearFiles)
         name_year(file);
-    for (Table table : {A01_Table, B01_Table, B01_AltIdx_Table, B02_Table, B03_Table, C02_Table})
+    for (Table table : kTables)
         unbind(table);
+    w_DamagedFile.set("");
+    n_DamagedLine.set(0);
 
-    if (!load_table(A01_FILE, A01_Table, A01_Record, 99)) return 1;
-    port::bind(B01_AltIdx_Table, B01_AltIdx_Record, 1024);
-    if (!load_table(B01_FILE, B01_Table, B01_Record, 1024)) return 2;
-    if (!load_table(B02_FILE, B02_Table, B02_Record, 4096)) return 3;
+    int64_t code = load_table(A01_FILE, A01_Table, A01_Record, Id::A01_Record, 99, 1);
+    if (code == kDone) {
+        port::bind(B01_AltIdx_Table, B01_AltIdx_Record, 1024);
+        code = load_table(B01_FILE, B01_Table, B01_Record, Id::B01_Record, 1024, 2);
+    }
+    if (code == kDone)
+        code = load_table(B02_FILE, B02_Table, B02_Record, Id::B02_Record, kJournalRows, 3);
+    // A damaged file leaves no table of the year to work on, and no row taken in.
+    if (code == kDamagedLine) {
+        for (Table table : kTables) {
+            unbind(table);
+            table.ubound().set(0);
+        }
+    }
+    if (code != kDone) return code;
     port::bind(B03_Table, B03_Record, 1024);
     port::bind(C02_Table, C02_Record, 256);
     kv::fill_bytes(w_Underlines80.value(), '-', w_Underlines80.width());

@@ -88,5 +88,33 @@ TEST_F(Books, ACompanyWithoutAccountsHasNoSpecialAccounts) {
     EXPECT_EQ(error_code(), kNoSuchRow);
 }
 
+// A raw value at its picture's places: no more digits than the picture's digit positions, and
+// below zero only where the picture has a sign.
+TEST(NumberFits, CountsDigitPositionsAndSign) {
+    struct Case {
+        int64_t raw;
+        const char* picture;
+        bool fits;
+    };
+    const Case cases[] = {
+        {99999, "99999", true},
+        {100000, "99999", false},
+        {-1, "99999", false},
+        {0, "9", true},
+        {99999999, "9999.9999", true},
+        {123456780, "9999.9999", false},
+        {999999999, "######9.99", true},
+        {1000000000, "######9.99", false},
+        {-500, "###9.99", false},
+        {-500, "9999-", true},
+        {-10000, "9999-", false},
+        {9999999, "#,###,##9", true},
+        {10000000, "#,###,##9", false},
+        {INT64_MIN, "9999-", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f_NumberFits(c.raw, c.picture), c.fits) << c.raw << " " << c.picture;
+}
+
 } // namespace
 } // namespace ledger

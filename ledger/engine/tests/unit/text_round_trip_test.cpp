@@ -1,5 +1,6 @@
-// Every text field of the three data records, filled with random text: a write either stores a
-// row that reads back exactly after a commit and a load, or is refused with 60 naming the field
+// Every text field of the three data records, filled with random text, and every number field at
+// the edges of its picture: a write either stores a row that reads back exactly after a commit
+// and a load (the load checking every line's form), or is refused with 60 or 61 naming the field
 // and changes nothing.
 #include "engine.h"
 #include "items.h"
@@ -147,6 +148,118 @@ TEST_F(RoundTrip, EveryTextFieldReadsBackOrIsRefused) {
         EXPECT_EQ(row_images(B01_Table), written[1]) << "round " << round;
         EXPECT_EQ(row_images(B02_Table), written[2]) << "round " << round;
     }
+}
+
+// An amount's text for the raw value at `places` decimals, as the desktop would type it.
+std::string amount_text(int64_t raw, uint64_t places) {
+    std::string digits = std::to_string(raw < 0 ? -raw : raw);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    if (places > 0) digits.insert(digits.size() - places, ".");
+    return (raw < 0 ? "-" : "") + digits;
+}
+
+// Every number field a write stores as given, at the largest value its picture holds, one
+// more, and -1: the largest is stored and reads back exactly after a commit and a load (any
+// other check may still refuse it), the others are refused with 61 naming the field. Amounts
+// cross as their twins' text.
+TEST_F(RoundTrip, EveryNumberFieldReadsBackOrIsRefused) {
+    start_year();
+    // The company whose accounts and entries are written: the parameter writes below change the
+    // current one.
+    const int64_t company = A01_Parameter.get();
+    B01_AcctNo.set(59000);
+    L0_PROCESS(c_B01, c_Write, 0, 0, 0);
+    ASSERT_EQ(return_code(), 0);
+    struct Twin {
+        Number number;
+        Word text;
+    };
+    const Twin twins[] = {{A01_UnitPrice, w_A01_UnitPrice},
+                          {B01_UnitPrice, w_B01_UnitPrice},
+                          {B02_FrankedAmt, w_B02_FrankedAmt},
+                          {B02_ImputedCredit, w_B02_ImputedCredit},
+                          {B02_SUnitPrice, w_B02_SUnitPrice}};
+    // Set by the write itself, or checked as the entry's value (55).
+    const Number set_by_write[] = {B01_Company, B02_Company, B02_DRCntlAcctNo, B02_CRCntlAcctNo,
+                                   B02_Value};
+    struct Written {
+        int64_t table_no;
+        Table table;
+        Id record;
+    };
+    const Written writes[] = {{c_A01, A01_Table, Id::A01_Record},
+                              {c_B01, B01_Table, Id::B01_Record},
+                              {c_B02, B02_Table, Id::B02_Record}};
+    int64_t next = 1;
+    auto plain_record = [&](const Written& w) {
+        for_each_declared_field(w.record, [](const Declaration& field, const Place& place) {
+            if (field.kind == Kind::Number) Number{{place.value}}.set(0);
+            if (field.kind == Kind::Word) Word{{place.value}}.set("T");
+        });
+        for (const Twin& t : twins)
+            t.text.set("0");
+        if (w.table_no == c_A01) {
+            A01_ParameterNo.set(1);
+            A01_Parameter.set(next++);
+            return;
+        }
+        A01_Parameter.set(company);
+        if (w.table_no == c_B01) {
+            B01_AcctNo.set(10000 + next++);
+        } else {
+            B02_DRAcctNo.set(59000);
+            B02_CRAcctNo.set(59000);
+            w_B02_Value.set("12.5");
+        }
+    };
+    for (const Written& w : writes) {
+        for_each_declared_field(w.record, [&](const Declaration& field, const Place& place) {
+            Number number{{place.value}};
+            if (field.kind != Kind::Number) return;
+            for (Number n : set_by_write)
+                if (n.offset == number.offset) return;
+            uint64_t digits = 0, places = 0;
+            for (char c : field.picture) {
+                if (c == '.') places = digits;
+                if (c != '.' && c != ',' && c != '-' && c != '+') ++digits;
+            }
+            places = digits - places;
+            int64_t largest = 1;
+            for (uint64_t i = 0; i < digits; ++i)
+                largest *= 10;
+            --largest;
+            for (int64_t raw : {largest, largest + 1, int64_t{-1}}) {
+                plain_record(w);
+                bool twin = false;
+                for (const Twin& t : twins) {
+                    if (t.number.offset != number.offset) continue;
+                    t.text.set(amount_text(raw, places));
+                    twin = true;
+                }
+                if (!twin) number.set(raw);
+                std::vector<std::string> before = row_images(w.table);
+                L0_PROCESS(w.table_no, c_Write, 0, 0, 0);
+                if (raw == largest) {
+                    EXPECT_NE(return_code(), kNumberNotStored) << field.name;
+                    continue;
+                }
+                EXPECT_EQ(return_code(), kNumberNotStored) << field.name << " " << raw;
+                EXPECT_EQ(w_RefusedField.text().substr(0, name_of(number).size()),
+                          std::string_view(field.name));
+                EXPECT_EQ(row_images(w.table), before);
+            }
+        });
+    }
+    std::vector<std::string> written[] = {row_images(A01_Table), row_images(B01_Table),
+                                          row_images(B02_Table)};
+    L0_PROCESS(c_Initial, c_Commit, 0, 0, 0);
+    L0_PROCESS(c_Initial, c_Load, kYear, 0, 0);
+    ASSERT_EQ(return_code(), 0);
+    EXPECT_EQ(row_images(A01_Table), written[0]);
+    EXPECT_EQ(row_images(B01_Table), written[1]);
+    EXPECT_EQ(row_images(B02_Table), written[2]);
+    EXPECT_GT(written[1].size(), 5u);
+    EXPECT_GT(written[2].size(), 5u);
 }
 
 // A comma or quote in front, and control characters anywhere; commas, quotes and other bytes
