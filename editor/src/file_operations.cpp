@@ -26,11 +26,22 @@ QString resolved(const QString& path) {
     return error ? QDir::cleanPath(QDir(path).absolutePath()) : QString::fromStdString(full);
 }
 
-// Makes room for an entry that is not a folder: a file or link already there goes first.
+// A file or a link, the only entries a copy makes and the only ones it replaces: a device, a FIFO
+// or a socket is neither copied nor copied onto.
+bool isFileOrLink(const fs::file_status& status) {
+    return fs::is_regular_file(status) || fs::is_symlink(status);
+}
+
+// Makes room for a file or link: a file or link already there goes first; anything else stays and
+// the copy of this entry fails.
 void clearTarget(const fs::path& target, std::error_code& error) {
     const fs::file_status status = fs::symlink_status(target, error);
     error.clear();
-    if (fs::exists(status) && !fs::is_directory(status)) fs::remove(target, error);
+    if (!fs::exists(status)) return;
+    if (isFileOrLink(status))
+        fs::remove(target, error);
+    else
+        error = std::make_error_code(std::errc::file_exists);
 }
 
 bool copyEntry(const fs::directory_entry& entry, const fs::path& target);
@@ -51,6 +62,7 @@ bool copyEntry(const fs::directory_entry& entry, const fs::path& target) {
     const fs::file_status status = entry.symlink_status(error);
     if (error) return false;
     if (fs::is_directory(status)) return copyTree(entry.path(), target);
+    if (!isFileOrLink(status)) return false;
     clearTarget(target, error);
     if (error) return false;
     if (fs::is_symlink(status))

@@ -17,12 +17,13 @@ bool isProtectedFolder(const QString& folder, const QString& treeRoot);
 
 bool isSameFile(const QString& first, const QString& second);
 
-// Reads the whole source, then replaces the destination with it; answers the error, empty on
-// success.
+// Reads the whole source, then replaces the destination with it, as a save does (a destination
+// that is no regular file is refused); answers the error, empty on success.
 QString copyWholeFile(const QString& source, const QString& destination);
 
 // Copies the folder's entries, hidden ones included, into destination (created when missing);
-// answers whether every entry was copied.
+// devices, FIFOs and sockets are neither copied nor replaced. Answers whether every entry was
+// copied.
 bool copyFolder(const QString& source, const QString& destination);
 
 // Removes everything inside the folder and then the folder; answers whether all of it went.

@@ -13,10 +13,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +107,22 @@ TForm1::TForm1(const QString& startupDir, const QString& rootFolder, QWidget* pa
 
     FormCreate(rootFolder);
     qApp->installEventFilter(this);
+}
+
+QRect TForm1::startGeometry(const QRect& available, const QMargins& frame) {
+    const QRect designed(200, 50, 1800, 925);
+    QRect outer = designed.marginsAdded(frame);
+    if (available.contains(outer)) return designed;
+    outer.setSize(outer.size().boundedTo(available.size()));
+    outer.moveTo(std::clamp(outer.left(), available.left(), available.right() + 1 - outer.width()),
+                 std::clamp(outer.top(), available.top(), available.bottom() + 1 - outer.height()));
+    return outer.marginsRemoved(frame);
+}
+
+void TForm1::placeOnScreen() {
+    // The platform window gives the frame's margins where it knows them before the window shows.
+    winId();
+    setGeometry(startGeometry(screen()->availableGeometry(), windowHandle()->frameMargins()));
 }
 
 void TForm1::FormCreate(const QString& rootFolder) {

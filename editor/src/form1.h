@@ -36,6 +36,13 @@ class TForm1 : public QMainWindow {
 
     EditorState state;
 
+    // Where the window opens, as the geometry of its client area: at 200,50 with 1800 by 925
+    // pixels where the available area of the screen holds that with the window's frame, else
+    // moved and, where it must be, made smaller to lie inside the area.
+    static QRect startGeometry(const QRect& available, const QMargins& frame);
+    // Places the window so on the screen it opens on.
+    void placeOnScreen();
+
     // The key dispatcher; key is set to 0 once a command has run or the filter rejected it.
     void FormKeyUp(quint16& key, unsigned shift);
     bool VALIDOPTION(quint16 key, unsigned shift);

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Both folder trees start at the folder Quillpad was started in.
     TForm1 Form1(configFolder(), QDir::currentPath());
-    Form1.setGeometry(200, 50, 1800, 925);
+    Form1.placeOnScreen();
     Form1.show();
     return app.exec();
 }

@@ -25,6 +25,13 @@ int gutterWidth(const QPlainTextEdit& editor) {
     return SourceEdit::kTextIndent - editor.frameWidth() - int(editor.document()->documentMargin());
 }
 
+// The columns a tab advances: the setting 0 stands for the usual 8, and a negative one still
+// advances by one column.
+qint64 tabColumns(qint64 tabWidth) {
+    constexpr qint64 kDefaultTabColumns = 8;
+    return tabWidth == 0 ? kDefaultTabColumns : std::max<qint64>(tabWidth, 1);
+}
+
 } // namespace
 
 SourceEdit::SourceEdit(qint64 tabWidth, QWidget* parent)
@@ -39,9 +46,7 @@ SourceEdit::SourceEdit(qint64 tabWidth, QWidget* parent)
     setPalette(colours);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setCenterOnScroll(true);
-    // A tab width of 0 or less still advances by one column.
-    setTabStopDistance(fontMetrics().horizontalAdvance(u' ') *
-                       double(std::max<qint64>(tabWidth, 1)));
+    setTabStopDistance(fontMetrics().horizontalAdvance(u' ') * double(tabColumns(tabWidth)));
     setViewportMargins(gutterWidth(*this), 0, 0, 0);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
         if (dy)

@@ -3,13 +3,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -34,6 +38,58 @@ void keepOwnerAndMode(int descriptor, const struct stat& old) {
         std::ignore = ::fchown(descriptor, uid_t(-1), old.st_gid);
     // After the owner, because a change of owner clears the set-user-ID and set-group-ID bits.
     ::fchmod(descriptor, old.st_mode & 07777);
+}
+
+QString failure(const QString& path, const QString& reason) {
+    return path + QStringLiteral(": ") + reason;
+}
+
+QString systemFailure(const QString& path, int error) {
+    return failure(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// A device, a FIFO, a socket or a folder is never replaced by a file, nor written to.
+QString notARegularFile(const QString& path) {
+    return failure(path, QStringLiteral("not a regular file; nothing was written to it"));
+}
+
+// Whether the folder holding the file refuses the temporary file a save writes first.
+bool folderRefusesNewFiles(const QString& file) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 &&
+           errno == EACCES;
+}
+
+// Writes the bytes over the file itself, for a folder that takes no temporary file. The room for
+// them is taken first: a disk too full for the new text refuses the save before an old byte is
+// overwritten. Then the bytes go over the old ones from the start, and the file is cut to their
+// length.
+QString writeInPlace(const QString& path, const QByteArray& bytes, const struct stat& old) {
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return systemFailure(path, errno);
+    const auto closeIt = qScopeGuard([descriptor] { ::close(descriptor); });
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0) return systemFailure(path, errno);
+    if (!S_ISREG(opened.st_mode)) return notARegularFile(path);
+    if (!bytes.isEmpty()) {
+        if (const int error = ::posix_fallocate(descriptor, 0, bytes.size())) {
+            // Some file systems keep what they took before they ran out: the file keeps its length.
+            std::ignore = ::ftruncate(descriptor, opened.st_size);
+            return systemFailure(path, error);
+        }
+    }
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::pwrite(descriptor, bytes.constData() + done,
+                                         size_t(bytes.size() - done), off_t(done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return systemFailure(path, errno);
+        done += written;
+    }
+    if (::ftruncate(descriptor, bytes.size()) != 0 || ::fsync(descriptor) != 0)
+        return systemFailure(path, errno);
+    keepOwnerAndMode(descriptor, old);
+    return {};
 }
 
 } // namespace
@@ -131,14 +187,24 @@ QByteArray SourceFile::encode(const QString& text) const {
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes) {
     struct stat old {};
+    // Through a link to the file it names, as the save itself goes.
     const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) return notARegularFile(path);
+    if (replacing && folderRefusesNewFiles(QFileInfo(path).canonicalFilePath()))
+        return writeInPlace(path, bytes, old);
+    // A temporary file that is not committed is removed, and the file stays as it was.
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return path + QStringLiteral(": ") + file.errorString();
-    file.write(bytes);
+    if (!file.open(QIODevice::WriteOnly)) return failure(path, file.errorString());
+    // A disk that takes only part of a write answers fewer bytes without a reason; the write of
+    // the rest gives the reason.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) return failure(path, file.errorString());
+        done += written;
+    }
+    if (!file.flush()) return failure(path, file.errorString());
     // After the bytes, because writing clears a file's set-user-ID bit.
-    file.flush();
     if (replacing) keepOwnerAndMode(file.handle(), old);
-    if (!file.commit()) return path + QStringLiteral(": ") + file.errorString();
+    if (!file.commit()) return failure(path, file.errorString());
     return {};
 }

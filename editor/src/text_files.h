@@ -48,7 +48,8 @@ class SourceFile {
 };
 
 // Writes through a temporary file and a rename, so a failure never leaves a half-written file; in
-// a folder that refuses the temporary file an existing file is written in place. The file keeps
-// its permission bits, and its owner and group where the user may keep them. Answers the error
-// text, empty on success.
+// a folder that refuses the temporary file an existing file is written in place, once the disk has
+// given room for all of it. The file keeps its permission bits, and its owner and group where the
+// user may keep them. A path that names (or links to) anything but a regular file is refused.
+// Answers the error text, empty on success.
 QString writeFileAtomically(const QString& path, const QByteArray& bytes);

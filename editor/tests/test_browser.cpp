@@ -50,6 +50,7 @@ class BrowserTest : public QObject {
     void copyAFileOntoTheOtherTreesFile();
     void copyAFileIntoAFolderUnderATypedName();
     void copyAFolderIntoAFolderKeepsLinksAsLinks();
+    void copyAFolderLeavesAFifoInTheWayAsItIs();
     void inNewFileModeTheSecondTreeIsTheSource();
     void copyRefusesAFolderOntoAFileOrIntoItself();
     void moveDeletesOnlyAfterACompleteCopy();
@@ -113,6 +114,24 @@ void BrowserTest::copyAFolderIntoAFolderKeepsLinksAsLinks() {
     QCOMPARE(readAll(browser.path("dst/src/a.KLV")), QByteArray("a\n"));
     QCOMPARE(readAll(browser.path("dst/src/extra")), QByteArray("x\n"));
     QCOMPARE(browser.entries("outside"), QStringList{"keep.txt"});
+}
+
+void BrowserTest::copyAFolderLeavesAFifoInTheWayAsItIs() {
+    Browser browser;
+    QVERIFY(QDir().mkpath(browser.path("dst/src")));
+    const QByteArray fifo = QFile::encodeName(browser.path("dst/src/a.KLV"));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    browser.pick("src", "dst");
+    ModalAnswers answers;
+    answers.press(QMessageBox::Yes);
+    browser.key(F5);
+    QCOMPARE(answers.seen.size(), 1);
+    struct stat status {};
+    QCOMPARE(::lstat(fifo.constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    // The other entries are copied.
+    QCOMPARE(browser.entries("dst/src"), (QStringList{".hidden", "a.KLV", "deep", "link"}));
+    QCOMPARE(readAll(browser.path("dst/src/deep/b.KLV")), QByteArray("b\n"));
 }
 
 void BrowserTest::inNewFileModeTheSecondTreeIsTheSource() {

@@ -6,11 +6,13 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 class BuildAndRunTest : public QObject {
     Q_OBJECT
   private slots:
     void linkAndRunTheExampleFromTheExecuteTable();
+    void buildAndRunAKelvraSourceFromTheExecuteTable();
 };
 
 void BuildAndRunTest::linkAndRunTheExampleFromTheExecuteTable() {
@@ -40,6 +42,34 @@ void BuildAndRunTest::linkAndRunTheExampleFromTheExecuteTable() {
     window.find<QPushButton>("SC0")->click();
     QVERIFY2(output().contains("broken.asm:1: error: expression syntax error"),
              qPrintable(output()));
+    QCOMPARE(answers.seen.size(), 0);
+}
+
+// The two rows the editor's guide gives: kelvra-build on the current source, then its program,
+// both in Quillpad's current folder.
+void BuildAndRunTest::buildAndRunAKelvraSourceFromTheExecuteTable() {
+    EditorWindow window;
+    const QString source = QStringLiteral(KELVRA_SOURCE_DIR);
+    writeAll(window.path("greet.KLV"), "%include \"include/BEGIN.DICTIONARY\"\n"
+                                       "%include \"include/BEGIN.MATRIX\"\n"
+                                       "%include \"include/BEGIN.INSTRUCTIONS\"\n"
+                                       "        @DISPLAY 'Hello from Kelvra', LF\n"
+                                       "%include \"include/END.PROGRAM\"\n");
+    writeAll(window.config.filePath("quillpad.ini"),
+             "<Build>\nBuild 1 . " + source.toUtf8() +
+                 "/scripts/kelvra-build *.\nRun 1 . ./greet \n</Build>\n");
+    const QString folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(window.project.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(folder); });
+    window.start();
+    auto output = [&] { return window.find<QPlainTextEdit>("Output_Memo")->toPlainText(); };
+    ModalAnswers answers;
+    window.open("greet.KLV");
+    window.find<QPushButton>("SC0")->click();
+    QVERIFY2(output().contains("Begin Subs"), qPrintable(output()));
+    QVERIFY(QFileInfo(window.path("greet")).isExecutable());
+    window.find<QPushButton>("SC1")->click();
+    QCOMPARE(output(), QString("Hello from Kelvra"));
     QCOMPARE(answers.seen.size(), 0);
 }
 

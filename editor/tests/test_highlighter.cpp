@@ -1,4 +1,5 @@
 // Highlighter files: what each tag sets, and the format every token of a line gets.
+#include "editor_window.h"
 #include "highlighter_file.h"
 #include "source_highlighter.h"
 
@@ -79,6 +80,8 @@ class HighlighterTest : public QObject {
     void aSeventeenthPatternStopsTheReading();
     void aColourThatIsNoColourStopsTheReading_data();
     void aColourThatIsNoColourStopsTheReading();
+    void theShippedKelvraFileColoursASource();
+    void theShippedKelvraFileKnowsEveryStatement();
 };
 
 void HighlighterTest::eachTokenGetsItsKind_data() {
@@ -203,6 +206,46 @@ void HighlighterTest::aColourThatIsNoColourStopsTheReading() {
     QVERIFY(result.rules.keywords.contains("MOVE"));
     QVERIFY(!result.rules.attribute(TokenKind::Comment).foreground.isValid());
     QVERIFY(result.rules.constants.isEmpty());
+}
+
+// The highlighter file that ships for Kelvra sources.
+const QString kShippedKelvraFile = QStringLiteral(KELVRA_SOURCE_DIR "/editor/config/Highlight.KLV");
+
+void HighlighterTest::theShippedKelvraFileColoursASource() {
+    EditorWindow window;
+    QVERIFY(QFile::copy(kShippedKelvraFile, window.config.filePath("Highlight.KLV")));
+    writeAll(window.path("report.KLV"),
+             "%include \"include/BEGIN.INSTRUCTIONS\"\n"
+             "        @DISPLAY 'Total ', n_Total, 2.5, LF   ; the total\n"
+             "        @BEGIN_SUB A1_Show\n");
+    window.start();
+    window.open("report.KLV");
+    const QTextBlock line = window.editor(0)->document()->findBlockByNumber(1);
+    QStringList painted;
+    for (const QTextLayout::FormatRange& range : line.layout()->formats())
+        painted << line.text().mid(range.start, range.length) + u'=' + describeFormat(range.format);
+    QCOMPARE(painted, (QStringList{"@DISPLAY=#ffff00b", "'Total '=#00ff00", ",=#c0c0c0",
+                                   "n_Total=-", ",=#c0c0c0", "2.5=#ffffff", ",=#c0c0c0",
+                                   "LF=#ff00ff", "; the total=#808080i"}));
+    QCOMPARE(window.form->state.FILES[0].CodeTree,
+             (QStringList{"@BEGIN_SUB", "@BEGIN_FUNCTION", "%INCLUDE"}));
+}
+
+void HighlighterTest::theShippedKelvraFileKnowsEveryStatement() {
+    const HighlighterFileResult file = readHighlighterFile(kShippedKelvraFile);
+    QVERIFY(file.found);
+    QVERIFY(!file.codeTreeOverflow);
+    QCOMPARE(file.conversionError, QString());
+    // Every statement word the statement library's reference lists is a keyword.
+    const QByteArray reference = readAll(KELVRA_SOURCE_DIR "/runtime/include/REFERENCE.md");
+    QRegularExpression statement(QStringLiteral("`(@[A-Za-z_]+)"));
+    QStringList missing;
+    for (const QRegularExpressionMatch& match : statement.globalMatch(QString(reference)))
+        if (!file.rules.keywords.contains(match.captured(1).toUpper()))
+            missing << match.captured(1);
+    QCOMPARE(missing, QStringList());
+    for (const char* word : {"%INCLUDE", "%DEFINE", "FP_DEFAULTPICTURE"})
+        QVERIFY2(file.rules.keywords.contains(QLatin1String(word)), word);
 }
 
 QTEST_MAIN(HighlighterTest)

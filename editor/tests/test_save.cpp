@@ -10,8 +10,14 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 
@@ -70,6 +76,44 @@ uid_t testUser() {
     return ::geteuid() == 0 ? kNobody : ::geteuid();
 }
 
+// Where a save runs short of room.
+enum class Shortage {
+    // A 512 KiB tmpfs, mounted for the test alone, that a filler leaves 100 KiB of: as root only.
+    FullDisk,
+    // For any user: no file the process writes may grow past 200,704 bytes.
+    FileSizeLimit,
+};
+
+// Mounts a small tmpfs on folder, seen by this test's thread alone; false when the system refuses
+// (a user without privileges).
+bool mountSmallDisk(const QString& folder) {
+    static const bool ownMounts = ::unshare(CLONE_NEWNS) == 0 &&
+                                  ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return ownMounts && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                                "size=512k,mode=0755") == 0;
+}
+
+// While it lives, no file the process writes grows past the limit.
+struct FileSizeLimit {
+    struct rlimit before {};
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        struct rlimit limit = before;
+        limit.rlim_cur = bytes;
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the test
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+};
+
+// The lines of a text of the given length, each 99 characters and a line feed.
+QByteArray linesOfLength(qsizetype bytes, char letter) {
+    return (QByteArray(99, letter) + '\n').repeated(bytes / 100);
+}
+
 } // namespace
 
 class SaveTest : public QObject {
@@ -83,6 +127,10 @@ class SaveTest : public QObject {
     void savingKeepsModeAndOwner_data();
     void savingKeepsModeAndOwner();
     void aFileInAFolderTheUserCannotWriteIsWrittenInPlace();
+    void aSaveWithoutRoomIsReportedAndChangesNothing_data();
+    void aSaveWithoutRoomIsReportedAndChangesNothing();
+    void aSaveOrCopyOntoADeviceOrAFifoIsRefused_data();
+    void aSaveOrCopyOntoADeviceOrAFifoIsRefused();
 };
 
 void SaveTest::editedLinesKeepTheFilesForm_data() {
@@ -308,6 +356,143 @@ void SaveTest::aFileInAFolderTheUserCannotWriteIsWrittenInPlace() {
     QVERIFY2(answers.seen[0].text.startsWith(window.path("locked/ReadOnly.KLV") + ": "),
              qPrintable(answers.seen[0].text));
     QVERIFY(window.editor(1)->document()->isModified());
+}
+
+void SaveTest::aSaveWithoutRoomIsReportedAndChangesNothing_data() {
+    QTest::addColumn<Shortage>("shortage");
+    QTest::addColumn<bool>("inPlace"); // the folder refuses the temporary file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk, in place") << Shortage::FullDisk << true << "No space left on device";
+    QTest::newRow("full disk, through a temporary file")
+        << Shortage::FullDisk << false << "No space left on device";
+    QTest::newRow("file size limit, in place")
+        << Shortage::FileSizeLimit << true << "File too large";
+    QTest::newRow("file size limit, through a temporary file")
+        << Shortage::FileSizeLimit << false << "File too large";
+}
+
+void SaveTest::aSaveWithoutRoomIsReportedAndChangesNothing() {
+    QFETCH(Shortage, shortage);
+    QFETCH(bool, inPlace);
+    QFETCH(QString, reason);
+    SaveWindow window;
+    const QString disk = window.path("disk");
+    QVERIFY(QDir().mkdir(disk));
+    QVERIFY(::chmod(QFile::encodeName(window.project.path()), 0755) == 0);
+    if (shortage == Shortage::FullDisk && !mountSmallDisk(disk))
+        QSKIP("mounting a file system needs root");
+    const auto unmount = qScopeGuard([&] {
+        if (shortage == Shortage::FullDisk)
+            ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH);
+    });
+    const QString folder = disk + "/folder", path = folder + "/big.KLV", filler = disk + "/filler";
+    QVERIFY(QDir().mkdir(folder));
+    const QByteArray oldText = linesOfLength(100'000, 'o'), newText = linesOfLength(300'000, 'n');
+    writeAll(path, oldText);
+    if (shortage == Shortage::FullDisk) writeAll(filler, QByteArray(319'488, 'f'));
+    QVERIFY(::chown(QFile::encodeName(path), testUser(), gid_t(-1)) == 0);
+    QVERIFY(::chown(QFile::encodeName(folder), inPlace ? 0 : testUser(), gid_t(-1)) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder), inPlace ? 0555 : 0755) == 0);
+    const auto unlock = qScopeGuard([&] { ::chmod(QFile::encodeName(folder), 0755); });
+
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok);
+    window.showAndOpen("disk/folder/big.KLV");
+    window.editor(0)->selectAll();
+    window.editor(0)->insertPlainText(QString::fromLatin1(newText.chopped(1)));
+    {
+        Unprivileged user;
+        if (!user.dropped) QSKIP("running as root, the test cannot take the user nobody");
+        std::optional<FileSizeLimit> limit;
+        if (shortage == Shortage::FileSizeLimit) limit.emplace(200'704);
+        window.key(Keys::letter('S'), Keys::Ctrl);
+    }
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].objectName, QString("ErrorDlg"));
+    QCOMPARE(answers.seen[0].text, path + ": " + reason);
+    QVERIFY(readAll(path) == oldText);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"big.KLV"});
+    QVERIFY(window.editor(0)->document()->isModified());
+
+    // With room for it, the same save goes through.
+    QFile::remove(filler);
+    {
+        Unprivileged user;
+        window.key(Keys::letter('S'), Keys::Ctrl);
+    }
+    QCOMPARE(answers.seen.size(), 1);
+    QVERIFY(readAll(path) == newText);
+    QVERIFY(!window.editor(0)->document()->isModified());
+}
+
+void SaveTest::aSaveOrCopyOntoADeviceOrAFifoIsRefused_data() {
+    QTest::addColumn<bool>("device"); // a character device, else a FIFO
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("operation");
+    for (const bool device : {true, false})
+        for (const bool throughLink : {false, true})
+            for (const char* operation : {"Ctrl+S", "Save As", "F5 Copy"}) {
+                // Opening a FIFO in a tab would wait for a writer.
+                if (!device && operation == QLatin1String("Ctrl+S")) continue;
+                QTest::addRow("%s %s, %s", throughLink ? "link to a" : "a",
+                              device ? "character device" : "FIFO", operation)
+                    << device << throughLink << QString(operation);
+            }
+}
+
+void SaveTest::aSaveOrCopyOntoADeviceOrAFifoIsRefused() {
+    QFETCH(bool, device);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, operation);
+    SaveWindow window;
+    const QByteArray node = QFile::encodeName(window.path("node"));
+    if (device) {
+        // The null device's numbers, made in the test's own folder.
+        if (::mknod(node, S_IFCHR | 0666, makedev(1, 3)) != 0) QSKIP("making a device needs root");
+    } else {
+        QCOMPARE(::mkfifo(node, 0666), 0);
+    }
+    if (throughLink) QVERIFY(QFile::link("node", window.path("link.KLV")));
+    const QString target = window.path(throughLink ? "link.KLV" : "node");
+    writeAll(window.path("source.KLV"), "text\n");
+    const QStringList entries =
+        QDir(window.project.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    struct stat before {};
+    QCOMPARE(::lstat(node, &before), 0);
+
+    ModalAnswers answers;
+    if (operation == "F5 Copy") {
+        window.start();
+        window.select(1, "source.KLV");
+        window.select(2, "");
+        window.form->state.ACTIVETREE = 1;
+        answers.type(target).press(QMessageBox::Ok);
+        window.key(Keys::F5);
+    } else {
+        window.showAndOpen(operation == "Ctrl+S" ? target : "source.KLV");
+        window.editor(0)->appendPlainText("more");
+        if (operation == "Save As") answers.type(target);
+        answers.press(QMessageBox::Ok);
+        if (operation == "Save As")
+            window.key(Keys::letter('A'), Keys::Ctrl | Keys::ShiftKey);
+        else
+            window.key(Keys::letter('S'), Keys::Ctrl);
+        QVERIFY(window.editor(0)->document()->isModified());
+    }
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.seen.last().objectName, QString("ErrorDlg"));
+    QCOMPARE(answers.seen.last().text, target + ": not a regular file; nothing was written to it");
+    struct stat after {};
+    QCOMPARE(::lstat(node, &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    if (throughLink) QCOMPARE(QFile::symLinkTarget(target), window.path("node"));
+    QCOMPARE(QDir(window.project.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             entries);
+    QCOMPARE(readAll(window.path("source.KLV")), QByteArray("text\n"));
 }
 
 QTEST_MAIN(SaveTest)

@@ -87,6 +87,8 @@ class EditorTabsTest : public QObject {
     void highlighterFileFaultsAreShownAndTheTabStillOpens();
     void closingTheWindowAsksOnlyForUnsavedTabs();
     void keysReleasedInTheEditorAndMenuItemsReachTheDispatcherOnce();
+    void aTabIsDrawnAtTheSettingsWidth_data();
+    void aTabIsDrawnAtTheSettingsWidth();
 };
 
 void EditorTabsTest::openingAFileMakesAHighlightedTab() {
@@ -107,6 +109,51 @@ void EditorTabsTest::openingAFileMakesAHighlightedTab() {
     QVERIFY(!editor.editor(0)->document()->isModified());
     QVERIFY(!editor.form->findChild<QWidget*>("SC0")->isVisibleTo(editor.form.get()));
     QCOMPARE(answers.seen.size(), 0);
+}
+
+void EditorTabsTest::aTabIsDrawnAtTheSettingsWidth_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("columns"); // from the start of one tab stop to the next
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("no settings file: 8") << QByteArray() << 8 << QByteArray("0");
+    QTest::newRow("no tab width: 8")
+        << QByteArray("<Build>\n</Build>\nend\n") << 8 << QByteArray("0");
+    QTest::newRow("tab width 0 is the usual 8")
+        << QByteArray("<TabWidth>\n0\n</TabWidth>\nend\n") << 8 << QByteArray("0");
+    QTest::newRow("tab width 4") << QByteArray("<TabWidth>\n4\n</TabWidth>\nend\n") << 4
+                                 << QByteArray("4");
+}
+
+void EditorTabsTest::aTabIsDrawnAtTheSettingsWidth() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, columns);
+    QFETCH(QByteArray, written);
+    QTemporaryDir config, project;
+    if (!settings.isEmpty()) writeAll(config.filePath("quillpad.ini"), settings);
+    writeAll(project.filePath("tabs.KLV"), "A\tB\tC\n");
+    {
+        TForm1 form(config.path(), project.path());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.findChild<FolderTree*>("ShellTreeView2")
+                    ->selectPath(project.filePath("tabs.KLV")));
+        quint16 key = Keys::F4;
+        form.FormKeyUp(key, Keys::None);
+        SourceEdit* editor = form.tabAt(0)->editor();
+        // Where the caret stands before each letter: the letters after the tabs at the stops.
+        const auto x = [editor](int position) {
+            QTextCursor cursor(editor->document());
+            cursor.setPosition(position);
+            return editor->cursorRect(cursor).left();
+        };
+        const int column = editor->fontMetrics().horizontalAdvance(u' ');
+        QCOMPARE(x(2) - x(0), columns * column);
+        QCOMPARE(x(4) - x(2), columns * column);
+        QVERIFY(form.close());
+    }
+    QVERIFY2(readAll(config.filePath("quillpad.ini"))
+                 .contains("<TabWidth>\n" + written + "\n</TabWidth>"),
+             readAll(config.filePath("quillpad.ini")).constData());
 }
 
 void EditorTabsTest::openingAFolderOrAFileWithoutExtension() {
