@@ -31,13 +31,10 @@ enum Column { JournalRow, Date, Description, Debit, Credit, Balance };
 
 TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account Enquiry")) {
     label(this, QStringLiteral("Account No"), 16, 20);
-    acctno = edit(this, "acctno", 5, Filter::NumericNoPoint, 100, 14, 56);
-    acctno->setAlignment(Qt::AlignRight);
+    acctno = edit(this, "acctno", {100, 14, 56, 24}, 5, Filter::NumericNoPoint, Align::Right);
     acctno_spinner = new UpDown(QStringLiteral("acctno_spinner"), this);
     acctno_spinner->setGeometry(158, 14, 18, 24);
-    acctno_description = new QLabel(this);
-    acctno_description->setObjectName(QStringLiteral("acctno_description"));
-    acctno_description->setGeometry(186, 18, 300, 16);
+    acctno_description = label(this, QString(), {186, 18, 300, 16}, "acctno_description");
     AccountSpinner::attach(acctno_spinner, acctno, acctno_description);
 
     label(this, QStringLiteral("Start Date"), 16, 52);
@@ -45,9 +42,7 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     label(this, QStringLiteral("End Date"), 16, 82);
     end = dateEdits(this, "end", true, Filter::NumericNoPoint, 100, 76);
 
-    units = new QLabel(this);
-    units->setObjectName(QStringLiteral("units"));
-    units->setGeometry(230, 80, 370, 16);
+    units = label(this, QString(), {230, 80, 370, 16}, "units");
 
     ListView = new QTreeWidget(this);
     ListView->setObjectName(QStringLiteral("ListView"));
@@ -68,10 +63,8 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     ListView->setFocusPolicy(Qt::NoFocus);
     connect(ListView, &QTreeWidget::itemClicked, this, &TEnq1::rowClicked);
 
-    pfkey = new QLabel(QStringLiteral("(PF5)Enquire; (PF3)Print"), this);
-    pfkey->setObjectName(QStringLiteral("pfkey"));
+    pfkey = label(this, QStringLiteral("(PF5)Enquire; (PF3)Print"), {8, 560, 599, 22}, "pfkey");
     pfkey->setFrameShape(QFrame::Panel);
-    pfkey->setGeometry(8, 560, 599, 22);
 
     Calc = new CalculatorStrip(this);
     Calc->setObjectName(QStringLiteral("Calc"));
@@ -157,11 +150,10 @@ void TEnq1::TRAN_LISTVIEW() {
         row->setText(JournalRow, ListWalk::rowNumberText(engine::B03_TranRecNo.get()));
         row->setText(Date, fieldText(engine::B03_TranDate));
         const QString description = fieldText(engine::B03_Description);
-        row->setText(Description,
-                     group ? QStringLiteral("%1 ").arg(engine::B03_Company.get(), 2, 10,
-                                                       QLatin1Char('0')) +
-                                 description
-                           : description);
+        row->setText(Description, group ? QStringLiteral("%1 ").arg(engine::B03_Company.get(), 2,
+                                                                    10, QLatin1Char('0')) +
+                                              description
+                                        : description);
         if (!description.startsWith(QLatin1String("Opening Balance"))) {
             const bool underDebit = debitSide ? engine::B03_DRAcctNo.get() == account
                                               : engine::B03_CRAcctNo.get() != account;
@@ -181,8 +173,7 @@ void TEnq1::TRAN_LISTVIEW() {
     }
     if (!group) {
         const double value = double(lastRunningUnits) * unitPrice;
-        units->setText(value > 0 ? QString::number(lastRunningUnits) +
-                                       QStringLiteral(" units @ ") +
+        units->setText(value > 0 ? QString::number(lastRunningUnits) + QStringLiteral(" units @ ") +
                                        fieldText(engine::w_B01_UnitPrice) +
                                        QStringLiteral("/unit = ") + QString::number(value, 'g', 15)
                                  : QString());
