@@ -35,10 +35,11 @@ void notice(const char* text) {
     Messages::notice(QLatin1String(text), kMessagePosition);
 }
 
-// The balance side a new account starts with, by its number's ten thousands.
+// The balance side a new account starts with, by its number's ten thousands: assets (1xxxx) and
+// expenses (5xxxx) debit, liabilities (2xxxx), capital (3xxxx) and income (4xxxx) credit.
 QString defaultSide(int64_t acctNo) {
     switch (acctNo / 10000) {
-    case 2:
+    case 1:
     case 5:
         return QStringLiteral("DR");
     default:
