@@ -12,6 +12,9 @@
 #include "up_down.h"
 #include "windows.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +29,9 @@ namespace {
 constexpr QPoint kMessagePosition{150, 150};
 
 enum Column { JournalRow, Date, Description, Debit, Credit, Balance };
+
+// The engine's amounts and running balances hold 9,999,999.99 at most, either side.
+constexpr int64_t kLargestAmount = 999999999;
 
 } // namespace
 
@@ -55,7 +61,12 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     for (int column : {JournalRow, Debit, Credit, Balance})
         ListView->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     ListView->headerItem()->setTextAlignment(Date, Qt::AlignHCenter | Qt::AlignVCenter);
-    const int widths[] = {36, 70, 236, 75, 75, 80, 10};
+    // The amount columns show the largest amount and balance whole in the list's font; the
+    // description has the rest of the 572 pixels before the narrow last column.
+    const int amount = cellWidth(amountText(kLargestAmount));
+    const int balance = cellWidth(balanceText(-kLargestAmount));
+    const int widths[] = {36,      70, 572 - 36 - 70 - 2 * amount - balance, amount, amount,
+                          balance, 10};
     for (int column = 0; column < 7; ++column)
         ListView->setColumnWidth(column, widths[column]);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -71,6 +82,21 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     Calc->setGeometry(8, 590, 599, 30);
 
     setTabOrder(acctno, start.dd);
+}
+
+int TEnq1::cellWidth(const QString& text) const {
+    const QFontMetrics metrics(ListView->font());
+    // Digits need not be equally wide: every digit of the text counts as the widest one.
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        QString sameDigits = text;
+        for (QChar& c : sameDigits)
+            if (c.isDigit()) c = QLatin1Char(digit);
+        widest = std::max(widest, metrics.horizontalAdvance(sameDigits));
+    }
+    const int margin =
+        ListView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView) + 1;
+    return widest + 2 * margin;
 }
 
 bool TEnq1::isGroup() const {

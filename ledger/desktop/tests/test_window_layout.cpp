@@ -7,11 +7,13 @@
 #include "windows.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -115,10 +117,58 @@ void showEveryTab(QWidget* window) {
 
 } // namespace
 
+namespace {
+
+// The text with each digit replaced by the widest digit of the font: the widest value of that
+// form that a field can hold.
+QString widest(const QString& pattern, const QFontMetrics& metrics) {
+    QChar widestDigit = QLatin1Char('0');
+    for (char digit = '0'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
+    QString text = pattern;
+    for (QChar& c : text)
+        if (c.isDigit()) c = widestDigit;
+    return text;
+}
+
+// The width an edit shows its text in: inside its frame and the edit's own margin of 2 pixels
+// on either side.
+int editTextWidth(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+// The width a list cell shows its text in: the column less the item's text margin either side.
+int cellTextWidth(const QTreeWidget* list, int column) {
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->columnWidth(column) - 2 * margin;
+}
+
+QWidget* windowNamed(const QString& name) {
+    for (QWidget* window : windowsInOrder())
+        if (window->objectName() == name) return window;
+    return nullptr;
+}
+
+} // namespace
+
 class WindowLayoutTest : public QObject {
     Q_OBJECT
   private slots:
     void controls();
+    void amounts_fit_data();
+    void amounts_fit();
 };
 
 void WindowLayoutTest::controls() {
@@ -137,8 +187,79 @@ void WindowLayoutTest::controls() {
         dumpControls(window, QStringLiteral("  "), out);
         window->hide();
     }
-    compareWithExpected((out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
-                        expectedPath(QStringLiteral("window_layout.txt")));
+    // Line by line, so that a failure names the control that moved.
+    const QString path = expectedPath(QStringLiteral("window_layout.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return compareWithExpected((out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                                   path);
+    const QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::min(out.size(), expected.size()); ++i)
+        QCOMPARE(out[i], expected[i]);
+    QCOMPARE(out.size() + 1, expected.size());
+}
+
+// Every field and list column that shows money, units or a unit price, with the widest value it
+// can hold: unit prices 9999.9999, journal values 9999999.99, franked amounts and imputed credits
+// 9999.99, units 999999, closing stock 10 characters; the enquiry's amounts and balances of up to
+// 9,999,999.99 either side, and its units line for 999999 units at 9999.9999.
+void WindowLayoutTest::amounts_fit_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("column"); // of a list; -1 for an edit or a label
+    QTest::addColumn<QString>("pattern");
+    const struct {
+        const char *window, *control;
+        int column;
+        const char* pattern;
+    } cases[] = {
+        {"sys1", "unitprice", -1, "9999.9999"},
+        {"Coa1", "unitprice", -1, "9999.9999"},
+        {"Jrn1", "value", -1, "9999999.99"},
+        {"Jrn1", "noofunits", -1, "999999"},
+        {"Jrn1", "invfrankedamt", -1, "9999.99"},
+        {"Jrn1", "invimputedcredit", -1, "9999.99"},
+        {"Jrn1", "ListView", 3, "9999999.99"},
+        {"Enq1", "ListView", 3, "9,999,999.99"},
+        {"Enq1", "ListView", 4, "9,999,999.99"},
+        {"Enq1", "ListView", 5, "(9,999,999.99)"},
+        {"Enq1", "ListView", 5, " 9,999,999.99 "},
+        {"Enq1", "units", -1, "999999 units @ 9999.9999/unit = 9999989999.0001"},
+        {"Rpt1", "closing", -1, "9999999.99"},
+    };
+    for (const auto& c : cases)
+        QTest::addRow("%s %s %d %s", c.window, c.control, c.column, c.pattern)
+            << QString::fromLatin1(c.window) << QString::fromLatin1(c.control) << c.column
+            << QString::fromLatin1(c.pattern);
+}
+
+void WindowLayoutTest::amounts_fit() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, column);
+    QFETCH(QString, pattern);
+    Books books;
+    writeHarbourBooks(books);
+    QVERIFY(!startTallybook(QStringLiteral("2025")));
+    QWidget* form = windowNamed(window);
+    QVERIFY(form);
+    auto* widget = form->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const QFontMetrics metrics(widget->font());
+    const QString text = widest(pattern, metrics);
+    const int needed = metrics.horizontalAdvance(text);
+    int room = 0;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        room = editTextWidth(edit);
+    else if (auto* list = qobject_cast<QTreeWidget*>(widget))
+        room = cellTextWidth(list, column);
+    else
+        room = qobject_cast<QLabel*>(widget)->contentsRect().width();
+    if (needed > room)
+        QFAIL(qPrintable(QStringLiteral("\"%1\" needs %2 pixels, the field shows %3")
+                             .arg(text)
+                             .arg(needed)
+                             .arg(room)));
 }
 
 QTEST_MAIN(WindowLayoutTest)
