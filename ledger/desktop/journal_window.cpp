@@ -36,7 +36,6 @@ constexpr QPoint kEnquiryMessagePosition{200, 200};
 constexpr QRect kBounds{100, 100, 615, 640};
 constexpr QRect kEnquiryBounds{150, 150, 615, 640};
 constexpr int64_t kLastType = 8;
-constexpr int64_t kJournalFull = 56;
 // The engine keeps the parcel in three digits.
 constexpr int32_t kLargestParcel = 999;
 

@@ -236,6 +236,8 @@ QString Tmen1::endOfYearResultText(int64_t result) {
         return QStringLiteral("Financial Year 9999 has no next year: End Of Year not run");
     case 5:
         return QStringLiteral("No year is loaded in full: End Of Year not run");
+    case kJournalFull:
+        return tableFullText(c_B02) + QStringLiteral(": End Of Year not run");
     case 70:
         return QStringLiteral("End Of Year failed: next year's files could not be written; "
                               "no file was changed");

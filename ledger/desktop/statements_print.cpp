@@ -74,6 +74,10 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
     case kMissingStockAccounts:
         Messages::notice(QStringLiteral("Missing AS,TO or TC Account"), kMessagePosition);
         break;
+    case kJournalFull:
+        Messages::notice(tableFullText(c_B02) + QStringLiteral(": the statement cannot be printed"),
+                         kMessagePosition);
+        break;
     default:
         break;
     }
