@@ -23,16 +23,16 @@ TEnq2::TEnq2() : CompanyForm(QStringLiteral("Enq2"), QStringLiteral(" Print Acco
     start_acctno_spinner = new UpDown(QStringLiteral("start_acctno_spinner"), this);
     start_acctno_spinner->setGeometry(178, 8, 18, 24);
     AccountSpinner::attach(start_acctno_spinner, start_acctno, nullptr);
-    label(this, QStringLiteral("to"), 214, 14);
-    end_acctno = edit(this, "end_acctno", {240, 8, 56, 24}, 5, Filter::Numeric);
+    label(this, QStringLiteral("to"), 234, 14);
+    end_acctno = edit(this, "end_acctno", {256, 8, 56, 24}, 5, Filter::Numeric);
     end_acctno_spinner = new UpDown(QStringLiteral("end_acctno_spinner"), this);
-    end_acctno_spinner->setGeometry(298, 8, 18, 24);
+    end_acctno_spinner->setGeometry(314, 8, 18, 24);
     AccountSpinner::attach(end_acctno_spinner, end_acctno, nullptr);
 
     label(this, QStringLiteral("Date From"), 12, 44);
     start = dateEdits(this, "start", true, Filter::Numeric, 120, 38);
-    label(this, QStringLiteral("to"), 240, 44);
-    end = dateEdits(this, "end", true, Filter::Numeric, 266, 38);
+    label(this, QStringLiteral("to"), 234, 44);
+    end = dateEdits(this, "end", true, Filter::Numeric, 256, 38);
 
     label(this, QStringLiteral("Print Transactions"), 12, 74);
     printtrans_Combo = list(this, "printtrans_Combo", yesNo, {230, 68, 44, 24});

@@ -32,11 +32,11 @@ TRpt1::TRpt1() : CompanyForm(QStringLiteral("Rpt1"), QStringLiteral(" Print Repo
     label(this, QStringLiteral("Closing Stock"), 12, 80);
     closing = edit(this, "closing", {150, 74, 100, 24}, 10, Filter::None, Align::Right);
     bProfit =
-        button(this, "bProfit", QStringLiteral("Profit/Loss"), {12, 120, 110, 25}, Qt::NoFocus);
-    bTrading = button(this, "bTrading", QStringLiteral("Trading Statement"), {12, 150, 110, 25},
+        button(this, "bProfit", QStringLiteral("Profit/Loss"), {12, 120, 130, 25}, Qt::NoFocus);
+    bTrading = button(this, "bTrading", QStringLiteral("Trading Statement"), {12, 150, 130, 25},
                       Qt::NoFocus);
     bBalance =
-        button(this, "bBalance", QStringLiteral("Balance Sheet"), {12, 180, 110, 25}, Qt::NoFocus);
+        button(this, "bBalance", QStringLiteral("Balance Sheet"), {12, 180, 130, 25}, Qt::NoFocus);
     connect(bProfit, &QPushButton::clicked, this, [this] { PRINT(1, 0); });
     connect(bTrading, &QPushButton::clicked, this, [this] { PRINT(2, 0); });
     connect(bBalance, &QPushButton::clicked, this, [this] { PRINT(3, sub_Combo->currentIndex()); });

@@ -3,6 +3,7 @@
 // units and unit prices wide enough for the widest value they can hold.
 #include "books.h"
 #include "dialog_answers.h"
+#include "enquiry_print.h"
 #include "unit0.h"
 #include "windows.h"
 
@@ -169,6 +170,7 @@ class WindowLayoutTest : public QObject {
     void controls();
     void amounts_fit_data();
     void amounts_fit();
+    void captions_clear();
 };
 
 void WindowLayoutTest::controls() {
@@ -260,6 +262,53 @@ void WindowLayoutTest::amounts_fit() {
                              .arg(text)
                              .arg(needed)
                              .arg(room)));
+}
+
+// Every caption stands clear of the control to its right on its row (6 pixels at least), every
+// button's caption fits inside it with room to spare, and the print window's two "to" captions
+// stand in one column.
+void WindowLayoutTest::captions_clear() {
+    Books books;
+    writeHarbourBooks(books);
+    QVERIFY(!startTallybook(QStringLiteral("2025")));
+    constexpr int kGap = 6;
+    QStringList faults;
+    for (QWidget* window : windowsInOrder()) {
+        for (QLabel* caption : window->findChildren<QLabel*>()) {
+            if (caption->text().trimmed().isEmpty() || caption->frameShape() != QFrame::NoFrame ||
+                (caption->alignment() & Qt::AlignHCenter) ||
+                caption->objectName().endsWith(QLatin1String("_desc")))
+                continue;
+            const int textEnd =
+                caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+            const QRect row = caption->geometry();
+            for (QObject* object : caption->parentWidget()->children()) {
+                auto* other = qobject_cast<QWidget*>(object);
+                if (!other || other == caption || other->x() <= caption->x()) continue;
+                const QRect bounds = other->geometry();
+                if (bounds.bottom() < row.top() || bounds.top() > row.bottom()) continue;
+                if (bounds.x() - textEnd < kGap)
+                    faults << QStringLiteral("%1: \"%2\" ends %3 pixels before %4")
+                                  .arg(window->objectName(), caption->text())
+                                  .arg(bounds.x() - textEnd)
+                                  .arg(other->objectName());
+            }
+        }
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int room =
+                button->width() - QFontMetrics(button->font()).horizontalAdvance(button->text());
+            if (room < 2 * kGap)
+                faults << QStringLiteral("%1: \"%2\" leaves %3 pixels in its button")
+                              .arg(window->objectName(), button->text())
+                              .arg(room);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QList<int> toColumns;
+    for (QLabel* caption : windows().Enq2->findChildren<QLabel*>())
+        if (caption->text() == QLatin1String("to")) toColumns << caption->x();
+    QCOMPARE(toColumns.size(), 2);
+    QCOMPARE(toColumns[0], toColumns[1]);
 }
 
 QTEST_MAIN(WindowLayoutTest)
