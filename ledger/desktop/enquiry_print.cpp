@@ -58,12 +58,9 @@ void TEnq2::showEvent(QShowEvent* event) {
 
 bool TEnq2::previewKey(QKeyEvent& event, bool released) {
     if (!released || event.key() != Qt::Key_F2) return false;
-    if (focusWidget() == start_acctno)
-        TSch1::ask(5, start_acctno, nullptr);
-    else if (focusWidget() == end_acctno)
-        TSch1::ask(6, end_acctno, nullptr);
-    else
-        return false;
+    if (focusWidget() == start_acctno) TSch1::ask(5, start_acctno, nullptr);
+    else if (focusWidget() == end_acctno) TSch1::ask(6, end_acctno, nullptr);
+    else return false;
     return true;
 }
 

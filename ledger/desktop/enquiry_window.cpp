@@ -65,8 +65,8 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     // description has the rest of the 572 pixels before the narrow last column.
     const int amount = cellWidth(amountText(kLargestAmount));
     const int balance = cellWidth(balanceText(-kLargestAmount));
-    const int widths[] = {36,      70, 572 - 36 - 70 - 2 * amount - balance, amount, amount,
-                          balance, 10};
+    const int description = 572 - 36 - 70 - 2 * amount - balance;
+    const int widths[] = {36, 70, description, amount, amount, balance, 10};
     for (int column = 0; column < 7; ++column)
         ListView->setColumnWidth(column, widths[column]);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -176,10 +176,11 @@ void TEnq1::TRAN_LISTVIEW() {
         row->setText(JournalRow, ListWalk::rowNumberText(engine::B03_TranRecNo.get()));
         row->setText(Date, fieldText(engine::B03_TranDate));
         const QString description = fieldText(engine::B03_Description);
-        row->setText(Description, group ? QStringLiteral("%1 ").arg(engine::B03_Company.get(), 2,
-                                                                    10, QLatin1Char('0')) +
-                                              description
-                                        : description);
+        row->setText(Description,
+                     group ? QStringLiteral("%1 ").arg(engine::B03_Company.get(), 2, 10,
+                                                       QLatin1Char('0')) +
+                                 description
+                           : description);
         if (!description.startsWith(QLatin1String("Opening Balance"))) {
             const bool underDebit = debitSide ? engine::B03_DRAcctNo.get() == account
                                               : engine::B03_CRAcctNo.get() != account;
@@ -199,7 +200,8 @@ void TEnq1::TRAN_LISTVIEW() {
     }
     if (!group) {
         const double value = double(lastRunningUnits) * unitPrice;
-        units->setText(value > 0 ? QString::number(lastRunningUnits) + QStringLiteral(" units @ ") +
+        units->setText(value > 0 ? QString::number(lastRunningUnits) +
+                                       QStringLiteral(" units @ ") +
                                        fieldText(engine::w_B01_UnitPrice) +
                                        QStringLiteral("/unit = ") + QString::number(value, 'g', 15)
                                  : QString());
