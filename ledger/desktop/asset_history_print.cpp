@@ -24,17 +24,15 @@ const char* const kCommitQuestion = "If you have changed the database you must c
 
 TAss2::TAss2() : CompanyForm(QStringLiteral("Ass2"), QStringLiteral(" Asset History")) {
     label(this, QStringLiteral("Account No"), 12, 14);
-    AcctNo = edit(this, "AcctNo", 0, Filter::None, 90, 8, 60);
+    AcctNo = edit(this, "AcctNo", {90, 8, 60, 24}, 0);
     AcctNo->setText(QStringLiteral("0"));
     label(this, QStringLiteral("Archived"), 170, 14);
-    Archived = list(this, "Archived", {QStringLiteral("N"), QStringLiteral("Y")}, 230, 8, 44);
+    Archived = list(this, "Archived", {QStringLiteral("N"), QStringLiteral("Y")}, {230, 8, 44, 24});
     Label3 = label(this, QStringLiteral("Start Date"), 12, 50, "Label3");
     start = dateEdits(this, "start", false, Filter::None, 90, 44);
     Label4 = label(this, QStringLiteral("End Date"), 12, 80, "Label4");
     end = dateEdits(this, "end", false, Filter::None, 90, 74);
-    bPrint = new QPushButton(QStringLiteral("Print"), this);
-    bPrint->setObjectName(QStringLiteral("bPrint"));
-    bPrint->setGeometry(330, 110, 75, 25);
+    bPrint = button(this, "bPrint", QStringLiteral("Print"), {330, 110, 75, 25}, Qt::StrongFocus);
     connect(bPrint, &QPushButton::clicked, this, &TAss2::print);
     connect(Archived, &QComboBox::currentIndexChanged, this,
             [this](int index) { showPeriod(index == 1); });

@@ -1,7 +1,7 @@
 #include "calculator.h"
 
-#include "key_filter.h"
 #include "key_preview.h"
+#include "window_fields.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -22,21 +22,14 @@ double operand(const QString& text) {
 
 CalculatorStrip::CalculatorStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Calc"));
-    calc1 = new QLineEdit(kZero, this);
-    calc1->setObjectName(QStringLiteral("calc1"));
-    calc1->setGeometry(0, 0, 70, 25);
-    calcWhat = new QPushButton(QStringLiteral("+"), this);
-    calcWhat->setObjectName(QStringLiteral("calcWhat"));
-    calcWhat->setGeometry(74, 0, 25, 25);
-    calc2 = new QLineEdit(kZero, this);
-    calc2->setObjectName(QStringLiteral("calc2"));
-    calc2->setGeometry(103, 0, 70, 25);
-    result = new QPushButton(kZero, this);
-    result->setObjectName(QStringLiteral("result"));
-    result->setGeometry(177, 0, 90, 25);
+    using namespace WindowFields;
+    calc1 = edit(this, "calc1", {0, 0, 70, 25}, 0, Filter::Numeric);
+    calc1->setText(kZero);
+    calcWhat = button(this, "calcWhat", QStringLiteral("+"), {74, 0, 25, 25}, Qt::StrongFocus);
+    calc2 = edit(this, "calc2", {103, 0, 70, 25}, 0, Filter::Numeric);
+    calc2->setText(kZero);
+    result = button(this, "result", kZero, {177, 0, 90, 25}, Qt::StrongFocus);
     resize(267, 25);
-    NumericKeyFilter::install(calc1);
-    NumericKeyFilter::install(calc2);
     calc2->installEventFilter(this);
 }
 

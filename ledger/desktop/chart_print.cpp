@@ -4,20 +4,22 @@
 #include "message_service.h"
 #include "print_sequence.h"
 #include "unit0.h"
+#include "window_fields.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 using namespace unit0;
+using namespace WindowFields;
 
 TCoa2::TCoa2() : CompanyForm(QStringLiteral("Coa2"), QStringLiteral(" Print Chart Of Accounts")) {
-    addCaption(this, QStringLiteral("Start Account No"), 12, 14);
-    start_acctno = addEdit(this, "start_acctno", {120, 8, 60, 24}, 5, EditKind::RightAligned);
+    label(this, QStringLiteral("Start Account No"), 12, 14);
+    start_acctno = edit(this, "start_acctno", {120, 8, 60, 24}, 5, Filter::None, Align::Right);
     start_acctno->setText(QStringLiteral("1"));
-    addCaption(this, QStringLiteral("End Account No"), 12, 46);
-    end_acctno = addEdit(this, "end_acctno", {120, 40, 60, 24}, 5, EditKind::RightAligned);
+    label(this, QStringLiteral("End Account No"), 12, 46);
+    end_acctno = edit(this, "end_acctno", {120, 40, 60, 24}, 5, Filter::None, Align::Right);
     end_acctno->setText(QStringLiteral("99999"));
-    bPrint = addButton(this, "bPrint", QStringLiteral("Print"), {204, 24, 75, 25});
+    bPrint = button(this, "bPrint", QStringLiteral("Print"), {204, 24, 75, 25});
     connect(bPrint, &QPushButton::clicked, this, &TCoa2::print);
 }
 

@@ -7,6 +7,7 @@
 #include "message_service.h"
 #include "unit0.h"
 #include "up_down.h"
+#include "window_fields.h"
 #include "windows.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QTreeWidget>
 
 using namespace unit0;
+using namespace WindowFields;
 
 namespace {
 
@@ -33,10 +35,11 @@ void notice(const char* text) {
     Messages::notice(QLatin1String(text), kMessagePosition);
 }
 
-// The balance side a new account starts with, by its number's ten thousands.
+// The balance side a new account starts with, by its number's ten thousands: assets (1xxxx) and
+// expenses (5xxxx) debit, liabilities (2xxxx), capital (3xxxx) and income (4xxxx) credit.
 QString defaultSide(int64_t acctNo) {
     switch (acctNo / 10000) {
-    case 2:
+    case 1:
     case 5:
         return QStringLiteral("DR");
     default:
@@ -64,26 +67,25 @@ bool inRange(const QLineEdit* flag, int low, int high) {
 } // namespace
 
 TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of Accounts")) {
-    addCaption(this, QStringLiteral("Account No"), 16, 20);
-    key_acctno = addEdit(this, "key_acctno", {126, 14, 50, 24}, 5, EditKind::Numeric);
-    addCaption(this, QStringLiteral("Description"), 16, 52);
-    description = addEdit(this, "description", {126, 46, 240, 24}, 32767);
+    label(this, QStringLiteral("Account No"), 16, 20);
+    key_acctno = edit(this, "key_acctno", {126, 14, 50, 24}, 5, Filter::Numeric);
+    label(this, QStringLiteral("Description"), 16, 52);
+    description = edit(this, "description", {126, 46, 240, 24}, 0);
 
-    addCaption(this, QStringLiteral("Flag1"), 16, 84);
-    flag1_combo = new QComboBox(this);
-    flag1_combo->setObjectName(QStringLiteral("flag1_combo"));
-    flag1_combo->setGeometry(126, 78, 60, 24);
+    label(this, QStringLiteral("Flag1"), 16, 84);
+    QStringList kinds;
     for (const char* kind : kKinds)
-        flag1_combo->addItem(QLatin1String(kind));
+        kinds << QLatin1String(kind);
+    flag1_combo = list(this, "flag1_combo", kinds, {126, 78, 60, 24});
 
     auto flag = [this](const char* caption, const char* name, const char* spinnerName, int x,
                        UpDown** spinner) {
-        addCaption(this, QLatin1String(caption), x, 116);
-        QLineEdit* edit = addEdit(this, name, {x + 50, 110, 30, 24}, 2, EditKind::Numeric);
-        edit->setReadOnly(true);
+        label(this, QLatin1String(caption), x, 116);
+        QLineEdit* field = edit(this, name, {x + 50, 110, 30, 24}, 2, Filter::Numeric);
+        field->setReadOnly(true);
         *spinner = new UpDown(QLatin1String(spinnerName), this);
         (*spinner)->setGeometry(x + 82, 110, 18, 24);
-        return edit;
+        return field;
     };
     flag2 = flag("Flag2", "flag2", "flag2_spinner", 16, &flag2_spinner);
     flag3 = flag("Flag3", "flag3", "flag3_spinner", 150, &flag3_spinner);
@@ -92,23 +94,20 @@ TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of A
     attachFlagSpinner(flag3_spinner, flag3, 1, 4);
     attachFlagSpinner(flag4_spinner, flag4, 0, 4);
 
-    addCaption(this, QStringLiteral("Balance Indicator"), 16, 148);
-    BalanceIndicator_combo = new QComboBox(this);
-    BalanceIndicator_combo->setObjectName(QStringLiteral("BalanceIndicator_combo"));
-    BalanceIndicator_combo->setGeometry(126, 142, 60, 24);
-    BalanceIndicator_combo->addItems({QStringLiteral("DR"), QStringLiteral("CR")});
+    label(this, QStringLiteral("Balance Indicator"), 16, 148);
+    BalanceIndicator_combo = list(this, "BalanceIndicator_combo",
+                                  {QStringLiteral("DR"), QStringLiteral("CR")}, {126, 142, 60, 24});
 
-    addCaption(this, QStringLiteral("Control Account"), 16, 180);
-    cntlacctno = addEdit(this, "cntlacctno", {126, 174, 60, 24}, 5, EditKind::NumericRightAligned);
-    addCaption(this, QStringLiteral("Depreciation"), 216, 180);
-    depreciation =
-        addEdit(this, "depreciation", {296, 174, 40, 24}, 2, EditKind::NumericRightAligned);
-    addCaption(this, QStringLiteral("Unit Price"), 366, 180);
-    unitprice = addEdit(this, "unitprice", {430, 174, 80, 24}, 9, EditKind::RightAligned);
+    label(this, QStringLiteral("Control Account"), 16, 180);
+    cntlacctno = edit(this, "cntlacctno", {126, 174, 60, 24}, 5, Filter::Numeric, Align::Right);
+    label(this, QStringLiteral("Depreciation"), 216, 180);
+    depreciation = edit(this, "depreciation", {296, 174, 40, 24}, 2, Filter::Numeric, Align::Right);
+    label(this, QStringLiteral("Unit Price"), 366, 180);
+    unitprice = edit(this, "unitprice", {430, 174, 80, 24}, 9, Filter::None, Align::Right);
 
-    bSave = addButton(this, "bSave", QStringLiteral("Save"), {16, 212, 75, 25});
-    bDelete = addButton(this, "bDelete", QStringLiteral("Delete"), {100, 212, 75, 25});
-    bCancel = addButton(this, "bCancel", QStringLiteral("Cancel"), {184, 212, 75, 25});
+    bSave = button(this, "bSave", QStringLiteral("Save"), {16, 212, 75, 25});
+    bDelete = button(this, "bDelete", QStringLiteral("Delete"), {100, 212, 75, 25});
+    bCancel = button(this, "bCancel", QStringLiteral("Cancel"), {184, 212, 75, 25});
     connect(bSave, &QPushButton::clicked, this, &TCoa1::save);
     connect(bDelete, &QPushButton::clicked, this, &TCoa1::remove);
     connect(bCancel, &QPushButton::clicked, this, &TCoa1::cancel);
@@ -127,9 +126,7 @@ TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of A
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(ListView, &QTreeWidget::itemClicked, this, &TCoa1::listClicked);
 
-    Panel3 = new QLabel(QStringLiteral("(PF5)Enter; (PF3)Print"), this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setGeometry(0, 608, 615, 32);
+    Panel3 = label(this, QStringLiteral("(PF5)Enter; (PF3)Print"), {0, 608, 615, 32}, "Panel3");
     Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
 

@@ -13,10 +13,8 @@ TAss1::TAss1() : CompanyForm(QStringLiteral("Ass1"), QStringLiteral(" Franked Di
     start = dateEdits(this, "start", false, Filter::Numeric, 90, 8);
     label(this, QStringLiteral("End Date"), 12, 44);
     end = dateEdits(this, "end", false, Filter::Numeric, 90, 38);
-    pButton = new QPushButton(QStringLiteral("Print"), this);
-    pButton->setObjectName(QStringLiteral("pButton"));
+    pButton = button(this, "pButton", QStringLiteral("Print"), {210, 38, 75, 25}, Qt::StrongFocus);
     pButton->setCheckable(true);
-    pButton->setGeometry(210, 38, 75, 25);
     connect(pButton, &QPushButton::clicked, this, &TAss1::print);
 }
 

@@ -19,32 +19,29 @@ using namespace WindowFields;
 TEnq2::TEnq2() : CompanyForm(QStringLiteral("Enq2"), QStringLiteral(" Print Accounts")) {
     const QStringList yesNo{QStringLiteral("Y"), QStringLiteral("N")};
     label(this, QStringLiteral("Account No From"), 12, 14);
-    start_acctno = edit(this, "start_acctno", 5, Filter::Numeric, 120, 8, 56);
+    start_acctno = edit(this, "start_acctno", {120, 8, 56, 24}, 5, Filter::Numeric);
     start_acctno_spinner = new UpDown(QStringLiteral("start_acctno_spinner"), this);
     start_acctno_spinner->setGeometry(178, 8, 18, 24);
     AccountSpinner::attach(start_acctno_spinner, start_acctno, nullptr);
-    label(this, QStringLiteral("to"), 214, 14);
-    end_acctno = edit(this, "end_acctno", 5, Filter::Numeric, 240, 8, 56);
+    label(this, QStringLiteral("to"), 234, 14);
+    end_acctno = edit(this, "end_acctno", {256, 8, 56, 24}, 5, Filter::Numeric);
     end_acctno_spinner = new UpDown(QStringLiteral("end_acctno_spinner"), this);
-    end_acctno_spinner->setGeometry(298, 8, 18, 24);
+    end_acctno_spinner->setGeometry(314, 8, 18, 24);
     AccountSpinner::attach(end_acctno_spinner, end_acctno, nullptr);
 
     label(this, QStringLiteral("Date From"), 12, 44);
     start = dateEdits(this, "start", true, Filter::Numeric, 120, 38);
-    label(this, QStringLiteral("to"), 240, 44);
-    end = dateEdits(this, "end", true, Filter::Numeric, 266, 38);
+    label(this, QStringLiteral("to"), 234, 44);
+    end = dateEdits(this, "end", true, Filter::Numeric, 256, 38);
 
     label(this, QStringLiteral("Print Transactions"), 12, 74);
-    printtrans_Combo = list(this, "printtrans_Combo", yesNo, 230, 68, 44);
+    printtrans_Combo = list(this, "printtrans_Combo", yesNo, {230, 68, 44, 24});
     label(this, QStringLiteral("Print Accounts with zero balance"), 12, 104);
-    printzero_Combo = list(this, "printzero_Combo", yesNo, 230, 98, 44);
+    printzero_Combo = list(this, "printzero_Combo", yesNo, {230, 98, 44, 24});
     label(this, QStringLiteral("New page for each Account"), 12, 134);
-    printnewpage_Combo = list(this, "printnewpage_Combo", yesNo, 230, 128, 44);
+    printnewpage_Combo = list(this, "printnewpage_Combo", yesNo, {230, 128, 44, 24});
 
-    bPrint = new QPushButton(QStringLiteral("Print"), this);
-    bPrint->setObjectName(QStringLiteral("bPrint"));
-    bPrint->setGeometry(420, 160, 75, 25);
-    bPrint->setFocusPolicy(Qt::NoFocus);
+    bPrint = button(this, "bPrint", QStringLiteral("Print"), {420, 160, 75, 25}, Qt::NoFocus);
     connect(bPrint, &QPushButton::clicked, this, &TEnq2::print);
 }
 

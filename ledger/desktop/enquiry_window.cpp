@@ -12,6 +12,9 @@
 #include "up_down.h"
 #include "windows.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,17 +30,17 @@ constexpr QPoint kMessagePosition{150, 150};
 
 enum Column { JournalRow, Date, Description, Debit, Credit, Balance };
 
+// The engine's amounts and running balances hold 9,999,999.99 at most, either side.
+constexpr int64_t kLargestAmount = 999999999;
+
 } // namespace
 
 TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account Enquiry")) {
     label(this, QStringLiteral("Account No"), 16, 20);
-    acctno = edit(this, "acctno", 5, Filter::NumericNoPoint, 100, 14, 56);
-    acctno->setAlignment(Qt::AlignRight);
+    acctno = edit(this, "acctno", {100, 14, 56, 24}, 5, Filter::NumericNoPoint, Align::Right);
     acctno_spinner = new UpDown(QStringLiteral("acctno_spinner"), this);
     acctno_spinner->setGeometry(158, 14, 18, 24);
-    acctno_description = new QLabel(this);
-    acctno_description->setObjectName(QStringLiteral("acctno_description"));
-    acctno_description->setGeometry(186, 18, 300, 16);
+    acctno_description = label(this, QString(), {186, 18, 300, 16}, "acctno_description");
     AccountSpinner::attach(acctno_spinner, acctno, acctno_description);
 
     label(this, QStringLiteral("Start Date"), 16, 52);
@@ -45,9 +48,7 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     label(this, QStringLiteral("End Date"), 16, 82);
     end = dateEdits(this, "end", true, Filter::NumericNoPoint, 100, 76);
 
-    units = new QLabel(this);
-    units->setObjectName(QStringLiteral("units"));
-    units->setGeometry(230, 80, 370, 16);
+    units = label(this, QString(), {230, 80, 370, 16}, "units");
 
     ListView = new QTreeWidget(this);
     ListView->setObjectName(QStringLiteral("ListView"));
@@ -60,7 +61,12 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     for (int column : {JournalRow, Debit, Credit, Balance})
         ListView->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     ListView->headerItem()->setTextAlignment(Date, Qt::AlignHCenter | Qt::AlignVCenter);
-    const int widths[] = {36, 70, 236, 75, 75, 80, 10};
+    // The amount columns show the largest amount and balance whole in the list's font; the
+    // description has the rest of the 572 pixels before the narrow last column.
+    const int amount = cellWidth(amountText(kLargestAmount));
+    const int balance = cellWidth(balanceText(-kLargestAmount));
+    const int description = 572 - 36 - 70 - 2 * amount - balance;
+    const int widths[] = {36, 70, description, amount, amount, balance, 10};
     for (int column = 0; column < 7; ++column)
         ListView->setColumnWidth(column, widths[column]);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -68,16 +74,29 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     ListView->setFocusPolicy(Qt::NoFocus);
     connect(ListView, &QTreeWidget::itemClicked, this, &TEnq1::rowClicked);
 
-    pfkey = new QLabel(QStringLiteral("(PF5)Enquire; (PF3)Print"), this);
-    pfkey->setObjectName(QStringLiteral("pfkey"));
+    pfkey = label(this, QStringLiteral("(PF5)Enquire; (PF3)Print"), {8, 560, 599, 22}, "pfkey");
     pfkey->setFrameShape(QFrame::Panel);
-    pfkey->setGeometry(8, 560, 599, 22);
 
     Calc = new CalculatorStrip(this);
     Calc->setObjectName(QStringLiteral("Calc"));
     Calc->setGeometry(8, 590, 599, 30);
 
     setTabOrder(acctno, start.dd);
+}
+
+int TEnq1::cellWidth(const QString& text) const {
+    const QFontMetrics metrics(ListView->font());
+    // Digits need not be equally wide: every digit of the text counts as the widest one.
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        QString sameDigits = text;
+        for (QChar& c : sameDigits)
+            if (c.isDigit()) c = QLatin1Char(digit);
+        widest = std::max(widest, metrics.horizontalAdvance(sameDigits));
+    }
+    const int margin =
+        ListView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView) + 1;
+    return widest + 2 * margin;
 }
 
 bool TEnq1::isGroup() const {

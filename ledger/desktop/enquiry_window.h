@@ -43,5 +43,7 @@ class TEnq1 : public CompanyForm {
 
   private:
     bool isGroup() const;
+    // The width of a list column that shows text whole, whatever its digits.
+    int cellWidth(const QString& text) const;
     void rowClicked(QTreeWidgetItem* row);
 };

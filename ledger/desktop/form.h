@@ -6,21 +6,9 @@
 #include <QFont>
 
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The controls' font of every window.
 QFont desktopFont();
-
-// Builders of the window layouts: a caption whose top-left corner is at (x, y), and an edit at
-// its bounds taking at most maxLength characters, numeric ones behind the numeric key filter.
-enum class EditKind { Text, Numeric, RightAligned, NumericRightAligned };
-QLabel* addCaption(QWidget* parent, const QString& text, int x, int y);
-QLineEdit* addEdit(QWidget* parent, const char* name, const QRect& bounds, int maxLength,
-                   EditKind kind = EditKind::Text);
-// A button at its bounds that Tab passes over.
-QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& bounds);
 
 class Form : public QDialog {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #include "journal_print.h"
 
 #include "field_transfer.h"
-#include "key_filter.h"
 #include "print_sequence.h"
 #include "unit0.h"
+#include "window_fields.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,40 +11,35 @@
 #include <QPushButton>
 
 using namespace unit0;
+using namespace WindowFields;
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int width, int maxLength) {
-    return addEdit(parent, name, QRect(x, y, width, 25), maxLength);
+// The rows of the window: a caption at the left and edits 25 high.
+void caption(QWidget* parent, const QString& text, int y) {
+    label(parent, text, {10, y + 5, 90, 16});
 }
 
-void caption(QWidget* parent, const QString& text, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(10, y + 5, 90, 16);
+QLineEdit* dateEdit(QWidget* parent, const char* name, int x, int y, int width, int maxLength) {
+    return edit(parent, name, {x, y, width, 25}, maxLength, Filter::NumericNoPoint);
 }
 
 } // namespace
 
 TJrn2::TJrn2() : CompanyForm(QStringLiteral("Jrn2"), QStringLiteral(" Print General Journal")) {
     caption(this, QStringLiteral("Start Date"), 8);
-    start_dd = edit(this, "start_dd", 100, 8, 30, 2);
-    start_mm = edit(this, "start_mm", 134, 8, 30, 2);
-    start_ccyy = edit(this, "start_ccyy", 168, 8, 45, 4);
+    start_dd = dateEdit(this, "start_dd", 100, 8, 30, 2);
+    start_mm = dateEdit(this, "start_mm", 134, 8, 30, 2);
+    start_ccyy = dateEdit(this, "start_ccyy", 168, 8, 45, 4);
     caption(this, QStringLiteral("End Date"), 38);
-    end_dd = edit(this, "end_dd", 100, 38, 30, 2);
-    end_mm = edit(this, "end_mm", 134, 38, 30, 2);
-    end_ccyy = edit(this, "end_ccyy", 168, 38, 45, 4);
-    for (QLineEdit* date : {start_dd, start_mm, start_ccyy, end_dd, end_mm, end_ccyy})
-        NumericKeyFilter::install(date, NumericKeyFilter::Point::Dropped);
+    end_dd = dateEdit(this, "end_dd", 100, 38, 30, 2);
+    end_mm = dateEdit(this, "end_mm", 134, 38, 30, 2);
+    end_ccyy = dateEdit(this, "end_ccyy", 168, 38, 45, 4);
     caption(this, QStringLiteral("Reference"), 68);
-    reference = edit(this, "reference", 100, 68, 90, 10);
+    reference = edit(this, "reference", {100, 68, 90, 25}, 10);
     caption(this, QStringLiteral("Print details"), 98);
-    printdetails_Combo = new QComboBox(this);
-    printdetails_Combo->setObjectName(QStringLiteral("printdetails_Combo"));
-    printdetails_Combo->setGeometry(100, 98, 50, 25);
-    bPrint = new QPushButton(QStringLiteral("Print"), this);
-    bPrint->setObjectName(QStringLiteral("bPrint"));
-    bPrint->setGeometry(240, 98, 75, 25);
+    printdetails_Combo = list(this, "printdetails_Combo", {}, {100, 98, 50, 25});
+    bPrint = button(this, "bPrint", QStringLiteral("Print"), {240, 98, 75, 25}, Qt::StrongFocus);
     bPrint->setAutoDefault(false);
     connect(bPrint, &QPushButton::clicked, this, &TJrn2::print);
 }

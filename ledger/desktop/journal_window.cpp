@@ -5,12 +5,12 @@
 #include "calculator.h"
 #include "field_transfer.h"
 #include "journal_print.h"
-#include "key_filter.h"
 #include "key_preview.h"
 #include "list_walk.h"
 #include "message_service.h"
 #include "unit0.h"
 #include "up_down.h"
+#include "window_fields.h"
 #include "windows.h"
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 
 using namespace unit0;
+using namespace WindowFields;
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr QPoint kEnquiryMessagePosition{200, 200};
 constexpr QRect kBounds{100, 100, 615, 640};
 constexpr QRect kEnquiryBounds{150, 150, 615, 640};
 constexpr int64_t kLastType = 8;
-constexpr int64_t kJournalFull = 56;
 // The engine keeps the parcel in three digits.
 constexpr int32_t kLargestParcel = 999;
 
@@ -68,25 +68,19 @@ template <typename T> T* named(T* widget, const char* name) {
     return widget;
 }
 
-// A caption at the left of a row of a tab.
-void caption(QWidget* parent, const QString& text, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(12, y + 5, 110, 16);
+// The rows of a tab: a caption at the left, the row's edit (25 high) and the account's name
+// beside its spinner.
+void caption(QWidget* tab, const QString& text, int y) {
+    WindowFields::label(tab, text, {12, y + 5, 110, 16});
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int width, int maxLength,
-                bool rightAligned) {
-    auto* field = named(new QLineEdit(parent), name);
-    field->setGeometry(x, y, width, 25);
-    if (maxLength > 0) field->setMaxLength(maxLength);
-    if (rightAligned) field->setAlignment(Qt::AlignRight);
-    return field;
+QLineEdit* rowEdit(QWidget* tab, const char* name, int x, int y, int width, int maxLength,
+                   WindowFields::Filter filter, WindowFields::Align align) {
+    return WindowFields::edit(tab, name, {x, y, width, 25}, maxLength, filter, align);
 }
 
-QLabel* nameLabel(QWidget* parent, const char* name, int x, int y) {
-    auto* label = named(new QLabel(parent), name);
-    label->setGeometry(x, y + 5, 300, 16);
-    return label;
+QLabel* nameLabel(QWidget* tab, const char* name, int x, int y) {
+    return WindowFields::label(tab, QString(), {x, y + 5, 300, 16}, name);
 }
 
 // A field the bookkeeper never types into: the window or a spinner sets it.
@@ -108,15 +102,12 @@ QString defaultTimeOfDay() {
 TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Journal")) {
     if (!timeOfDay) timeOfDay = defaultTimeOfDay;
 
-    auto* dateLabel = new QLabel(QStringLiteral("Date"), this);
-    dateLabel->setGeometry(20, 17, 40, 16);
-    key_dd = edit(this, "key_dd", 64, 12, 30, 5, true);
-    key_mm = edit(this, "key_mm", 98, 12, 30, 5, true);
-    key_ccyy = edit(this, "key_ccyy", 132, 12, 45, 5, true);
-    key_time = edit(this, "key_time", 190, 12, 70, 8, false);
+    label(this, QStringLiteral("Date"), {20, 17, 40, 16});
+    key_dd = rowEdit(this, "key_dd", 64, 12, 30, 5, Filter::NumericNoPoint, Align::Right);
+    key_mm = rowEdit(this, "key_mm", 98, 12, 30, 5, Filter::NumericNoPoint, Align::Right);
+    key_ccyy = rowEdit(this, "key_ccyy", 132, 12, 45, 5, Filter::NumericNoPoint, Align::Right);
+    key_time = rowEdit(this, "key_time", 190, 12, 70, 8, Filter::None, Align::Left);
     readOnly(key_time);
-    for (QLineEdit* key : {key_dd, key_mm, key_ccyy})
-        NumericKeyFilter::install(key, NumericKeyFilter::Point::Dropped);
 
     PageControl1 = named(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(8, 46, 599, 236);
@@ -133,16 +124,11 @@ TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Jo
         if (PageControl1->widget(index) == TabSheet3) dividendsShown();
     });
 
-    bSave = named(new QPushButton(QStringLiteral("Save"), this), "bSave");
-    bSave->setGeometry(180, 290, 75, 25);
-    bDelete = named(new QPushButton(QStringLiteral("Delete"), this), "bDelete");
-    bDelete->setGeometry(270, 290, 75, 25);
-    bCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "bCancel");
-    bCancel->setGeometry(360, 290, 75, 25);
-    for (QPushButton* button : {bSave, bDelete, bCancel}) {
-        button->setFocusPolicy(Qt::ClickFocus);
-        button->setAutoDefault(false);
-    }
+    bSave = button(this, "bSave", QStringLiteral("Save"), {180, 290, 75, 25});
+    bDelete = button(this, "bDelete", QStringLiteral("Delete"), {270, 290, 75, 25});
+    bCancel = button(this, "bCancel", QStringLiteral("Cancel"), {360, 290, 75, 25});
+    for (QPushButton* pushButton : {bSave, bDelete, bCancel})
+        pushButton->setAutoDefault(false);
     connect(bSave, &QPushButton::clicked, this, &TJrn1::save);
     connect(bDelete, &QPushButton::clicked, this, &TJrn1::remove);
     connect(bCancel, &QPushButton::clicked, this, &TJrn1::Key_Enable);
@@ -165,8 +151,7 @@ TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Jo
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ListView, &QTreeWidget::itemClicked, this, &TJrn1::listClicked);
 
-    pfKey = named(new QLabel(QStringLiteral("(PF5)Enter; (PF3)Print"), this), "pfKey");
-    pfKey->setGeometry(8, 574, 250, 25);
+    pfKey = label(this, QStringLiteral("(PF5)Enter; (PF3)Print"), {8, 574, 250, 25}, "pfKey");
     pfKey->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pfKey->setAlignment(Qt::AlignCenter);
     Calc = new CalculatorStrip(this);
@@ -189,27 +174,23 @@ TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Jo
 void TJrn1::buildTransactionTab() {
     QWidget* tab = TabSheet1;
     caption(tab, QStringLiteral("Debit Account No"), 12);
-    dracctno = edit(tab, "dracctno", 128, 12, 60, 5, true);
+    dracctno = rowEdit(tab, "dracctno", 128, 12, 60, 5, Filter::NumericNoPoint, Align::Right);
     dracctno_spinner = new UpDown(QStringLiteral("dracctno_spinner"), tab);
     dracctno_spinner->setGeometry(190, 12, 17, 25);
     dracctno_description = nameLabel(tab, "dracctno_description", 216, 12);
     caption(tab, QStringLiteral("Credit Account No"), 44);
-    cracctno = edit(tab, "cracctno", 128, 44, 60, 5, true);
+    cracctno = rowEdit(tab, "cracctno", 128, 44, 60, 5, Filter::NumericNoPoint, Align::Right);
     cracctno_spinner = new UpDown(QStringLiteral("cracctno_spinner"), tab);
     cracctno_spinner->setGeometry(190, 44, 17, 25);
     cracctno_description = nameLabel(tab, "cracctno_description", 216, 44);
     caption(tab, QStringLiteral("Description"), 76);
-    description = edit(tab, "description", 128, 76, 250, 0, false);
+    description = rowEdit(tab, "description", 128, 76, 250, 0, Filter::None, Align::Left);
     caption(tab, QStringLiteral("Value"), 108);
-    value = edit(tab, "value", 128, 108, 90, 10, true);
+    value = rowEdit(tab, "value", 128, 108, 90, 10, Filter::Numeric, Align::Right);
     caption(tab, QStringLiteral("No Of Units"), 140);
-    noofunits = edit(tab, "noofunits", 128, 140, 60, 6, true);
+    noofunits = rowEdit(tab, "noofunits", 128, 140, 60, 6, Filter::NumericNoPoint, Align::Right);
     caption(tab, QStringLiteral("Reference"), 172);
-    reference = edit(tab, "reference", 128, 172, 90, 10, false);
-    NumericKeyFilter::install(dracctno, NumericKeyFilter::Point::Dropped);
-    NumericKeyFilter::install(cracctno, NumericKeyFilter::Point::Dropped);
-    NumericKeyFilter::install(value);
-    NumericKeyFilter::install(noofunits, NumericKeyFilter::Point::Dropped);
+    reference = rowEdit(tab, "reference", 128, 172, 90, 10, Filter::None, Align::Left);
     AccountSpinner::attach(dracctno_spinner, dracctno, dracctno_description);
     AccountSpinner::attach(cracctno_spinner, cracctno, cracctno_description);
 }
@@ -217,35 +198,32 @@ void TJrn1::buildTransactionTab() {
 void TJrn1::buildInvestmentTab() {
     QWidget* tab = TabSheet2;
     caption(tab, QStringLiteral("Transaction Type"), 12);
-    invtrantype = edit(tab, "invtrantype", 128, 12, 40, 0, true);
+    invtrantype = rowEdit(tab, "invtrantype", 128, 12, 40, 0, Filter::None, Align::Right);
     readOnly(invtrantype);
     invtrantype_spinner = new UpDown(QStringLiteral("invtrantype_spinner"), tab);
     invtrantype_spinner->setGeometry(170, 12, 17, 25);
     invtrantype_description = nameLabel(tab, "invtrantype_description", 196, 12);
     connect(invtrantype_spinner, &UpDown::stepped, this, &TJrn1::stepType);
     caption(tab, QStringLiteral("Account No"), 44);
-    invacctno = edit(tab, "invacctno", 128, 44, 60, 5, true);
+    invacctno = rowEdit(tab, "invacctno", 128, 44, 60, 5, Filter::NumericNoPoint, Align::Right);
     invacctno_spinner = new UpDown(QStringLiteral("invacctno_spinner"), tab);
     invacctno_spinner->setGeometry(190, 44, 17, 25);
     invacctno_description = nameLabel(tab, "invacctno_description", 216, 44);
     caption(tab, QStringLiteral("Parcel"), 76);
-    invparcelno = edit(tab, "invparcelno", 128, 76, 50, 4, false);
+    invparcelno = rowEdit(tab, "invparcelno", 128, 76, 50, 4, Filter::NumericNoPoint, Align::Left);
     caption(tab, QStringLiteral("Grouping"), 108);
-    invgrouping = edit(tab, "invgrouping", 128, 108, 50, 0, true);
+    invgrouping = rowEdit(tab, "invgrouping", 128, 108, 50, 0, Filter::None, Align::Right);
     readOnly(invgrouping);
-    NumericKeyFilter::install(invacctno, NumericKeyFilter::Point::Dropped);
-    NumericKeyFilter::install(invparcelno, NumericKeyFilter::Point::Dropped);
     AccountSpinner::attach(invacctno_spinner, invacctno, invacctno_description);
 }
 
 void TJrn1::buildDividendsTab() {
     QWidget* tab = TabSheet3;
     caption(tab, QStringLiteral("Franked Amt"), 12);
-    invfrankedamt = edit(tab, "invfrankedamt", 128, 12, 70, 7, true);
+    invfrankedamt = rowEdit(tab, "invfrankedamt", 128, 12, 70, 7, Filter::Numeric, Align::Right);
     caption(tab, QStringLiteral("Imputed Credit"), 44);
-    invimputedcredit = edit(tab, "invimputedcredit", 128, 44, 70, 7, true);
-    NumericKeyFilter::install(invfrankedamt);
-    NumericKeyFilter::install(invimputedcredit);
+    invimputedcredit =
+        rowEdit(tab, "invimputedcredit", 128, 44, 70, 7, Filter::Numeric, Align::Right);
 }
 
 QString TJrn1::typeName(int64_t type) {

@@ -7,12 +7,12 @@
 #include "field_transfer.h"
 #include "form.h"
 #include "journal_window.h"
-#include "key_filter.h"
 #include "message_service.h"
 #include "statements_print.h"
 #include "system_parameters_window.h"
 #include "unit0.h"
 #include "up_down.h"
+#include "window_fields.h"
 #include "windows.h"
 
 #include <QCloseEvent>
@@ -79,21 +79,18 @@ Tmen1::Tmen1() {
     setObjectName(QStringLiteral("men1"));
     setFont(desktopFont());
 
-    Label1 = named(new QLabel(QStringLiteral("Company No.:"), this), "Label1");
-    Label1->setGeometry(188, 28, 79, 14);
-    company_no = named(new QLineEdit(QStringLiteral("0"), this), "company_no");
-    company_no->setGeometry(276, 20, 26, 27);
-    company_no->setMaxLength(2);
+    using namespace WindowFields;
+    Label1 = label(this, QStringLiteral("Company No.:"), {188, 28, 79, 14}, "Label1");
+    company_no = edit(this, "company_no", {276, 20, 26, 27}, 2, Filter::Numeric);
+    company_no->setText(QStringLiteral("0"));
     company_no->setTextMargins(0, 0, 0, 0);
-    NumericKeyFilter::install(company_no);
     company_spinner = new UpDown(QStringLiteral("company_spinner"), this);
     company_spinner->setGeometry(304, 20, 24, 27);
     connect(company_spinner, &UpDown::stepped, this, &Tmen1::spin);
-    company_desc = named(new QLabel(this), "company_desc");
-    company_desc->move(344, 28);
+    company_desc = label(this, QString(), 344, 28, "company_desc");
     buildSidebar();
-    bCommit = named(new QPushButton(QStringLiteral("Commit"), this), "bCommit");
-    bCommit->setGeometry(194, 156, 75, 25);
+    bCommit =
+        button(this, "bCommit", QStringLiteral("Commit"), {194, 156, 75, 25}, Qt::StrongFocus);
     connect(bCommit, &QPushButton::clicked, this, &Tmen1::commit);
     setTabOrder(company_no, bCommit);
 
@@ -239,6 +236,8 @@ QString Tmen1::endOfYearResultText(int64_t result) {
         return QStringLiteral("Financial Year 9999 has no next year: End Of Year not run");
     case 5:
         return QStringLiteral("No year is loaded in full: End Of Year not run");
+    case kJournalFull:
+        return tableFullText(c_B02) + QStringLiteral(": End Of Year not run");
     case 70:
         return QStringLiteral("End Of Year failed: next year's files could not be written; "
                               "no file was changed");

@@ -21,27 +21,22 @@ constexpr QPoint kMessagePosition{150, 150};
 constexpr int64_t kMissingProfitAccounts = 1;
 constexpr int64_t kMissingStockAccounts = 2;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, top, 110, 25);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 } // namespace
 
 TRpt1::TRpt1() : CompanyForm(QStringLiteral("Rpt1"), QStringLiteral(" Print Reports")) {
     label(this, QStringLiteral("End Of Period Date"), 12, 20);
     eop = dateEdits(this, "eop", true, Filter::None, 150, 14);
     Label4 = label(this, QStringLiteral("(S)ub or (C)ontrol Accounts"), 12, 50, "Label4");
-    sub_Combo = list(this, "sub_Combo", {QStringLiteral("S"), QStringLiteral("C")}, 206, 44, 44);
+    sub_Combo =
+        list(this, "sub_Combo", {QStringLiteral("S"), QStringLiteral("C")}, {206, 44, 44, 24});
     label(this, QStringLiteral("Closing Stock"), 12, 80);
-    closing = edit(this, "closing", 10, Filter::None, 150, 74, 100);
-    closing->setAlignment(Qt::AlignRight);
-    bProfit = button(this, "bProfit", QStringLiteral("Profit/Loss"), 12, 120);
-    bTrading = button(this, "bTrading", QStringLiteral("Trading Statement"), 12, 150);
-    bBalance = button(this, "bBalance", QStringLiteral("Balance Sheet"), 12, 180);
+    closing = edit(this, "closing", {150, 74, 100, 24}, 10, Filter::None, Align::Right);
+    bProfit =
+        button(this, "bProfit", QStringLiteral("Profit/Loss"), {12, 120, 130, 25}, Qt::NoFocus);
+    bTrading = button(this, "bTrading", QStringLiteral("Trading Statement"), {12, 150, 130, 25},
+                      Qt::NoFocus);
+    bBalance =
+        button(this, "bBalance", QStringLiteral("Balance Sheet"), {12, 180, 130, 25}, Qt::NoFocus);
     connect(bProfit, &QPushButton::clicked, this, [this] { PRINT(1, 0); });
     connect(bTrading, &QPushButton::clicked, this, [this] { PRINT(2, 0); });
     connect(bBalance, &QPushButton::clicked, this, [this] { PRINT(3, sub_Combo->currentIndex()); });
@@ -78,6 +73,10 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
         break;
     case kMissingStockAccounts:
         Messages::notice(QStringLiteral("Missing AS,TO or TC Account"), kMessagePosition);
+        break;
+    case kJournalFull:
+        Messages::notice(tableFullText(c_B02) + QStringLiteral(": the statement cannot be printed"),
+                         kMessagePosition);
         break;
     default:
         break;

@@ -4,11 +4,13 @@
 #include "message_service.h"
 #include "print_sequence.h"
 #include "unit0.h"
+#include "window_fields.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 using namespace unit0;
+using namespace WindowFields;
 
 namespace {
 constexpr QPoint kMessagePosition{150, 150};
@@ -16,20 +18,19 @@ constexpr QPoint kMessagePosition{150, 150};
 
 TSys2::TSys2() : Form(QStringLiteral("Sys2")) {
     setWindowTitle(QStringLiteral("Print System Parameters"));
-    addCaption(this, QStringLiteral("Start Parameter No"), 12, 14);
-    start_parameterno = addEdit(this, "start_parameterno", {120, 8, 30, 24}, 2, EditKind::Numeric);
+    label(this, QStringLiteral("Start Parameter No"), 12, 14);
+    start_parameterno = edit(this, "start_parameterno", {126, 8, 30, 24}, 2, Filter::Numeric);
     start_parameterno->setText(QStringLiteral("1"));
-    addCaption(this, QStringLiteral("End Parameter No"), 166, 14);
-    end_parameterno = addEdit(this, "end_parameterno", {270, 8, 30, 24}, 2, EditKind::Numeric);
+    label(this, QStringLiteral("End Parameter No"), 170, 14);
+    end_parameterno = edit(this, "end_parameterno", {280, 8, 30, 24}, 2, Filter::Numeric);
     end_parameterno->setText(QStringLiteral("3"));
-    addCaption(this, QStringLiteral("Start Parameter"), 12, 46);
-    start_parameter = addEdit(this, "start_parameter", {120, 40, 30, 24}, 2, EditKind::Numeric);
+    label(this, QStringLiteral("Start Parameter"), 12, 46);
+    start_parameter = edit(this, "start_parameter", {126, 40, 30, 24}, 2, Filter::Numeric);
     start_parameter->setText(QStringLiteral("1"));
-    addCaption(this, QStringLiteral("End Parameter"), 166, 46);
-    end_parameter = addEdit(this, "end_parameter", {270, 40, 30, 24}, 2, EditKind::Numeric);
+    label(this, QStringLiteral("End Parameter"), 170, 46);
+    end_parameter = edit(this, "end_parameter", {280, 40, 30, 24}, 2, Filter::Numeric);
     end_parameter->setText(QStringLiteral("99"));
-    bPrint = addButton(this, "bPrint", QStringLiteral("Print"), {314, 24, 75, 25});
-    bPrint->setFocusPolicy(Qt::StrongFocus);
+    bPrint = button(this, "bPrint", QStringLiteral("Print"), {318, 24, 75, 25}, Qt::StrongFocus);
     connect(bPrint, &QPushButton::clicked, this, &TSys2::print);
 }
 

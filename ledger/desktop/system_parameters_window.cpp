@@ -6,6 +6,7 @@
 #include "message_service.h"
 #include "system_parameters_print.h"
 #include "unit0.h"
+#include "window_fields.h"
 #include "windows.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QTreeWidget>
 
 using namespace unit0;
+using namespace WindowFields;
 
 namespace {
 
@@ -52,14 +54,14 @@ const std::array<ledger::Number, 12> kMembers{
 Tsys1::Tsys1() : Form(QStringLiteral("sys1")) {
     setWindowTitle(QStringLiteral("System Parameters"));
 
-    addCaption(this, QStringLiteral("Parameter No"), 16, 20);
-    key_parameterno = addEdit(this, "key_parameterno", {100, 14, 30, 24}, 2, EditKind::Numeric);
+    label(this, QStringLiteral("Parameter No"), 16, 20);
+    key_parameterno = edit(this, "key_parameterno", {100, 14, 30, 24}, 2, Filter::Numeric);
     key_parameterno->setText(QStringLiteral("99"));
-    addCaption(this, QStringLiteral("Parameter"), 150, 20);
-    key_parameter = addEdit(this, "key_parameter", {215, 14, 30, 24}, 2, EditKind::Numeric);
+    label(this, QStringLiteral("Parameter"), 150, 20);
+    key_parameter = edit(this, "key_parameter", {215, 14, 30, 24}, 2, Filter::Numeric);
     key_parameter->setText(QStringLiteral("99"));
-    addCaption(this, QStringLiteral("Description"), 16, 52);
-    description = addEdit(this, "description", {100, 46, 240, 24}, 30);
+    label(this, QStringLiteral("Description"), 16, 52);
+    description = edit(this, "description", {100, 46, 240, 24}, 30);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -75,35 +77,33 @@ Tsys1::Tsys1() : Form(QStringLiteral("sys1")) {
     PageControl1->addTab(TabSheet2, QStringLiteral("General Ledger"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Companies"));
 
-    addCaption(TabSheet1, QStringLiteral("Password"), 12, 18);
-    password = addEdit(TabSheet1, "password", {110, 12, 80, 24}, 8);
+    label(TabSheet1, QStringLiteral("Password"), 12, 18);
+    password = edit(TabSheet1, "password", {110, 12, 80, 24}, 8);
     password->setEchoMode(QLineEdit::Password);
     auto* hashes = new HashPasswordStyle;
     hashes->setParent(password);
     password->setStyle(hashes);
 
-    addCaption(TabSheet2, QStringLiteral("Last Reference"), 12, 18);
-    lastreference = addEdit(TabSheet2, "lastreference", {110, 12, 100, 24}, 10);
-    addCaption(TabSheet2, QStringLiteral("GST Account"), 250, 18);
-    gstaccount =
-        addEdit(TabSheet2, "gstaccount", {340, 12, 60, 24}, 5, EditKind::NumericRightAligned);
-    addCaption(TabSheet2, QStringLiteral("Start Year"), 12, 50);
-    startyear =
-        addEdit(TabSheet2, "startyear", {110, 44, 50, 24}, 4, EditKind::NumericRightAligned);
-    addCaption(TabSheet2, QStringLiteral("Unit Price"), 250, 50);
-    unitprice = addEdit(TabSheet2, "unitprice", {340, 44, 80, 24}, 9, EditKind::RightAligned);
+    label(TabSheet2, QStringLiteral("Last Reference"), 12, 18);
+    lastreference = edit(TabSheet2, "lastreference", {110, 12, 100, 24}, 10);
+    label(TabSheet2, QStringLiteral("GST Account"), 250, 18);
+    gstaccount = edit(TabSheet2, "gstaccount", {340, 12, 60, 24}, 5, Filter::Numeric, Align::Right);
+    label(TabSheet2, QStringLiteral("Start Year"), 12, 50);
+    startyear = edit(TabSheet2, "startyear", {110, 44, 50, 24}, 4, Filter::Numeric, Align::Right);
+    label(TabSheet2, QStringLiteral("Unit Price"), 250, 50);
+    unitprice = edit(TabSheet2, "unitprice", {340, 44, 80, 24}, 9, Filter::None, Align::Right);
 
-    addCaption(TabSheet3, QStringLiteral("Companies"), 12, 18);
+    label(TabSheet3, QStringLiteral("Companies"), 12, 18);
     for (size_t i = 0; i < company.size(); ++i) {
         const QByteArray name =
             QStringLiteral("company%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
-        company[i] = addEdit(TabSheet3, name.constData(), {90 + int(i) * 36, 12, 30, 24}, 2,
-                             EditKind::Numeric);
+        company[i] =
+            edit(TabSheet3, name.constData(), {90 + int(i) * 36, 12, 30, 24}, 2, Filter::Numeric);
     }
 
-    bSave = addButton(this, "bSave", QStringLiteral("Save"), {16, 216, 75, 25});
-    bDelete = addButton(this, "bDelete", QStringLiteral("Delete"), {100, 216, 75, 25});
-    bCancel = addButton(this, "bCancel", QStringLiteral("Cancel"), {184, 216, 75, 25});
+    bSave = button(this, "bSave", QStringLiteral("Save"), {16, 216, 75, 25});
+    bDelete = button(this, "bDelete", QStringLiteral("Delete"), {100, 216, 75, 25});
+    bCancel = button(this, "bCancel", QStringLiteral("Cancel"), {184, 216, 75, 25});
     connect(bSave, &QPushButton::clicked, this, &Tsys1::save);
     connect(bDelete, &QPushButton::clicked, this, &Tsys1::remove);
     connect(bCancel, &QPushButton::clicked, this, &Tsys1::cancel);
@@ -126,9 +126,7 @@ Tsys1::Tsys1() : Form(QStringLiteral("sys1")) {
     ListView->setFocusPolicy(Qt::NoFocus);
     connect(ListView, &QTreeWidget::itemClicked, this, &Tsys1::listClicked);
 
-    Panel3 = new QLabel(QStringLiteral("(PF5)Enter; (PF3)Print"), this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setGeometry(0, 608, 615, 32);
+    Panel3 = label(this, QStringLiteral("(PF5)Enter; (PF3)Print"), {0, 608, 615, 32}, "Panel3");
     Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
 

@@ -85,6 +85,10 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
     switch (returnCode()) {
     case 0:
         a01_recNo = a01_system_recno = engine::A01_Record_NO.get();
+        if (engine::b_BooksFinished.get() == 1)
+            Messages::notice(QStringLiteral("The last Commit or End Of Year was interrupted and "
+                                            "has now been finished"),
+                             kLoadMessagePosition);
         return std::nullopt;
     case kLoadParametersFull:
         Messages::notice(QStringLiteral("A01 System parameter file has exceeded its bounds"),
@@ -96,6 +100,12 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
         return 0;
     case kLoadJournalFull:
         Messages::notice(QStringLiteral("B02 General Journal file has exceeded its bounds"),
+                         kLoadMessagePosition);
+        return 0;
+    case kLoadDamagedLine:
+        Messages::notice(QStringLiteral("%1 line %2 is damaged: the books cannot be loaded")
+                             .arg(fieldText(engine::w_DamagedFile).trimmed())
+                             .arg(engine::n_DamagedLine.get()),
                          kLoadMessagePosition);
         return 0;
     default:
@@ -136,6 +146,13 @@ QString refusedFieldText(const QString& fieldName) {
     const QString field = fieldName.isEmpty() ? QStringLiteral("A text field") : fieldName;
     return field + QStringLiteral(" cannot be stored as typed: a text may not begin with , or \" "
                                   "nor hold a control character");
+}
+
+QString refusedNumberText() {
+    const QString name = refusedFieldName();
+    return (name.isEmpty() ? QStringLiteral("A number field") : name) +
+           QStringLiteral(" cannot be stored as typed: a number may not have more digits than "
+                          "its field holds, nor be below zero where the field has no sign");
 }
 
 bool textStorable(const QString& caption, const QString& text, QPoint at) {

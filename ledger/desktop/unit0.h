@@ -50,9 +50,12 @@ constexpr int64_t l1_True = 1;
 constexpr int64_t kLoadParametersFull = 1;
 constexpr int64_t kLoadAccountsFull = 2;
 constexpr int64_t kLoadJournalFull = 3;
+constexpr int64_t kLoadDamagedLine = 6;
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kPassed = 23;
+constexpr int64_t kJournalFull = 56; // no room for an entry or the engine's own postings
 constexpr int64_t kFieldWouldNotReadBack = 60;
+constexpr int64_t kNumberWouldNotFit = 61;
 
 // The kinds of parameter row (A01_ParameterNo): switches, companies, consolidated groups.
 constexpr int64_t kSwitchRow = 1;
@@ -113,6 +116,9 @@ QString refusedFieldName();
 QString refusedFieldText();
 // The same message for the engine field fieldName, which a window refuses before any request.
 QString refusedFieldText(const QString& fieldName);
+// The message for a write refused with kNumberWouldNotFit: the number field refusedFieldName
+// names does not hold the value.
+QString refusedNumberText();
 
 // Whether text, stored in the text field `field` (padded or cut to its width), reads back from
 // the data file: the engine's own check, so that a window refuses what a write would refuse.

@@ -1,41 +1,65 @@
 #include "window_fields.h"
 
+#include "key_filter.h"
 #include "unit0.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace WindowFields {
 
+namespace {
+
+template <typename T> T* named(T* widget, const char* name) {
+    if (name) widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
 QLabel* label(QWidget* parent, const QString& text, int left, int top, const char* name) {
-    auto* label = new QLabel(text, parent);
-    if (name) label->setObjectName(QLatin1String(name));
-    label->move(left, top);
-    return label;
+    auto* caption = named(new QLabel(text, parent), name);
+    caption->move(left, top);
+    caption->adjustSize();
+    return caption;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, int maxLength, Filter filter, int left, int top,
-                int width) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    if (maxLength > 0) edit->setMaxLength(maxLength);
-    edit->setGeometry(left, top, width, 24);
+QLabel* label(QWidget* parent, const QString& text, const QRect& bounds, const char* name) {
+    auto* caption = named(new QLabel(text, parent), name);
+    caption->setGeometry(bounds);
+    return caption;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, const QRect& bounds, int maxLength,
+                Filter filter, Align align) {
+    auto* field = named(new QLineEdit(parent), name);
+    field->setGeometry(bounds);
+    if (maxLength > 0) field->setMaxLength(maxLength);
     if (filter != Filter::None)
-        NumericKeyFilter::install(edit, filter == Filter::Numeric
-                                            ? NumericKeyFilter::Point::Allowed
-                                            : NumericKeyFilter::Point::Dropped);
-    return edit;
+        NumericKeyFilter::install(field, filter == Filter::Numeric
+                                             ? NumericKeyFilter::Point::Allowed
+                                             : NumericKeyFilter::Point::Dropped);
+    if (align == Align::Right) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return field;
 }
 
-QComboBox* list(QWidget* parent, const char* name, const QStringList& entries, int left, int top,
-                int width) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
-    list->addItems(entries);
-    list->setCurrentIndex(0);
-    list->setGeometry(left, top, width, 24);
-    return list;
+QComboBox* list(QWidget* parent, const char* name, const QStringList& entries,
+                const QRect& bounds) {
+    auto* entriesList = named(new QComboBox(parent), name);
+    entriesList->addItems(entries);
+    entriesList->setCurrentIndex(0);
+    entriesList->setGeometry(bounds);
+    return entriesList;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& bounds,
+                    Qt::FocusPolicy focus) {
+    auto* pushButton = named(new QPushButton(text, parent), name);
+    pushButton->setGeometry(bounds);
+    pushButton->setFocusPolicy(focus);
+    return pushButton;
 }
 
 QString DateEdits::text() const {
@@ -51,9 +75,10 @@ void DateEdits::set(const QString& day, const QString& month, const QString& yea
 DateEdits dateEdits(QWidget* parent, const char* prefix, bool limited, Filter filter, int left,
                     int top) {
     const QByteArray p(prefix);
-    return {edit(parent, (p + "_dd").constData(), limited ? 2 : 0, filter, left, top, 26),
-            edit(parent, (p + "_mm").constData(), limited ? 2 : 0, filter, left + 30, top, 26),
-            edit(parent, (p + "_ccyy").constData(), limited ? 4 : 0, filter, left + 60, top, 42)};
+    return {
+        edit(parent, (p + "_dd").constData(), {left, top, 26, 24}, limited ? 2 : 0, filter),
+        edit(parent, (p + "_mm").constData(), {left + 30, top, 26, 24}, limited ? 2 : 0, filter),
+        edit(parent, (p + "_ccyy").constData(), {left + 60, top, 42, 24}, limited ? 4 : 0, filter)};
 }
 
 void setPeriodDefaults(const DateEdits& start, const DateEdits& end) {

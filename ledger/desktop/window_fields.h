@@ -1,31 +1,40 @@
-// Building blocks of the enquiry and print windows: labelled edits placed at their bounds, read-only
-// lists, and the period that every print window defaults to.
+// The one way the windows build their controls: captions, edits, lists and buttons placed at
+// their bounds within the window, with the key filter a field takes; the day, month and year
+// edits of a date, and the period that every print window defaults to.
 #pragma once
 
-#include "key_filter.h"
-
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace WindowFields {
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top,
+// A caption whose top-left corner is at (left, top), as large as its text.
+QLabel* label(QWidget* parent, const QString& text, int left, int top, const char* name = nullptr);
+// A caption (or a name label) at fixed bounds, its text centred in their height.
+QLabel* label(QWidget* parent, const QString& text, const QRect& bounds,
               const char* name = nullptr);
 
+// The keys an edit takes: any, or (numeric) digits and backspace with or without ".".
 enum class Filter { None, Numeric, NumericNoPoint };
+enum class Align { Left, Right };
 
-// maxLength 0: no limit.
-QLineEdit* edit(QWidget* parent, const char* name, int maxLength, Filter filter, int left, int top,
-                int width);
+// An edit at its bounds taking at most maxLength characters (0: no limit).
+QLineEdit* edit(QWidget* parent, const char* name, const QRect& bounds, int maxLength,
+                Filter filter = Filter::None, Align align = Align::Left);
 
 // A read-only list of entries, the first selected.
-QComboBox* list(QWidget* parent, const char* name, const QStringList& entries, int left, int top,
-                int width);
+QComboBox* list(QWidget* parent, const char* name, const QStringList& entries, const QRect& bounds);
+
+// A button at its bounds; by default Tab passes over it, and a click gives it the focus.
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& bounds,
+                    Qt::FocusPolicy focus = Qt::ClickFocus);
 
 // Day, month and year edits side by side; the date they hold as the engine's date text.
 struct DateEdits {

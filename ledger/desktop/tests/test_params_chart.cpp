@@ -581,7 +581,8 @@ void ParamsChartTest::chart_limits() {
     }
 
     const std::pair<const char*, const char*> sides[] = {
-        {"15000", "CR"}, {"25000", "DR"}, {"35000", "CR"}, {"45000", "CR"}, {"55000", "DR"}};
+        {"10000", "DR"}, {"15000", "DR"}, {"19999", "DR"}, {"20000", "CR"}, {"25000", "CR"},
+        {"29999", "CR"}, {"30000", "CR"}, {"35000", "CR"}, {"45000", "CR"}, {"55000", "DR"}};
     for (const auto& [acctNo, side] : sides) {
         chartF5(acctNo);
         QCOMPARE(chart->BalanceIndicator_combo->currentText(), QLatin1String(side));
@@ -615,7 +616,7 @@ void ParamsChartTest::chart_limits() {
     chart->close();
     commitYear();
     QCOMPARE(books_->read("B01_2025.CSV"),
-             before + "05,10000,\"Bank                          \",\"A \",1,1,0,\"CR\",00000,000,"
+             before + "05,10000,\"Bank                          \",\"A \",1,1,0,\"DR\",00000,000,"
                       "0000.0000,0\n"
                       "05,59998,\"Suspense                      \",\"A \",1,1,0,\"DR\",00000,015,"
                       "0002.2500,0\n");
@@ -676,7 +677,7 @@ void ParamsChartTest::chart_notices() {
     // A new sub-account: the description and the self-reference checked first.
     answers.seen.clear();
     chartF5("25000");
-    QCOMPARE(chart->BalanceIndicator_combo->currentText(), QStringLiteral("DR"));
+    QCOMPARE(chart->BalanceIndicator_combo->currentText(), QStringLiteral("CR"));
     click(chart->bSave);
     paste(chart->description, ",Loan");
     click(chart->bSave);
@@ -733,7 +734,7 @@ void ParamsChartTest::chart_notices() {
              (QStringList{accountRow(1, 10000, "Cash at Bank"),
                           accountRow(1, 11000, "Debtors - Smith", "A ", 11500),
                           accountRow(1, 11500, "Debtors Control", "A ", 99999),
-                          "01,25000,\"Loan to Director Harbour Tradi\",\"A \",4,1,0,\"DR\",11500,"
+                          "01,25000,\"Loan to Director Harbour Tradi\",\"A \",4,1,0,\"CR\",11500,"
                           "000,0000.0000,0",
                           accountRow(1, 41000, "Sales"),
                           "01,45000,\"Odd kind                      \",\"ZZ\",1,4,4,\"CR\",00000,"
