@@ -36,6 +36,10 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
         Messages::notice(unit0::refusedFieldText(), position);
         return false;
     }
+    if (code == unit0::kBooksReadOnly) {
+        Messages::notice(unit0::readOnlyText(), position);
+        return false;
+    }
     for (const EngineNotice& notice : notices)
         if (notice.code == code) {
             Messages::notice(notice.text, position);

@@ -35,8 +35,8 @@ struct EngineNotice {
 };
 
 // The engine's answer to a save or delete: true for 0. Otherwise the notice listed for the
-// code is shown at position (for a field that would not read back, the refused-field text),
-// and a code without a notice is shown nothing.
+// code is shown at position (for a field that would not read back, the refused-field text; for
+// books opened read-only, the read-only text), and a code without a notice is shown nothing.
 bool accepted(std::initializer_list<EngineNotice> notices, QPoint position);
 
 // The delete question; true for Yes.

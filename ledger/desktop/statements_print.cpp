@@ -79,6 +79,9 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
     case kMissingStockAccounts:
         Messages::notice(QStringLiteral("Missing AS,TO or TC Account"), kMessagePosition);
         break;
+    case kBooksReadOnly:
+        Messages::notice(readOnlyText(), kMessagePosition);
+        break;
     default:
         break;
     }

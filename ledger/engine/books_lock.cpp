@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -23,11 +24,29 @@ namespace {
 
 constexpr int kOwnerOnly = 0600;
 
+// A lock held: the year, the folder it was taken in (a process may move to other books) and its
+// one open file.
 struct Held {
     int64_t year;
+    uint64_t device, node;
     int fd;
 };
 std::vector<Held> g_held;
+
+Held books_here(int64_t year) {
+    struct stat folder = {};
+    kv::sys::stat(".", &folder);
+    return {year, folder.st_dev, folder.st_ino, -1};
+}
+
+// The lock held on the year's books in this folder; none when not held.
+std::vector<Held>::iterator find_held(int64_t year) {
+    Held here = books_here(year);
+    for (auto held = g_held.begin(); held != g_held.end(); ++held)
+        if (held->year == year && held->device == here.device && held->node == here.node)
+            return held;
+    return g_held.end();
+}
 
 struct flock whole_file(short type) {
     struct flock lock = {};
@@ -77,9 +96,7 @@ std::string lock_path(int64_t year) {
 }
 
 bool holds_books(int64_t year) {
-    for (const Held& held : g_held)
-        if (held.year == year) return true;
-    return false;
+    return find_held(year) != g_held.end();
 }
 
 bool lock_books(int64_t year, std::string* holder) {
@@ -95,17 +112,17 @@ bool lock_books(int64_t year, std::string* holder) {
         return false;
     }
     tell_holder((int)fd);
-    g_held.push_back({year, (int)fd});
+    Held held = books_here(year);
+    held.fd = (int)fd;
+    g_held.push_back(held);
     return true;
 }
 
 void release_books(int64_t year) {
-    for (size_t i = 0; i < g_held.size(); ++i) {
-        if (g_held[i].year != year) continue;
-        kv::sys::close(g_held[i].fd);
-        g_held.erase(g_held.begin() + (long)i);
-        return;
-    }
+    auto held = find_held(year);
+    if (held == g_held.end()) return;
+    kv::sys::close(held->fd);
+    g_held.erase(held);
 }
 
 void open_books(int64_t year) {
