@@ -4,8 +4,6 @@
 
 #include "os/syscalls.h"
 
-#include <fcntl.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,15 +34,7 @@ int64_t named_year(const std::string& path, int64_t year) {
 
 // The record's content; false when there is none (or it cannot be read).
 bool read_record(int64_t year, std::string& content) {
-    std::string path = record_path(year);
-    long fd = kv::sys::open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) return false;
-    char buffer[1024];
-    long got;
-    while ((got = kv::sys::read((int)fd, buffer, sizeof buffer)) > 0)
-        content.append(buffer, (size_t)got);
-    kv::sys::close((int)fd);
-    return got == 0;
+    return read_file(record_path(year), content) == 0;
 }
 
 long remove_record(int64_t year) {

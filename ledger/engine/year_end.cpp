@@ -43,7 +43,6 @@ constexpr std::string_view kDeletedTime = "99:99:99";
 constexpr uint64_t kJournalKey = 20;
 
 constexpr long kNoSuchFile = -2; // ENOENT
-constexpr int kOpenCloseOnExec = 02000000;
 
 void name_next_year(File file) {
     kv::copy_bytes(file.value() + kYearPosition, w_nextYear.value(), 4);
@@ -52,17 +51,9 @@ void name_next_year(File file) {
 // The whole file; a missing file reads as empty and is not made. Answers 0 or the negative
 // error number of the call that failed.
 long read_whole(File file, std::string& content) {
-    content.clear();
-    std::string path(file.path());
-    long fd = kv::sys::open(path.c_str(), kOpenCloseOnExec, 0);
-    if (fd == kNoSuchFile) return 0;
-    if (fd < 0) return fd;
-    char buffer[65536];
-    long got;
-    while ((got = kv::sys::read((int)fd, buffer, sizeof buffer)) > 0)
-        content.append(buffer, (size_t)got);
-    kv::sys::close((int)fd);
-    if (got < 0) return got;
+    long read = read_file(std::string(file.path()), content);
+    if (read == kNoSuchFile) return 0;
+    if (read < 0) return read;
     if (!content.empty() && content.back() != '\n') content += '\n';
     return 0;
 }

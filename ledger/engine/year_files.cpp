@@ -176,6 +176,18 @@ void check(long result) {
 
 } // namespace
 
+long read_file(const std::string& path, std::string& content) {
+    content.clear();
+    long fd = kv::sys::open(path.c_str(), kOpenCloseOnExec, 0);
+    if (fd < 0) return fd;
+    char buffer[65536];
+    long got;
+    while ((got = kv::sys::read((int)fd, buffer, sizeof buffer)) > 0)
+        content.append(buffer, (size_t)got);
+    kv::sys::close((int)fd);
+    return got < 0 ? got : 0;
+}
+
 std::string temporary_path(const std::string& path) {
     return path + ".tmp";
 }

@@ -22,6 +22,10 @@ long write_temporaries(std::span<const Replacement> files);
 // old or new.
 long rename_temporaries(std::span<const Replacement> files);
 
+// The whole content of the file at path. Answers 0, or the negative error number of the call that
+// failed (-2 for a file that does not exist).
+long read_file(const std::string& path, std::string& content);
+
 // NAME.tmp, where the new content of NAME is written.
 std::string temporary_path(const std::string& path);
 // Flushes the folder's entries (the renames and removals in it) to disk.

@@ -62,6 +62,15 @@ void retype(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// Save, then Delete and Yes to its question, in a maintenance window showing a stored record;
+// each refusal answered with OK. The window is hidden afterwards.
+template <typename W> void saveAndDelete(DialogAnswers& answers, W* window) {
+    answers.press(QMessageBox::Ok).press(QMessageBox::Yes).press(QMessageBox::Ok);
+    click(window->bSave);
+    click(window->bDelete);
+    window->hide();
+}
+
 template <typename W> W* shown(int company, W* window) {
     windows().men1->ValidCompanyNo(company);
     windows().men1->getStart();
@@ -168,20 +177,14 @@ void BooksLockTest::read_only() {
     QTest::keyClick(sys->key_parameter, Qt::Key_F5);
     QCOMPARE(sys->description->text().trimmed(), QStringLiteral("Harbour Trading Pty Ltd"));
     sys->lastreference->setText(QStringLiteral("W0008"));
-    answers.press(QMessageBox::Ok).press(QMessageBox::Yes).press(QMessageBox::Ok);
-    click(sys->bSave);
-    click(sys->bDelete);
-    sys->hide();
+    saveAndDelete(answers, sys);
 
     TCoa1* chart = shown(1, windows().Coa1);
     QCOMPARE(chart->ListView->topLevelItemCount(), 7);
     retype(chart->key_acctno, "10000");
     QTest::keyClick(chart->key_acctno, Qt::Key_F5);
     QCOMPARE(chart->description->text().trimmed(), QStringLiteral("Cash at Bank"));
-    answers.press(QMessageBox::Ok).press(QMessageBox::Yes).press(QMessageBox::Ok);
-    click(chart->bSave);
-    click(chart->bDelete);
-    chart->hide();
+    saveAndDelete(answers, chart);
 
     TJrn1* journal = shown(1, windows().Jrn1);
     QCOMPARE(journal->ListView->topLevelItemCount(), 2);
@@ -189,10 +192,7 @@ void BooksLockTest::read_only() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->topLevelItem(1)).center());
     QCOMPARE(journal->description->text().trimmed(), QStringLiteral("Cash sale"));
-    answers.press(QMessageBox::Ok).press(QMessageBox::Yes).press(QMessageBox::Ok);
-    click(journal->bSave);
-    click(journal->bDelete);
-    journal->hide();
+    saveAndDelete(answers, journal);
 
     TRpt1* statements = shown(1, windows().Rpt1);
     answers.press(QMessageBox::Ok);
