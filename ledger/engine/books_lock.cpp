@@ -89,11 +89,11 @@ std::string read_holder(int fd) {
     return {};
 }
 
-} // namespace
-
 std::string lock_path(int64_t year) {
     return "./.BOOKS_" + std::to_string(year) + ".LCK";
 }
+
+} // namespace
 
 bool holds_books(int64_t year) {
     return find_held(year) != g_held.end();

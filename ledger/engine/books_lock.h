@@ -1,14 +1,11 @@
-// The lock on a year's books: an advisory lock on a file beside the data files, held for as long
-// as the books are open. The kernel drops it when the process ends, however it ends, so a crash
+// The lock on a year's books: an advisory lock on a file beside the data files
+// ("./.BOOKS_2025.LCK"), held for as long as the books are open. The kernel drops it when the process ends, however it ends, so a crash
 // never leaves the books locked.
 #pragma once
 #include <stdint.h>
 #include <string>
 
 namespace ledger {
-
-// The lock file of the year: "./.BOOKS_2025.LCK".
-std::string lock_path(int64_t year);
 
 // Whether this process holds the year's lock.
 bool holds_books(int64_t year);
