@@ -170,6 +170,7 @@ void BooksLockTest::read_only() {
     DialogAnswers answers;
     answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
     click(men1->bCommit);
+    QCOMPARE(returnCode(), kBooksReadOnly);
 
     Tsys1* sys = shown(1, windows().sys1);
     retype(sys->key_parameterno, "2");
@@ -206,6 +207,7 @@ void BooksLockTest::read_only() {
     men1->sidebar->setCurrentItem(endOfYear);
     QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
                       men1->sidebar->visualItemRect(endOfYear).center());
+    QCOMPARE(returnCode(), kBooksReadOnly);
 
     QSignalSpy closed(men1, &Tmen1::closed);
     answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
