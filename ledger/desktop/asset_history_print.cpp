@@ -55,7 +55,7 @@ void TAss2::showEvent(QShowEvent* event) {
 
 void TAss2::print() {
     if (Messages::yesNo(QLatin1String(kCommitQuestion), kMessagePosition) == Messages::Answer::Yes)
-        L0_Call(c_Initial, c_Commit, 0, 0, 0);
+        commitBooks(kMessagePosition);
     const QString from = start.text(), to = end.text();
     if (!PrintSequence::periodInOrder(from, to)) return;
     bool whole = false;

@@ -244,6 +244,13 @@ QString Tmen1::endOfYearResultText(int64_t result) {
     case 71:
         return QStringLiteral("End Of Year failed while replacing the files; "
                               "load the year again");
+    case kBooksReadOnly: {
+        if (engine::b_ReadOnly.get() == 1) return readOnlyText();
+        const QString holder = booksHolder();
+        return QStringLiteral("End Of Year not run: the books of %1 are open elsewhere")
+                   .arg(nFinancialYear + 1) +
+               (holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder));
+    }
     default:
         return QStringLiteral("End Of Year not run (result %1)").arg(result);
     }
@@ -261,13 +268,14 @@ void Tmen1::endOfYear() {
 void Tmen1::commit() {
     if (Messages::question(QStringLiteral("Are you sure"), kMessagePosition) ==
         Messages::Answer::Yes)
-        L0_Call(c_Initial, c_Commit, 0, 0, 0);
+        commitBooks(kMessagePosition);
 }
 
 void Tmen1::closeEvent(QCloseEvent* event) {
     switch (Messages::question(QStringLiteral("Save Changes"), kMessagePosition)) {
     case Messages::Answer::Yes:
-        L0_Call(c_Initial, c_Commit, 0, 0, 0);
+        // Books opened read-only hold no change to lose: told, the window still closes.
+        commitBooks(kMessagePosition);
         break;
     case Messages::Answer::No:
         break;

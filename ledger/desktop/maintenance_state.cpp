@@ -40,6 +40,10 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
         Messages::notice(unit0::refusedNumberText(), position);
         return false;
     }
+    if (code == unit0::kBooksReadOnly) {
+        Messages::notice(unit0::readOnlyText(), position);
+        return false;
+    }
     for (const EngineNotice& notice : notices)
         if (notice.code == code) {
             Messages::notice(notice.text, position);

@@ -36,7 +36,8 @@ struct EngineNotice {
 
 // The engine's answer to a save or delete: true for 0. Otherwise the notice listed for the
 // code is shown at position (for a field that would not read back or a number that does not
-// fit its field, the refused-field texts), and a code without a notice is shown nothing.
+// fit its field, the refused-field texts; for books opened read-only, the read-only text), and a
+// code without a notice is shown nothing.
 bool accepted(std::initializer_list<EngineNotice> notices, QPoint position);
 
 // The delete question; true for Yes.

@@ -78,6 +78,9 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
         Messages::notice(tableFullText(c_B02) + QStringLiteral(": the statement cannot be printed"),
                          kMessagePosition);
         break;
+    case kBooksReadOnly:
+        Messages::notice(readOnlyText(), kMessagePosition);
+        break;
     default:
         break;
     }

@@ -21,6 +21,13 @@ int64_t yearArgument(const QStringList& arguments) {
     return ok ? year : 0;
 }
 
+QString openElsewhereText() {
+    const QString holder = booksHolder();
+    return QStringLiteral("The books of %1 are open elsewhere").arg(aFinancialYear) +
+           (holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder)) +
+           QStringLiteral("\nYes opens them read-only, No ends Tallybook");
+}
+
 } // namespace
 
 QString fieldText(ledger::Word word) {
@@ -81,6 +88,10 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
     }
     aFinancialYear = QString::number(nFinancialYear);
 
+    // Books another process holds may be opened to be looked at only, or not at all.
+    if (L0_lockBooks(nFinancialYear) == kBooksReadOnly &&
+        Messages::yesNo(openElsewhereText(), kLoadMessagePosition) != Messages::Answer::Yes)
+        return 0;
     L0_Call(c_Initial, ledger::c_Load, nFinancialYear, 0, 0);
     switch (returnCode()) {
     case 0:
@@ -111,6 +122,20 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
     default:
         return 0;
     }
+}
+
+QString readOnlyText() {
+    return QStringLiteral("The books are open read-only: nothing can be changed or saved");
+}
+
+QString booksHolder() {
+    return fieldText(engine::w_BooksHolder).trimmed();
+}
+
+void commitBooks(QPoint at) {
+    L0_Call(c_Initial, c_Commit, 0, 0, 0);
+    // A commit that writes leaves the code of the request before it, so the books' state tells.
+    if (engine::b_ReadOnly.get() == 1) Messages::notice(readOnlyText(), at);
 }
 
 bool roomToAdd(int64_t TableNo) {

@@ -56,6 +56,7 @@ constexpr int64_t kPassed = 23;
 constexpr int64_t kJournalFull = 56; // no room for an entry or the engine's own postings
 constexpr int64_t kFieldWouldNotReadBack = 60;
 constexpr int64_t kNumberWouldNotFit = 61;
+constexpr int64_t kBooksReadOnly = 80; // the books are open elsewhere: nothing may change them
 
 // The kinds of parameter row (A01_ParameterNo): switches, companies, consolidated groups.
 constexpr int64_t kSwitchRow = 1;
@@ -100,9 +101,20 @@ QString L0_getDate(const QString& dd, const QString& mm, const QString& ccyy);
 int64_t financialYearOfDate(const QString& dateText);
 
 // Reads the year from the command-line arguments (the program's own name first), or today's date
-// when there is none, and loads that year. Answers nothing when start-up goes on, or the exit
-// status the program ends with after the load could not be done (its message already shown).
+// when there is none, and loads that year. Books open elsewhere (another Tallybook or the ledger
+// driver holds their lock) are loaded read-only when the bookkeeper asks for it, else the program
+// ends. Answers nothing when start-up goes on, or the exit status the program ends with after
+// the load could not be done or was not wanted (its message already shown).
 std::optional<int> L0_Initialisation(const QStringList& arguments);
+
+// The refusal of every change to books opened read-only (engine code kBooksReadOnly).
+QString readOnlyText();
+// Who holds the books' lock, as the holder wrote it; empty when not known.
+QString booksHolder();
+
+// Commit: writes the engine's tables to the data files; books opened read-only are refused with
+// readOnlyText at `at`.
+void commitBooks(QPoint at);
 
 // Whether the data table of TableNo (c_A01, c_B01, c_B02) has room for one more row; the engine
 // ends the whole process, losing what is not committed, when an add finds its table full. A

@@ -31,6 +31,23 @@ void stop_table_overflow(std::string_view table_name) {
 
 namespace {
 
+// What books read without their lock refuse: the commit, the writes and deletes of the three
+// data tables, and the programs that post or write data files (statements, end of year).
+bool changes_books(int64_t table, int64_t request) {
+    if (request == c_Commit) return true;
+    switch (table) {
+    case c_A01:
+    case c_B01:
+    case c_B02:
+        return request == c_Write || request == c_Delete;
+    case c_B04:
+    case c_B07:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void run_program() {
     switch (x_TableNo.get()) {
     case c_A01:
@@ -83,6 +100,8 @@ extern "C" void L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecNo, int6
     // The request is tested before the table: load and commit apply to any table number.
     if (Request == c_Load)
         L0_loadTables();
+    else if (b_ReadOnly.get() == 1 && changes_books(TableNo, Request))
+        set_error_code(kReadOnly);
     else if (Request == c_Commit)
         Z09_Finalise();
     else

@@ -1,5 +1,5 @@
-// The ledger engine's exported entries: the request entry and the four lookups. The desktop
-// reads and writes the engine's fields between calls through the names of items.h.
+// The ledger engine's exported entries: the request entry, the four lookups and the lock. The
+// desktop reads and writes the engine's fields between calls through the names of items.h.
 #pragma once
 #include <stdint.h>
 
@@ -9,6 +9,10 @@ int64_t L0_findParameters(int64_t ParameterNo, int64_t Parameter);
 int64_t L0_findCompany(int64_t CompanyNo);
 int64_t L0_findAcct(int64_t AcctNo, int64_t Accts);
 int64_t L0_findConsAcct(int64_t AcctNo, int64_t Accts);
+// Takes the lock on the year's books, held until the process ends: 0, or 80 when another process
+// holds it (w_BooksHolder says who, blank when not known), or 4 for a year that is not four digits.
+// A load takes it too, and reads the books read-only when it cannot.
+int64_t L0_lockBooks(int64_t Year);
 }
 
 namespace ledger {

@@ -18,6 +18,7 @@ constexpr int64_t kInvalidKey = 23;
 constexpr int64_t kNoRoom = 56;          // the journal has no room for the entries to post
 constexpr int64_t kTextNotStored = 60;   // write: a text field would not read back
 constexpr int64_t kNumberNotStored = 61; // write: a number does not fit its field
+constexpr int64_t kReadOnly = 80;        // the books are open elsewhere: nothing may change them
 constexpr int64_t kNotServed = 90;       // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
@@ -42,6 +43,11 @@ void set_return_code(int64_t code);
 
 // Adding a row that would need the table's scratch row ends the process.
 [[noreturn]] void stop_table_overflow(std::string_view table_name);
+
+// Only a year of four digits makes the four characters of the file names.
+inline bool is_valid_year(int64_t year) {
+    return year >= 1000 && year <= 9999;
+}
 
 // Loading and saving the year's files.
 void L0_loadTables();

@@ -2,11 +2,13 @@
 // year's parameter, account and journal files get the company's accounts, one opening balance
 // entry per balance-sheet account and the entries already keyed after 30 June, which leave the
 // loaded year. Everything is worked out in memory first; then the six files (next year's three,
-// and the loaded year's three last) are written beside their places and renamed together, so
-// that a failure leaves every file as it was.
+// and the loaded year's three last) are written beside their places and renamed together, the
+// renames recorded first, so that a failure leaves every file as it was and a run cut short
+// between the renames is finished by the next.
+#include "books_lock.h"
+#include "replacement.h"
 #include "routines.h"
 #include "rows.h"
-#include "year_files.h"
 
 #include "os/syscalls.h"
 
@@ -24,7 +26,8 @@ namespace {
 constexpr int64_t kNoContraAccount = 1; // the company has no "CA" account (a group never has)
 constexpr int64_t kRolledOver = 2;      // next year's files already hold the company
 constexpr int64_t kNotWritten = 70;     // a file could not be read, made, written or flushed
-constexpr int64_t kNotRenamed = 71;     // a rename or the folder's flush failed
+constexpr int64_t kNotRenamed = 71;     // a rename or the folder's flush failed: the next load
+                                        // finishes the renames
 
 constexpr int64_t kLastYear = 9999;
 constexpr int64_t kFirstNotCarried = 39999; // balance-sheet accounts are numbered below it
@@ -40,7 +43,6 @@ constexpr std::string_view kDeletedTime = "99:99:99";
 constexpr uint64_t kJournalKey = 20;
 
 constexpr long kNoSuchFile = -2; // ENOENT
-constexpr int kOpenCloseOnExec = 02000000;
 
 void name_next_year(File file) {
     kv::copy_bytes(file.value() + kYearPosition, w_nextYear.value(), 4);
@@ -49,17 +51,9 @@ void name_next_year(File file) {
 // The whole file; a missing file reads as empty and is not made. Answers 0 or the negative
 // error number of the call that failed.
 long read_whole(File file, std::string& content) {
-    content.clear();
-    std::string path(file.path());
-    long fd = kv::sys::open(path.c_str(), kOpenCloseOnExec, 0);
-    if (fd == kNoSuchFile) return 0;
-    if (fd < 0) return fd;
-    char buffer[65536];
-    long got;
-    while ((got = kv::sys::read((int)fd, buffer, sizeof buffer)) > 0)
-        content.append(buffer, (size_t)got);
-    kv::sys::close((int)fd);
-    if (got < 0) return got;
+    long read = read_file(std::string(file.path()), content);
+    if (read == kNoSuchFile) return 0;
+    if (read < 0) return read;
     if (!content.empty() && content.back() != '\n') content += '\n';
     return 0;
 }
@@ -165,29 +159,33 @@ bool leaves_year() {
     return B02_Company.get() == n_CompanyNo.get() && B02_TranDate.text() > w_EndDate.text();
 }
 
-// The company's entries dated after 30 June go to next year's journal; the loaded year's
-// journal file keeps the others. Answers how many moved.
-int64_t split_journal(NextYear& next, std::string& kept) {
+// The journal's rows in use as they stood, put back when the files cannot be written.
+class KeptJournal {
+  public:
+    KeptJournal()
+        : count_(B02_Table_UBOUND.get()),
+          rows_((const char*)B02_Table.value(), (size_t)count_ * B02_Table.row_width()) {}
+    void put_back() const {
+        kv::copy_bytes(B02_Table.value(), (const uint8_t*)rows_.data(), rows_.size());
+        B02_Table_UBOUND.set(count_);
+    }
+
+  private:
+    int64_t count_;
+    std::string rows_;
+};
+
+// The company's entries dated after 30 June go to next year's journal and leave the loaded one:
+// each takes the highest key and the sort puts them all behind the rows in use. The loaded year's
+// journal file is then written from the table as the removal leaves it, which is what a later
+// commit writes.
+void move_entries(NextYear& next) {
     int64_t moved = 0;
     for (int64_t row = 1; row <= B02_Table_UBOUND.get(); ++row) {
         load_row(B02_Table, B02_Record, row);
-        std::string line = port::format_fields(B02_EOY, B02_Record);
-        if (leaves_year()) {
-            next.journal += line;
-            ++moved;
-        } else {
-            kept += line;
-        }
-    }
-    return moved;
-}
-
-// The moved entries leave the loaded journal once the files hold the change: each takes the
-// highest key and the sort puts them all behind the rows in use.
-void remove_moved(int64_t moved) {
-    for (int64_t row = 1; row <= B02_Table_UBOUND.get(); ++row) {
-        load_row(B02_Table, B02_Record, row);
         if (!leaves_year()) continue;
+        next.journal += port::format_fields(B02_EOY, B02_Record);
+        ++moved;
         B02_Company.set(kDeletedCompany);
         B02_TranDate.set(kDeletedDate);
         B02_TranTime.set(kDeletedTime);
@@ -209,6 +207,16 @@ int64_t roll_over(int64_t parameter_row) {
     w_StartDate.set(kFirstDate);
     w_EndDate.set(std::string(w_finYear.text()) + std::string(kLastDayOfYear));
 
+    // Next year's books are written too: their lock, and whatever was cut short there.
+    std::string holder;
+    BooksLock next_books(n_nextYear.get(), &holder);
+    if (!next_books.held()) {
+        w_BooksHolder.set(holder);
+        return kReadOnly;
+    }
+    finish_interrupted(n_finYear.get());
+    finish_renames(n_nextYear.get());
+
     NextYear next;
     if (read_whole(B01_EOY, next.accounts) < 0 || read_whole(B02_EOY, next.journal) < 0)
         return kNotWritten;
@@ -218,10 +226,13 @@ int64_t roll_over(int64_t parameter_row) {
         return kRolledOver;
 
     gather_accounts(next);
-    std::string kept_journal;
-    int64_t moved = split_journal(next, kept_journal);
+    KeptJournal journal;
+    move_entries(next);
     // Next year's journal must load: its table keeps the last of its rows free.
-    if (std::count(next.journal.begin(), next.journal.end(), '\n') >= kJournalRows) return kNoRoom;
+    if (std::count(next.journal.begin(), next.journal.end(), '\n') >= kJournalRows) {
+        journal.put_back();
+        return kNoRoom;
+    }
     const Replacement files[] = {
         {std::string(A01_EOY.path()), table_lines(A01_EOY, A01_Table, A01_Record)},
         {std::string(B01_EOY.path()), sorted_lines(next.accounts)},
@@ -229,13 +240,15 @@ int64_t roll_over(int64_t parameter_row) {
         // The loaded year last: the moved entries are gone from its journal file.
         {std::string(A01_FILE.path()), table_lines(A01_FILE, A01_Table, A01_Record)},
         {std::string(B01_FILE.path()), table_lines(B01_FILE, B01_Table, B01_Record)},
-        {std::string(B02_FILE.path()), std::move(kept_journal)},
+        {std::string(B02_FILE.path()), table_lines(B02_FILE, B02_Table, B02_Record)},
     };
     // The company stays current: the walks above left the last row in the parameter record.
     if (parameter_row >= 1) load_row(A01_Table, A01_Record, parameter_row);
-    if (write_temporaries(files) < 0) return kNotWritten;
-    if (rename_temporaries(files) < 0) return kNotRenamed;
-    remove_moved(moved);
+    if (prepare_replacement(files, n_finYear.get()) < 0) {
+        journal.put_back();
+        return kNotWritten;
+    }
+    if (complete_replacement(files, n_finYear.get()) < 0) return kNotRenamed;
     return kDone;
 }
 

@@ -1,13 +1,16 @@
 // Loading a financial year's three data files into the tables, and the commit that writes the
 // tables back, each file replaced whole so that a crash leaves the last committed year.
 #include "year_files.h"
+#include "books_lock.h"
 #include "port.h"
+#include "replacement.h"
 #include "routines.h"
 
 #include "fatal.h"
 #include "os/syscalls.h"
 
 #include <string>
+#include <sys/stat.h>
 
 namespace ledger {
 
@@ -41,6 +44,14 @@ void create_owner_only(File file) {
     long fd =
         kv::sys::open(path.c_str(), kOpenWriteOnly | kOpenCreate | kOpenExclusive, kOwnerOnly);
     if (fd >= 0) kv::sys::close((int)fd);
+}
+
+// Books read without their lock get no file made: a missing one gives an empty table.
+bool stays_missing(File file) {
+    if (b_ReadOnly.get() != 1) return false;
+    std::string path(file.path());
+    struct stat facts;
+    return kv::sys::stat(path.c_str(), &facts) == -kNoSuchFile;
 }
 
 // Whether a number field's text stands for a value in its picture: blanks in front (where the
@@ -107,6 +118,7 @@ void name_damaged_line(File file, uint64_t line) {
 int64_t load_table(File file, Table table, Record record, Id record_id, uint64_t rows,
                    int64_t full) {
     port::bind(table, record, rows);
+    if (stays_missing(file)) return kDone;
     create_owner_only(file);
     port::open(file, port::kRead);
     uint64_t stored = 0;
@@ -133,11 +145,6 @@ void unbind(Table table) {
 
 constexpr Table kTables[] = {A01_Table, B01_Table, B01_AltIdx_Table,
                              B02_Table, B03_Table, C02_Table};
-
-// Only a year of four digits makes the four characters of the file names.
-bool is_valid_year(int64_t year) {
-    return year >= 1000 && year <= 9999;
-}
 
 int64_t load_year() {
     n_finYear.set(x_RecNo.get());
@@ -176,6 +183,7 @@ int64_t load_year() {
 void L0_loadTables() {
     // A refused year changes nothing, so a year loaded before can still be committed.
     if (!is_valid_year(x_RecNo.get())) return set_error_code(kInvalidYear);
+    open_books(x_RecNo.get());
     int64_t code = load_year();
     n_LoadCode.set(code);
     set_error_code(code);
@@ -210,18 +218,6 @@ class KeptRecord {
     uint8_t* start_;
     std::string bytes_;
 };
-
-std::string temporary_path(const std::string& path) {
-    return path + ".tmp";
-}
-
-long sync_folder() {
-    long fd = kv::sys::open(".", kOpenDirectory | kOpenCloseOnExec, 0);
-    if (fd < 0) return fd;
-    long synced = kv::sys::fsync((int)fd);
-    kv::sys::close((int)fd);
-    return synced;
-}
 
 // The temporary file is this replacement's own: made exclusively, so that a link put in its
 // place is never followed, and given its mode explicitly, whatever the umask. A stale one, left
@@ -263,6 +259,30 @@ void check(long result) {
 
 } // namespace
 
+long read_file(const std::string& path, std::string& content) {
+    content.clear();
+    long fd = kv::sys::open(path.c_str(), kOpenCloseOnExec, 0);
+    if (fd < 0) return fd;
+    char buffer[65536];
+    long got;
+    while ((got = kv::sys::read((int)fd, buffer, sizeof buffer)) > 0)
+        content.append(buffer, (size_t)got);
+    kv::sys::close((int)fd);
+    return got < 0 ? got : 0;
+}
+
+std::string temporary_path(const std::string& path) {
+    return path + ".tmp";
+}
+
+long sync_folder() {
+    long fd = kv::sys::open(".", kOpenDirectory | kOpenCloseOnExec, 0);
+    if (fd < 0) return fd;
+    long synced = kv::sys::fsync((int)fd);
+    kv::sys::close((int)fd);
+    return synced;
+}
+
 long write_temporaries(std::span<const Replacement> files) {
     for (size_t i = 0; i < files.size(); ++i) {
         long written = write_temporary(files[i]);
@@ -292,10 +312,10 @@ std::string table_lines(File file, Table table, Record record) {
     return lines;
 }
 
-// Every file of the year is written and flushed before the first is renamed, and the renames
-// follow each other at once, so that a failure leaves the whole old year or the whole new one
-// (or, only if it strikes between the renames, whole files of both). A failure ends in the
-// runtime's report of the failed call.
+// Every file of the year is written and flushed, and the renames recorded, before the first is
+// renamed, so that a failure leaves the whole old year or the whole new one: a run cut short
+// between the renames is finished by the next load. A failure ends in the runtime's report of the
+// failed call.
 void Z09_Finalise() {
     if (n_LoadCode.get() != kDone) return set_error_code(kYearNotLoaded);
     KeptRecord kept[] = {KeptRecord(kDataFiles[0]), KeptRecord(kDataFiles[1]),
@@ -307,8 +327,9 @@ void Z09_Finalise() {
     }
     for (const KeptRecord& record : kept)
         record.put_back();
-    check(write_temporaries(files));
-    check(rename_temporaries(files));
+    finish_interrupted(n_finYear.get());
+    check(prepare_replacement(files, n_finYear.get()));
+    check(complete_replacement(files, n_finYear.get()));
 }
 
 } // namespace ledger

@@ -22,6 +22,15 @@ long write_temporaries(std::span<const Replacement> files);
 // old or new.
 long rename_temporaries(std::span<const Replacement> files);
 
+// The whole content of the file at path. Answers 0, or the negative error number of the call that
+// failed (-2 for a file that does not exist).
+long read_file(const std::string& path, std::string& content);
+
+// NAME.tmp, where the new content of NAME is written.
+std::string temporary_path(const std::string& path);
+// Flushes the folder's entries (the renames and removals in it) to disk.
+long sync_folder();
+
 // The table's rows 1 to its count as the lines of its data file; the record is left holding the
 // last row.
 std::string table_lines(File file, Table table, Record record);

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -985,11 +986,16 @@ void EnquiryReportsTest::end_of_year_rollover() {
     const std::map<QString, QByteArray> after = dataFiles(*books_);
     for (const char* file : {"A01_2025.CSV", "B01_2025.CSV", "B01_2024.CSV", "B02_2024.CSV"})
         QCOMPARE(after.at(file), before.at(file));
+    // The loaded year's journal loses the moved entry; its other lines stay, in the order of the
+    // table (company 3's three opening entries share one key), which a commit writes too (below).
     QByteArray journal = before.at("B02_2025.CSV");
     const qsizetype july = journal.indexOf("03,\"2025/07/03\"");
     QVERIFY(july > 0);
     journal.remove(july, journal.indexOf('\n', july) + 1 - july);
-    QCOMPARE(after.at("B02_2025.CSV"), journal);
+    QList<QByteArray> kept = journal.split('\n'), written = after.at("B02_2025.CSV").split('\n');
+    std::sort(kept.begin(), kept.end());
+    std::sort(written.begin(), written.end());
+    QCOMPARE(written, kept);
 
     answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
     open(3, "End Of Year");
@@ -999,6 +1005,8 @@ void EnquiryReportsTest::end_of_year_rollover() {
              QStringLiteral("End Of Year has already been run for this company"));
     QCOMPARE(answers.seen[3].position, QPoint(150, 150));
     QVERIFY(dataFiles(*books_) == after);
+    L0_Call(c_Initial, c_Commit, 0, 0, 0);
+    QCOMPARE(books_->read("B02_2025.CSV"), after.at("B02_2025.CSV"));
 }
 
 // A click on a line opens its entry in the journal; a change saved there shows in the enquiry

@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
         std::cerr << "ledger: cannot enter " << books << "\n";
         return 2;
     }
+    std::string refusal;
+    if (!ledger::driver::lock_books(script.str(), refusal)) {
+        std::cerr << "ledger: " << refusal << "\n";
+        return 3;
+    }
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         std::string error;

@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "items.h"
 #include "port.h"
+#include "routines.h"
 
 #include "globals.h"
 #include "os/syscalls.h"
@@ -207,7 +208,40 @@ bool lookup(const std::vector<std::string_view>& w, std::string& error) {
     return true;
 }
 
+// Whether a script line writes the books: a commit, or an end of year (table 7 with a request
+// other than the load and the commit, which apply to any table).
+bool writes_books(const std::vector<std::string_view>& w) {
+    int64_t v[5];
+    if (w[0] == "commit") return true;
+    return w[0] == "call" && ints(w, 5, v) &&
+           (v[1] == c_Commit || (v[0] == c_B07 && v[1] != c_Load));
+}
+
 } // namespace
+
+bool lock_books(std::string_view script, std::string& refusal) {
+    std::vector<int64_t> years;
+    bool writes = false;
+    int64_t year;
+    while (!script.empty()) {
+        size_t end = script.find('\n');
+        std::vector<std::string_view> w = split(script.substr(0, end));
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+        if (w.empty() || w[0][0] == '#') continue;
+        if (w[0] == "load" && ints(w, 1, &year)) years.push_back(year);
+        writes = writes || writes_books(w);
+    }
+    if (!writes) return true;
+    for (int64_t loaded : years) {
+        if (L0_lockBooks(loaded) != kReadOnly) continue;
+        std::string holder(items::w_BooksHolder.text());
+        holder.erase(holder.find_last_not_of(' ') + 1);
+        refusal = "the books of " + std::to_string(loaded) + " are open elsewhere" +
+                  (holder.empty() ? "" : " (" + holder + ")") + ": the script was not run";
+        return false;
+    }
+    return true;
+}
 
 bool run_line(std::string_view line, std::string& error) {
     std::vector<std::string_view> w = split(line);

@@ -1,0 +1,248 @@
+// Two Tallybooks on one books folder: the first, a program of its own, holds the lock on the
+// year's books; the second is told before any window opens and may open them read-only, where
+// every change is refused and no file changes, or quit. The lock goes with its holder, even one
+// killed.
+#include "books.h"
+#include "chart_window.h"
+#include "dialog_answers.h"
+#include "journal_window.h"
+#include "main_window.h"
+#include "statements_print.h"
+#include "system_parameters_window.h"
+#include "unit0.h"
+#include "windows.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace unit0;
+
+namespace {
+
+const QString kReadOnly =
+    QStringLiteral("The books are open read-only: nothing can be changed or saved");
+
+// Every file of the folder, hidden ones too, with its content.
+QMap<QString, QByteArray> folderFiles(const Books& books) {
+    QMap<QString, QByteArray> files;
+    const QDir dir(books.dir.path());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        files[name] = books.read(name);
+    return files;
+}
+
+// "text@x,y" of each message seen.
+QStringList messages(const DialogAnswers& answers) {
+    QStringList shown;
+    for (const Seen& seen : answers.seen)
+        shown << QStringLiteral("%1@%2,%3")
+                     .arg(seen.text)
+                     .arg(seen.position.x())
+                     .arg(seen.position.y());
+    return shown;
+}
+
+void click(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void retype(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// Save, then Delete and Yes to its question, in a maintenance window showing a stored record;
+// each refusal answered with OK. The window is hidden afterwards.
+template <typename W> void saveAndDelete(DialogAnswers& answers, W* window) {
+    answers.press(QMessageBox::Ok).press(QMessageBox::Yes).press(QMessageBox::Ok);
+    click(window->bSave);
+    click(window->bDelete);
+    window->hide();
+}
+
+template <typename W> W* shown(int company, W* window) {
+    windows().men1->ValidCompanyNo(company);
+    windows().men1->getStart();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
+    return window;
+}
+
+// The holder as the engine names it: the user and the machine.
+QString who() {
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    return QStringLiteral("user %1 on %2")
+        .arg(QString::fromLocal8Bit(getpwuid(geteuid())->pw_name), QString::fromLocal8Bit(host));
+}
+
+} // namespace
+
+class BooksLockTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void told_and_quit();
+    void read_only();
+    void released_after_kill();
+
+  private:
+    // Starts the first Tallybook on the books and waits until it holds their lock.
+    void startFirst();
+    std::unique_ptr<Books> books_;
+    QProcess first_;
+};
+
+void BooksLockTest::init() {
+    books_ = std::make_unique<Books>();
+    writeHarbourBooks(*books_);
+}
+
+void BooksLockTest::cleanup() {
+    first_.kill();
+    first_.waitForFinished();
+    books_.reset();
+}
+
+void BooksLockTest::startFirst() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    first_.setProcessEnvironment(environment);
+    first_.setWorkingDirectory(books_->dir.path());
+    first_.start(QStringLiteral(TALLYBOOK_PROGRAM), {QStringLiteral("2025")});
+    QVERIFY(first_.waitForStarted());
+    // The holder writes its name into the lock file once it holds the lock.
+    const QByteArray holder =
+        QStringLiteral("%1, process %2\n").arg(who()).arg(first_.processId()).toLatin1();
+    QTRY_COMPARE_WITH_TIMEOUT(books_->read(".BOOKS_2025.LCK"), holder, 30000);
+}
+
+// Told who holds the books, the bookkeeper quits: no window, no file changed.
+void BooksLockTest::told_and_quit() {
+    startFirst();
+    const QMap<QString, QByteArray> before = folderFiles(*books_);
+    DialogAnswers answers;
+    answers.press(QMessageBox::No);
+    QCOMPARE(startTallybook("2025"), std::optional<int>(0));
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text,
+             QStringLiteral("The books of 2025 are open elsewhere (%1, process %2)\n"
+                            "Yes opens them read-only, No ends Tallybook")
+                 .arg(who())
+                 .arg(first_.processId()));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[0].buttons,
+             QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No}));
+    QVERIFY(!windows().men1);
+    QCOMPARE(folderFiles(*books_), before);
+}
+
+// Opened read-only: the windows show the books, and Commit, a save or delete in each
+// maintenance window, a statement, the end of year and Save Changes are refused with one
+// message; no file changes.
+void BooksLockTest::read_only() {
+    startFirst();
+    const QMap<QString, QByteArray> before = folderFiles(*books_);
+    {
+        DialogAnswers answers;
+        answers.press(QMessageBox::Yes);
+        QCOMPARE(startTallybook("2025"), std::nullopt);
+    }
+    QCOMPARE(engine::b_ReadOnly.get(), 1);
+    Tmen1* men1 = windows().men1;
+    men1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(men1));
+    QCOMPARE(men1->company_desc->text(), QString("Harbour Trading Pty Ltd").leftJustified(30));
+
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    click(men1->bCommit);
+    QCOMPARE(returnCode(), kBooksReadOnly);
+
+    Tsys1* sys = shown(1, windows().sys1);
+    retype(sys->key_parameterno, "2");
+    retype(sys->key_parameter, "1");
+    QTest::keyClick(sys->key_parameter, Qt::Key_F5);
+    QCOMPARE(sys->description->text().trimmed(), QStringLiteral("Harbour Trading Pty Ltd"));
+    sys->lastreference->setText(QStringLiteral("W0008"));
+    saveAndDelete(answers, sys);
+
+    TCoa1* chart = shown(1, windows().Coa1);
+    QCOMPARE(chart->ListView->topLevelItemCount(), 7);
+    retype(chart->key_acctno, "10000");
+    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+    QCOMPARE(chart->description->text().trimmed(), QStringLiteral("Cash at Bank"));
+    saveAndDelete(answers, chart);
+
+    TJrn1* journal = shown(1, windows().Jrn1);
+    QCOMPARE(journal->ListView->topLevelItemCount(), 2);
+    QTreeWidget* list = journal->ListView;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(1)).center());
+    QCOMPARE(journal->description->text().trimmed(), QStringLiteral("Cash sale"));
+    saveAndDelete(answers, journal);
+
+    TRpt1* statements = shown(1, windows().Rpt1);
+    answers.press(QMessageBox::Ok);
+    click(statements->bBalance);
+    statements->hide();
+
+    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    men1->company_no->setText(QStringLiteral("1"));
+    QTreeWidgetItem* endOfYear =
+        men1->sidebar->findItems("End Of Year", Qt::MatchExactly | Qt::MatchRecursive).front();
+    men1->sidebar->setCurrentItem(endOfYear);
+    QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
+                      men1->sidebar->visualItemRect(endOfYear).center());
+    QCOMPARE(returnCode(), kBooksReadOnly);
+
+    QSignalSpy closed(men1, &Tmen1::closed);
+    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    QVERIFY(men1->close());
+    QCOMPARE(closed.count(), 1);
+
+    const QString refused = kReadOnly + "@%1,%2";
+    const QString atMain = kReadOnly + "@100,100", atWindow = kReadOnly + "@150,150";
+    QCOMPARE(messages(answers),
+             QStringList({"Are you sure@100,100", atMain,                     // Commit
+                          atWindow, "Are you sure@150,150", atWindow,         // parameters
+                          atWindow, "Are you sure@150,150", atWindow,         // chart
+                          atWindow, "Are you sure@150,150", atWindow,         // journal
+                          atWindow,                                           // statement
+                          answers.seen.value(12).text + "@150,150", atWindow, // end of year
+                          "Save Changes@100,100", atMain}));
+    QVERIFY(answers.seen.value(12).text.startsWith("                   Run End Of Year ?"));
+    QCOMPARE(folderFiles(*books_), before);
+}
+
+// The first Tallybook killed, the next start opens the books without a question and holds them.
+void BooksLockTest::released_after_kill() {
+    startFirst();
+    first_.kill(); // SIGKILL
+    QVERIFY(first_.waitForFinished());
+    DialogAnswers answers;
+    QCOMPARE(startTallybook("2025"), std::nullopt);
+    QCOMPARE(answers.seen.size(), 0);
+    QCOMPARE(engine::b_ReadOnly.get(), 0);
+    QCOMPARE(books_->read(".BOOKS_2025.LCK"),
+             QStringLiteral("%1, process %2\n").arg(who()).arg(getpid()).toLatin1());
+    answers.press(QMessageBox::Yes);
+    click(windows().men1->bCommit);
+    QCOMPARE(messages(answers), QStringList({"Are you sure@100,100"}));
+}
+
+QTEST_MAIN(BooksLockTest)
+#include "test_books_lock.moc"
