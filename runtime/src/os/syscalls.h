@@ -162,6 +162,13 @@ inline long wait4(int pid, int* status, int options, void* usage) {
     return retry([&] { return call4(NR_wait4, pid, (long)status, options, (long)usage); });
 }
 inline long kill(int pid, int sig) { return call2(NR_kill, pid, sig); }
+// The kernel's struct sigaction: handler (0 default, 1 ignore), flags, restorer, blocked mask.
+struct SignalAction {
+    unsigned long handler, flags, restorer, mask;
+};
+inline long rt_sigaction(int sig, const SignalAction* action, SignalAction* old) {
+    return call4(NR_rt_sigaction, sig, (long)action, (long)old, sizeof(unsigned long));
+}
 inline long fcntl(int fd, int cmd, long arg) {
     return retry([&] { return call3(NR_fcntl, fd, cmd, arg); });
 }
