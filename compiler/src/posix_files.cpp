@@ -91,7 +91,7 @@ std::string temporary_name(std::string_view name, long pid, int attempt) {
     return std::string(name.substr(0, kLongestFileName - suffix.size())) + suffix;
 }
 
-// The digits at the end of text after its last ".", or -1 (text then keeps what is before it).
+// The number of at most nine digits after text's last ".", cut off with the "."; or -1.
 long trailing_number(std::string_view& text) {
     size_t dot = text.rfind('.');
     if (dot == std::string_view::npos || dot + 1 == text.size() || text.size() - dot > 10)
