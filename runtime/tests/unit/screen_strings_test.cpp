@@ -19,10 +19,8 @@ std::string esc(const std::string& rest) {
 std::string graphic(char c) {
     return esc("(0") + c + esc("(B");
 }
-// Appended, not "[" + number: GCC 12 at -O3 warns of an overlapping copy in inserting a
-// number's text after a literal (-Wrestrict, a false alarm).
 std::string rendition(int n) {
-    return esc(std::string("[").append(std::to_string(n)).append("m"));
+    return esc("[" + std::to_string(n) + "m");
 }
 
 class ScreenStrings : public ::testing::TestWithParam<ScreenString> {};

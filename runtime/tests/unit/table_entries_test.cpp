@@ -23,10 +23,9 @@ TEST(TablesEntry, TakesEveryOperationsOperandsWhereTheStatementsPutThem) {
     kv::table_block::set_extents(t.table(), &extent, 1);
     _TABLES(1, &table, &row, 0, 0, nullptr);
     const char* keys[] = {"CCCC", "AAAA", "BBBB"};
-    // Appended, not "r" + number: GCC 12 at -O3 takes that for an overlapping copy (-Wrestrict).
     for (uint64_t e = 1; e <= 3; ++e) {
         t.at({e});
-        set_row(keys[e - 1], std::string("r").append(std::to_string(e)));
+        set_row(keys[e - 1], "r" + std::to_string(e));
         _TABLES(4, &table, nullptr, 0, 0, nullptr);
     }
     _TABLES(8, &table, nullptr, 1, 4, nullptr);
@@ -53,7 +52,7 @@ TEST(XTablesEntry, TakesEveryOperationsOperandsWhereTheStatementsPutThem) {
     t.set_ubound(3);
     const char* keys[] = {"CCCC", "AAAA", "BBBB"};
     for (int64_t p = 1; p <= 3; ++p) {
-        set_row(keys[p - 1], std::string("r").append(std::to_string(p)));
+        set_row(keys[p - 1], "r" + std::to_string(p));
         _XTABLES(4, &table, nullptr, p, 0, nullptr);
     }
     _XTABLES(8, &table, nullptr, 1, 4, nullptr);
