@@ -4,6 +4,9 @@
 
 #include <fcntl.h>
 
+#include <cstring>
+#include <string_view>
+
 #include "fatal.h"
 #include "os/syscalls.h"
 
@@ -11,11 +14,15 @@ namespace kvc {
 namespace {
 
 constexpr long kENOENT = 2;
+constexpr long kESRCH = 3;
 constexpr long kEEXIST = 17;
 constexpr long kENOTDIR = 20;
 constexpr size_t kBlock = 65536;
 constexpr size_t kLongestFileName = 255;
 constexpr int kTemporaryNameTries = 100;
+// A getdents64 entry: inode, offset, this entry's length (16 bits), type, the name ended by 0.
+constexpr size_t kEntryLengthAt = 16;
+constexpr size_t kEntryNameAt = 19;
 
 class FdLineReader : public LineReader {
   public:
@@ -75,17 +82,79 @@ bool regular_file_mode(const std::string& path, unsigned& mode) {
     return true;
 }
 
-// Creates a new file beside target, named after it, the process id and ".tmp"; a name that is
-// taken (an existing file or link, never opened) is passed over for the next.
+// The name of the temporary file of process pid beside a file of the given name: the name, the
+// process id, the try after the first and ".tmp", the name cut where needed so it stays within
+// the longest name a folder takes.
+std::string temporary_name(std::string_view name, long pid, int attempt) {
+    std::string suffix =
+        "." + std::to_string(pid) + (attempt ? "." + std::to_string(attempt) : "") + ".tmp";
+    return std::string(name.substr(0, kLongestFileName - suffix.size())) + suffix;
+}
+
+// The number of at most nine digits after text's last ".", cut off with the "."; or -1.
+long trailing_number(std::string_view& text) {
+    size_t dot = text.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == text.size() || text.size() - dot > 10)
+        return -1;
+    long n = 0;
+    for (char c : text.substr(dot + 1)) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    text = text.substr(0, dot);
+    return n;
+}
+
+// The process whose temporary file beside `name` the entry is, or 0 when it is none.
+long temporary_owner(std::string_view entry, std::string_view name) {
+    if (entry.size() < 4 || entry.substr(entry.size() - 4) != ".tmp") return 0;
+    std::string_view rest = entry.substr(0, entry.size() - 4);
+    long last = trailing_number(rest);
+    if (last <= 0) return 0;
+    if (temporary_name(name, last, 0) == entry) return last;
+    long pid = trailing_number(rest);
+    if (pid > 0 && temporary_name(name, pid, (int)last) == entry) return pid;
+    return 0;
+}
+
+// A run killed before its rename leaves its temporary file behind: the temporary files beside
+// target of a process that has ended go before a new one is made. Only regular files are
+// removed (a link of such a name is not the compiler's), and the folder must be readable; a
+// process id this run has now can only be an ended run's, as this run has made no file yet.
+void remove_ended_runs_files(const std::string& target, size_t base) {
+    std::string folder = target.substr(0, base);
+    long fd =
+        kv::sys::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return;
+    std::string_view name = std::string_view(target).substr(base);
+    long own = kv::sys::getpid();
+    alignas(8) char entries[4096];
+    long got;
+    while ((got = kv::sys::getdents64((int)fd, entries, sizeof entries)) > 0) {
+        for (long at = 0; at < got;) {
+            uint16_t length;
+            std::memcpy(&length, entries + at + kEntryLengthAt, sizeof length);
+            std::string entry(entries + at + kEntryNameAt);
+            at += length;
+            long pid = temporary_owner(entry, name);
+            if (pid == 0 || (pid != own && kv::sys::kill((int)pid, 0) != -kESRCH)) continue;
+            unsigned mode;
+            if (regular_file_mode(folder + entry, mode)) kv::sys::unlink((folder + entry).c_str());
+        }
+    }
+    kv::sys::close((int)fd);
+}
+
+// Creates a new file beside target, named after it and the process id; a name that is taken (an
+// existing file or link, never opened) is passed over for the next.
 int create_beside(const std::string& target, std::string& temporary) {
     size_t slash = target.rfind('/');
     size_t base = slash == std::string::npos ? 0 : slash + 1;
-    std::string pid = std::to_string(kv::sys::getpid());
+    remove_ended_runs_files(target, base);
+    long pid = kv::sys::getpid();
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        std::string suffix = "." + pid + (attempt ? "." + std::to_string(attempt) : "") + ".tmp";
-        // The name is cut where needed so it stays within the longest name a folder takes.
         temporary = target.substr(0, base) +
-                    target.substr(base, kLongestFileName - suffix.size()) + suffix;
+                    temporary_name(std::string_view(target).substr(base), pid, attempt);
         long fd = kv::sys::open(temporary.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd != -kEEXIST) {

@@ -6,6 +6,7 @@
 #include "files/file_blocks.h"
 #include "globals.h"
 #include "os/syscalls.h"
+#include "start.h"
 
 namespace kv {
 namespace {
@@ -69,9 +70,10 @@ void prepare(const Operand& command, ChildStart& start) {
 }
 
 // Between fork and exec the child (possibly of a threaded process) only moves descriptors,
-// execs and exits: a program that cannot be started ends with the negative error number as
-// its status.
+// sets back the signals the program changed, execs and exits: a program that cannot be started
+// ends with the negative error number as its status.
 [[noreturn]] void exec_child(const ChildStart& start) {
+    restore_child_signals();
     long r = sys::execve(start.argv[0], start.argv, start.envp);
     sys::exit_group((int)(r & 0xff));
 }

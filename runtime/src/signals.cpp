@@ -36,13 +36,7 @@ constexpr uint64_t kRestart = 0x10000000;  // SA_RESTART
 constexpr uint64_t kNoDefer = 0x40000000;  // SA_NODEFER
 constexpr int kUnblock = 1;                // SIG_UNBLOCK
 
-// The kernel's struct sigaction; a null handler is the signal's default action.
-struct SignalAction {
-    void (*handler)(int);
-    uint64_t flags;
-    void (*restorer)();
-    uint64_t mask;
-};
+using sys::SignalAction;
 
 const auto kIgnored = reinterpret_cast<void (*)(int)>(1); // SIG_IGN
 

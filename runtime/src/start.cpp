@@ -20,15 +20,45 @@ void set_command_line(int argc, const char* const* argv) {
     }
 }
 
-} // namespace kv
+namespace {
 
-// The start sequence's first call: a compiled program also takes the signals that end it, so
-// that they find nothing collected left unwritten.
-KV_ENTRY void _getSTDIOhandles() {
+constexpr int kSIGPIPE = 13;
+const auto kIgnored = reinterpret_cast<void (*)(int)>(1); // SIG_IGN
+
+// Set when SIGPIPE came at its default and the program ignores it.
+bool g_pipe_signal_ignored = false;
+
+// The standard handles, and the signals that end a compiled program, caught so that they find
+// nothing collected left unwritten.
+void set_standard_handles() {
     StdInHandle = 0;
     StdOutHandle = 1;
     StdErrHandle = 2;
     kv::catch_ending_signals();
+}
+
+// A write to a pipe whose reader has gone fails with "Broken pipe", which the writing
+// statement reports, instead of the signal ending the program silently.
+void ignore_pipe_signal() {
+    sys::SignalAction ignore{kIgnored, 0, nullptr, 0}, old{};
+    if (sys::rt_sigaction(kSIGPIPE, &ignore, &old) == 0)
+        g_pipe_signal_ignored = old.handler == nullptr;
+}
+
+} // namespace
+
+void restore_child_signals() {
+    if (!g_pipe_signal_ignored) return;
+    sys::SignalAction default_action{};
+    sys::rt_sigaction(kSIGPIPE, &default_action, nullptr);
+}
+
+} // namespace kv
+
+// A compiled program's start.
+KV_ENTRY void _getSTDIOhandles() {
+    kv::set_standard_handles();
+    kv::ignore_pipe_signal();
 }
 
 // The kernel leaves the argument count at the entry stack position, the arguments after it.
@@ -45,7 +75,7 @@ KV_ENTRY __attribute__((noreturn)) void _ENDPROGRAM() {
 }
 
 extern "C" void kv_init(int argc, const char* const* argv) {
-    _getSTDIOhandles();
+    kv::set_standard_handles();
     kv::set_command_line(argc, argv);
     kv::record_buffer().set_type(kv::kWord);
     SX = 0;

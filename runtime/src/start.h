@@ -7,6 +7,9 @@ namespace kv {
 // Fills w_CommandLine from the arguments after the program's own path.
 void set_command_line(int argc, const char* const* argv);
 
+// In a child between fork and exec: SIGPIPE back at the disposition the program started with.
+void restore_child_signals();
+
 } // namespace kv
 
 extern "C" {

@@ -163,12 +163,19 @@ inline long wait4(int pid, int* status, int options, void* usage) {
     return retry([&] { return call4(NR_wait4, pid, (long)status, options, (long)usage); });
 }
 inline long kill(int pid, int sig) { return call2(NR_kill, pid, sig); }
-// action and old: the kernel's struct sigaction (handler, flags, restorer, an 8-byte mask).
-inline long rt_sigaction(int sig, const void* action, void* old) {
-    return call4(NR_rt_sigaction, sig, (long)action, (long)old, 8);
+// The kernel's struct sigaction: handler (null: the signal's default action; 1: ignore it),
+// flags, restorer, blocked mask.
+struct SignalAction {
+    void (*handler)(int);
+    uint64_t flags;
+    void (*restorer)();
+    uint64_t mask;
+};
+inline long rt_sigaction(int sig, const SignalAction* action, SignalAction* old) {
+    return call4(NR_rt_sigaction, sig, (long)action, (long)old, sizeof(uint64_t));
 }
 inline long rt_sigprocmask(int how, const uint64_t* set, uint64_t* old) {
-    return call4(NR_rt_sigprocmask, how, (long)set, (long)old, 8);
+    return call4(NR_rt_sigprocmask, how, (long)set, (long)old, sizeof(uint64_t));
 }
 inline long fcntl(int fd, int cmd, long arg) {
     return retry([&] { return call3(NR_fcntl, fd, cmd, arg); });

@@ -33,8 +33,9 @@ void set_status(uint8_t* table, int64_t value) {
     status(table).set_raw(value);
 }
 
-// The element the subscript slots address, or null with _STATUS 23 when it lies beyond the
-// last element. Only the resulting element is checked, not each subscript.
+// The element the subscript slots address, or null with _STATUS 23 when a subscript is below 1
+// or the element lies beyond the last element. A subscript past its own dimension is not
+// refused: only the resulting element is checked against the bound data.
 uint8_t* addressed_element(uint8_t* table) {
     set_status(table, 0);
     int64_t element = 1;
@@ -42,12 +43,12 @@ uint8_t* addressed_element(uint8_t* table) {
     for (size_t k = 1; k <= kMaxDimensions && inside; ++k) {
         int64_t subscript = (int64_t)load_u64(subscript_slot(table, k));
         if (subscript == 0) break;
-        int64_t offset, term;
-        inside = !__builtin_sub_overflow(subscript, 1, &offset) &&
-                 !__builtin_mul_overflow(offset, (int64_t)dim(table, k), &term) &&
+        int64_t term;
+        inside = subscript > 0 &&
+                 !__builtin_mul_overflow(subscript - 1, (int64_t)dim(table, k), &term) &&
                  !__builtin_add_overflow(element, term, &element);
     }
-    if (!inside || element < 1 || (uint64_t)element > element_count(table)) {
+    if (!inside || (uint64_t)element > element_count(table)) {
         set_status(table, kInvalidKey);
         return nullptr;
     }

@@ -9,3 +9,19 @@ foreach(mode full closed-pipe)
                    ${CMAKE_CURRENT_SOURCE_DIR}/output/display_lost_output.files)
   set_tests_properties(program_display_lost_output_${mode} PROPERTIES LABELS "runtime;programs")
 endforeach()
+
+# A compiled program started as from a shell, with SIGPIPE at its default: a reader that goes
+# away (./display_many | head -1, or one gone before the first display) does not end it by
+# the signal; it ends by itself with status 1 at the display that fails.
+if(EXISTS ${PROJECT_SOURCE_DIR}/compiler/tests/run-compiled-program)
+  add_test(NAME compiled_display_many_closed_pipe
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/output/run-with-lost-output
+                   ${CMAKE_CURRENT_SOURCE_DIR}/output/display_many.KLV closed-pipe)
+  add_test(NAME compiled_display_many_head
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/output/run-with-lost-output
+                   ${CMAKE_CURRENT_SOURCE_DIR}/output/display_many.KLV head
+                   ${CMAKE_CURRENT_SOURCE_DIR}/output/display_many.files)
+  set_tests_properties(compiled_display_many_closed_pipe compiled_display_many_head PROPERTIES
+    LABELS "runtime;programs"
+    ENVIRONMENT "KELVRA_COMPILER=$<TARGET_FILE:kelvra>;KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
+endif()

@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{{3, 4}, {2, 3}, 7}, AddressCase{{3, 4}, {1, 5}, 5},
                       AddressCase{{3, 4}, {3, 5}, 0}, AddressCase{{3, 4}, {3, 4}, 12},
                       AddressCase{{3, 4}, {4, 1}, 0}, AddressCase{{3, 4}, {2, 0}, 5},
-                      AddressCase{{3, 4}, {1, kMinusOne}, 0}, AddressCase{{2, 3, 4}, {2, 3, 4}, 24},
+                      AddressCase{{3, 4}, {1, kMinusOne}, 0},
+                      AddressCase{{3, 4}, {2, kMinusOne}, 0},
+                      AddressCase{{3, 4}, {kMinusOne, 9}, 0}, AddressCase{{2, 3, 4}, {2, 3, 4}, 24},
                       AddressCase{{2, 3, 4}, {1, 2, 1}, 5},
                       AddressCase{{2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2, 2}, 128},
                       AddressCase{{2, 2, 2, 2, 2, 2, 2}, {1, 1, 1, 1, 1, 1, 2}, 2}));
