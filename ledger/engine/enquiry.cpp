@@ -122,6 +122,11 @@ constexpr uint64_t kDebitColumn = 45;
 constexpr uint64_t kCreditColumn = 56;
 constexpr uint64_t kBalanceColumn = 69;
 constexpr uint64_t kSignColumn = 79;
+// The print run's totals are also kept whole in n_Totals: n_TotalDebits and n_TotalCredits hold
+// only the digits of their pictures, and a total past them prints as asterisks.
+constexpr uint64_t kDebitTotal = 1;
+constexpr uint64_t kCreditTotal = 2;
+constexpr int64_t kLargestTotal = 999'999'999; // cents a "######9.99" column shows
 
 bool printing_ledgers() {
     return w_PrintTrans.text() == "Y";
@@ -135,6 +140,8 @@ void add_lines(int64_t lines) {
 void print_amount(const Frame& f, bool debit, Number amount) {
     line_number(f, debit ? kDebitColumn : kCreditColumn, amount);
     port::add(debit ? n_TotalDebits : n_TotalCredits, amount);
+    uint64_t total = debit ? kDebitTotal : kCreditTotal;
+    n_Totals.put(total, n_Totals.at(total) + amount.get());
 }
 
 // n_RunningBalance takes the magnitude of `balance` to edit it; answers whether it was negative.
@@ -145,14 +152,19 @@ bool balance_magnitude(Number balance) {
     return negative;
 }
 
+void print_total(const Frame& f, uint64_t column, uint64_t total, Number edited) {
+    if (n_Totals.at(total) > kLargestTotal) return line_text(f, column, "**********");
+    line_number(f, column, edited);
+}
+
 void print_totals(const Frame& f) {
     line_clear(f);
     line_text(f, kDebitColumn, "==========");
     line_text(f, kCreditColumn, "==========");
     line_write(f);
     line_clear(f);
-    line_number(f, kDebitColumn, n_TotalDebits);
-    line_number(f, kCreditColumn, n_TotalCredits);
+    print_total(f, kDebitColumn, kDebitTotal, n_TotalDebits);
+    print_total(f, kCreditColumn, kCreditTotal, n_TotalCredits);
     line_write(f);
 }
 
@@ -225,6 +237,8 @@ void B032_Process_Print() {
     start_report(f);
     n_TotalDebits.set(0);
     n_TotalCredits.set(0);
+    n_Totals.put(kDebitTotal, 0);
+    n_Totals.put(kCreditTotal, 0);
     set_error_code(any_account ? kDone : kNoSuchRow);
     while (error_code() == kDone) {
         bool past_range = B01_AcctNo.get() > n_EndAcctNo.get();
