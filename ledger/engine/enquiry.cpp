@@ -5,6 +5,9 @@
 #include "rows.h"
 #include "table_program.h"
 
+#include <optional>
+#include <vector>
+
 #include "globals.h"
 
 namespace ledger {
@@ -24,6 +27,12 @@ void add_ledger_row() {
     port::put(B03_Table, count);
 }
 
+void carry_balance() {
+    port::assign(B03_RunningBalance, n_RunningBalance);
+    port::assign(B03_RunningUnits, n_TotalNoOfUnits);
+    B03_BalanceIndicator.set(B01_BalanceIndicator.text());
+}
+
 // The account's own side adds, the other side subtracts; an entry with the account on both
 // sides does both.
 void B0311_RunningBalance() {
@@ -40,9 +49,7 @@ void B0311_RunningBalance() {
     };
     if (B02_DRAcctNo.get() == account) post(own_side_debit);
     if (B02_CRAcctNo.get() == account) post(!own_side_debit);
-    port::assign(B03_RunningBalance, n_RunningBalance);
-    port::assign(B03_RunningUnits, n_TotalNoOfUnits);
-    B03_BalanceIndicator.set(B01_BalanceIndicator.text());
+    carry_balance();
 }
 
 // The balance brought forward, dated at the start of the range.
@@ -56,9 +63,7 @@ void B0312_OpeningBalance() {
     B03_Description.set(kOpeningBalance);
     B03_Value.set(0);
     B03_NoOfUnits.set(0);
-    port::assign(B03_RunningBalance, n_RunningBalance);
-    port::assign(B03_RunningUnits, n_TotalNoOfUnits);
-    B03_BalanceIndicator.set(B01_BalanceIndicator.text());
+    carry_balance();
     add_ledger_row();
 }
 
@@ -105,6 +110,72 @@ void fill_twins() {
 void B031_Read() {
     read_row(kLedger);
     if (error_code() != kNoSuchRow) fill_twins();
+}
+
+bool member_company(int64_t company) {
+    for (int64_t j = n_CpyIdx.get(); j <= 12; ++j)
+        if (n_Companies.at((uint64_t)j) == company) return true;
+    return false;
+}
+
+// The two accounts of every journal row, unpacked once for a print run, whose builds then load
+// only the rows that post to their account: the other rows change no balance and add no line.
+struct JournalAccounts {
+    std::vector<int64_t> debit, credit; // of row r at r - 1
+    // Whether the members' entries include one before w_StartDate, which the walk of every row
+    // takes through the running balance: its balance is carried into B03_Record even when no row
+    // of the account is loaded.
+    bool brought_forward = false;
+};
+
+JournalAccounts read_journal_accounts() {
+    JournalAccounts accounts;
+    X_LoadCompany_Array();
+    int64_t rows = B02_Table_UBOUND.get();
+    accounts.debit.reserve((size_t)rows);
+    accounts.credit.reserve((size_t)rows);
+    for (int64_t row = 1; row <= rows; ++row) {
+        load_row(B02_Table, B02_Record, row);
+        accounts.debit.push_back(B02_DRAcctNo.get());
+        accounts.credit.push_back(B02_CRAcctNo.get());
+        if (B02_TranDate.text() < w_StartDate.text() && member_company(B02_Company.get()))
+            accounts.brought_forward = true;
+    }
+    return accounts;
+}
+
+// The ledger lines, or with `lines` false only the balance and units up to w_EndDate. Given the
+// journal's accounts, only the rows that post to x_AcctNo are loaded; the journal's last row is
+// loaded at the end, as the walk of every row leaves it.
+void build(bool lines, const JournalAccounts* journal = nullptr) {
+    set_error_code(kDone);
+    B03_Table_UBOUND.set(0);
+    n_RunningBalance.set(0);
+    n_TotalNoOfUnits.set(0);
+    w_B03_Value.set("");
+    w_B03_RunningBalance.set("");
+    b_Start.set(1);
+    // Another account than the one asked for would give that account's ledger as this one's.
+    if (B01_AcctNo.get() != x_AcctNo.get()) return;
+    X_LoadCompany_Array();
+    int64_t account = x_AcctNo.get();
+    int64_t rows = B02_Table_UBOUND.get();
+    for (int64_t row = 1; row <= rows; ++row) {
+        if (journal && journal->debit[(size_t)row - 1] != account &&
+            journal->credit[(size_t)row - 1] != account)
+            continue;
+        load_row(B02_Table, B02_Record, row);
+        for (int64_t j = n_CpyIdx.get(); j <= 12; ++j) {
+            if (n_Companies.at((uint64_t)j) != B02_Company.get()) continue;
+            if (lines)
+                take_entry(row);
+            else if (B02_TranDate.text() <= w_EndDate.text())
+                B0311_RunningBalance();
+        }
+    }
+    if (!journal || rows == 0) return;
+    if (journal->brought_forward) carry_balance();
+    if (B02_Record_NO.get() != rows) load_row(B02_Table, B02_Record, rows);
 }
 
 constexpr Placed kLedgerTitle[] = {{1, "[B0300001-TRANS]"}};
@@ -240,13 +311,15 @@ void B032_Process_Print() {
     n_Totals.put(kDebitTotal, 0);
     n_Totals.put(kCreditTotal, 0);
     set_error_code(any_account ? kDone : kNoSuchRow);
+    std::optional<JournalAccounts> journal; // read at the first account built
     while (error_code() == kDone) {
         bool past_range = B01_AcctNo.get() > n_EndAcctNo.get();
         if (!past_range && B01_AcctNo.get() >= n_StartAcctNo.get()) {
             x_Accts.set(0);
             if (f_ValueAcct()) {
                 x_AcctNo.set(B01_AcctNo.get());
-                B031_BuildTable();
+                if (!journal) journal = read_journal_accounts();
+                build(true, &*journal);
                 B0321_Process_Print_Details(f);
             }
         }
@@ -266,33 +339,6 @@ bool f_OpeningEntry() {
            text.find_first_not_of(' ', kOpeningBalance.size()) == std::string_view::npos;
 }
 
-namespace {
-
-// The ledger lines, or with `lines` false only the balance and units up to w_EndDate.
-void build(bool lines) {
-    set_error_code(kDone);
-    B03_Table_UBOUND.set(0);
-    n_RunningBalance.set(0);
-    n_TotalNoOfUnits.set(0);
-    w_B03_Value.set("");
-    w_B03_RunningBalance.set("");
-    b_Start.set(1);
-    // Another account than the one asked for would give that account's ledger as this one's.
-    if (B01_AcctNo.get() != x_AcctNo.get()) return;
-    X_LoadCompany_Array();
-    for (int64_t row = 1; row <= B02_Table_UBOUND.get(); ++row) {
-        load_row(B02_Table, B02_Record, row);
-        for (int64_t j = n_CpyIdx.get(); j <= 12; ++j) {
-            if (n_Companies.at((uint64_t)j) != B02_Company.get()) continue;
-            if (lines)
-                take_entry(row);
-            else if (B02_TranDate.text() <= w_EndDate.text())
-                B0311_RunningBalance();
-        }
-    }
-}
-
-} // namespace
 
 void B031_BuildTable() {
     build(true);
