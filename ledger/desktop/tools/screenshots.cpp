@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
 
         QTimer::singleShot(1000, [] {
             TEnq1* enquiry = windows().Enq1;
-            enquiry->acctno->setText(QStringLiteral("10100"));
+            enquiry->acctno->setText(QStringLiteral("11000"));
             enquiry->TRAN_LISTVIEW();
             QTimer::singleShot(500, [enquiry] {
                 save(QStringLiteral("account-enquiry.png"));
