@@ -118,13 +118,12 @@ bool member_company(int64_t company) {
     return false;
 }
 
-// The two accounts of every journal row, unpacked once for a print run, whose builds then load
-// only the rows that post to their account: the other rows change no balance and add no line.
+// The two accounts of every journal row, unpacked once for a print, so that each account's build
+// loads only the rows that post to it: the other rows add no line and leave its balance as it is.
 struct JournalAccounts {
-    std::vector<int64_t> debit, credit; // of row r at r - 1
-    // Whether the members' entries include one before w_StartDate, which the walk of every row
-    // takes through the running balance: its balance is carried into B03_Record even when no row
-    // of the account is loaded.
+    std::vector<int64_t> debit, credit; // row r at r - 1
+    // Whether an entry of the members is dated before w_StartDate: the walk of every row copies
+    // the balance into B03_Record at such an entry, whichever accounts it posts to.
     bool brought_forward = false;
 };
 
@@ -338,7 +337,6 @@ bool f_OpeningEntry() {
     return text.substr(0, kOpeningBalance.size()) == kOpeningBalance &&
            text.find_first_not_of(' ', kOpeningBalance.size()) == std::string_view::npos;
 }
-
 
 void B031_BuildTable() {
     build(true);

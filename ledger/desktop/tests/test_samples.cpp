@@ -5,6 +5,7 @@
 // sidebar (a print window through F3 in its maintenance window), its Print clicked; the report
 // file is compared byte for byte with its expected file, and the display shows that file.
 #include "asset_history_print.h"
+#include "bookkeeper_input.h"
 #include "books.h"
 #include "chart_print.h"
 #include "chart_window.h"
@@ -22,19 +23,16 @@
 #include "unit0.h"
 #include "windows.h"
 
-#include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 using namespace unit0;
 
@@ -48,58 +46,43 @@ QByteArray sample(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-void retype(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
-}
-
-void click(QWidget* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void choose(QComboBox* list, const QString& entry) {
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < list->count() && list->currentText() != entry; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentText(), entry);
-}
-
-void clickNode(const QString& text) {
-    QTreeWidget* sidebar = windows().men1->sidebar;
-    for (QTreeWidgetItemIterator it(sidebar); *it; ++it) {
-        if ((*it)->text(0) != text) continue;
-        const QRect place = sidebar->visualItemRect(*it);
-        QVERIFY2(place.isValid(), qPrintable(text + " is not shown"));
-        QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, place.center());
-        return;
-    }
-    QFAIL(qPrintable("no node " + text));
-}
-
-// A modal window's work, run once the answering of the window has returned; the window is
-// closed afterwards if the work left it open.
-std::function<void(QWidget*)> working(std::function<void(QWidget*)> work) {
-    return [work](QWidget* window) {
-        QTimer::singleShot(0, window, [work, window] {
-            work(window);
-            if (window->isVisible()) window->close();
-        });
-    };
-}
-
 // How one report is reached and printed.
 struct Report {
+    QString expected; // the expected file, below expected/samples/
     QString company;
-    QString node;                      // the sidebar node that opens the first window
-    QWidget* printKeyIn = nullptr;     // F3 here opens the print window; none: the node's is it
-    std::function<void()> print;       // in the print window: the selections and Print
+    QString node;                // the sidebar node that opens the first window
+    QWidget* printKeyIn;         // F3 here opens the print window; none: the node's is it
+    std::function<void()> print; // in the print window: the selections and Print
     std::optional<QMessageBox::StandardButton> question; // the print's question, answered
-    QString expected;                  // the expected file, below expected/samples/
 };
+
+// A print window that F3 in the node's window opens.
+Report throughKey(const QString& expected, const QString& company, const QString& node,
+                  QWidget* key, std::function<void()> print) {
+    return {expected, company, node, key, std::move(print), {}};
+}
+
+// The node's window is the print window.
+Report ofNode(const QString& expected, const QString& company, const QString& node,
+              std::function<void()> print,
+              std::optional<QMessageBox::StandardButton> question = {}) {
+    return {expected, company, node, nullptr, std::move(print), question};
+}
+
+std::function<void()> clicking(QPushButton* button) {
+    return [button] { click(button); };
+}
+
+void printTrialBalance() {
+    choose(windows().Enq2->printtrans_Combo, "N");
+    click(windows().Enq2->bPrint);
+}
+
+// The shares' history (the print first asks whether to commit).
+void printShares() {
+    retype(windows().Ass2->AcctNo, "15000");
+    click(windows().Ass2->bPrint);
+}
 
 } // namespace
 
@@ -134,17 +117,15 @@ void SamplesTest::start(const QString& year) {
     QVERIFY(QTest::qWaitForWindowExposed(men1));
     QCOMPARE(men1->windowTitle(), year);
     QCOMPARE(men1->company_no->text(), QStringLiteral("1"));
-    QCOMPARE(men1->company_desc->text(), QStringLiteral("Riverbend Bakery Pty Ltd").leftJustified(30));
+    QCOMPARE(men1->company_desc->text(),
+             QStringLiteral("Riverbend Bakery Pty Ltd").leftJustified(30));
 }
 
 void SamplesTest::print(const Report& report) {
     DialogAnswers answers;
     QString displayed;
     QWidget* key = report.printKeyIn;
-    const auto printKey = [key] {
-        key->setFocus();
-        QTest::keyClick(key, Qt::Key_F3);
-    };
+    const auto printKey = [key] { press(key, Qt::Key_F3); };
     // The sidebar shows the system parameters window without waiting for it; every other
     // window it opens is answered as it comes.
     const bool modeless = key && key->window() == windows().sys1;
@@ -155,10 +136,7 @@ void SamplesTest::print(const Report& report) {
         displayed = windows().Dsp1->Memo1->toPlainText();
         display->close();
     });
-    QLineEdit* company = windows().men1->company_no;
-    company->setFocus();
-    company->selectAll();
-    QTest::keyClicks(company, report.company);
+    typeCompany(report.company);
     clickNode(report.node);
     if (modeless) {
         printKey();
@@ -185,47 +163,33 @@ void SamplesTest::year_2026() {
     start("2026");
     if (QTest::currentTestFailed()) return;
     Windows& w = windows();
-    const auto clickPrint = [](QPushButton* button) { return [button] { click(button); }; };
     const QList<Report> reports{
-        {"1", "System", w.sys1->key_parameterno, clickPrint(w.Sys2->bPrint), {},
-         "2026_system_parameters.PRT"},
-        {"1", "Chart Of Accounts", w.Coa1->key_acctno, clickPrint(w.Coa2->bPrint), {},
-         "2026_chart.PRT"},
-        {"1", "General Journal", w.Jrn1->key_dd, clickPrint(w.Jrn2->bPrint), {},
-         "2026_journal.PRT"},
-        {"1", "Account Enquiry", w.Enq1->acctno,
-         [&w] {
-             choose(w.Enq2->printtrans_Combo, "N");
-             click(w.Enq2->bPrint);
-         },
-         {}, "2026_trial_balance.PRT"},
-        {"1", "Account Enquiry", w.Enq1->acctno, clickPrint(w.Enq2->bPrint), {},
-         "2026_ledgers.PRT"},
-        {"1", "Reports", nullptr,
-         [&w] {
-             retype(w.Rpt1->closing, "1800.00");
-             click(w.Rpt1->bTrading);
-         },
-         {}, "2026_trading.TRD"},
-        {"1", "Reports", nullptr, clickPrint(w.Rpt1->bProfit), {}, "2026_profit_loss.P&L"},
-        {"1", "Reports", nullptr, clickPrint(w.Rpt1->bBalance), {}, "2026_balance_sheet.BAL"},
-        {"1", "Reports", nullptr,
-         [&w] {
-             choose(w.Rpt1->sub_Combo, "C");
-             click(w.Rpt1->bBalance);
-         },
-         {}, "2026_balance_sheet_control.BAL"},
-        {"9", "Reports", nullptr, clickPrint(w.Rpt1->bProfit), {}, "2026_group_profit_loss.P&L"},
-        {"9", "Reports", nullptr, clickPrint(w.Rpt1->bBalance), {},
-         "2026_group_balance_sheet.BAL"},
-        {"1", "Franked Dividend", nullptr, clickPrint(w.Ass1->pButton), {},
-         "2026_franked_dividends.PRT"},
-        {"1", "Asset History", nullptr,
-         [&w] {
-             retype(w.Ass2->AcctNo, "15000");
-             click(w.Ass2->bPrint);
-         },
-         QMessageBox::No, "2026_asset_history.PRT"},
+        throughKey("2026_system_parameters.PRT", "1", "System", w.sys1->key_parameterno,
+                   clicking(w.Sys2->bPrint)),
+        throughKey("2026_chart.PRT", "1", "Chart Of Accounts", w.Coa1->key_acctno,
+                   clicking(w.Coa2->bPrint)),
+        throughKey("2026_journal.PRT", "1", "General Journal", w.Jrn1->key_dd,
+                   clicking(w.Jrn2->bPrint)),
+        throughKey("2026_trial_balance.PRT", "1", "Account Enquiry", w.Enq1->acctno,
+                   printTrialBalance),
+        throughKey("2026_ledgers.PRT", "1", "Account Enquiry", w.Enq1->acctno,
+                   clicking(w.Enq2->bPrint)),
+        ofNode("2026_trading.TRD", "1", "Reports",
+               [&w] {
+                   retype(w.Rpt1->closing, "1800.00");
+                   click(w.Rpt1->bTrading);
+               }),
+        ofNode("2026_profit_loss.P&L", "1", "Reports", clicking(w.Rpt1->bProfit)),
+        ofNode("2026_balance_sheet.BAL", "1", "Reports", clicking(w.Rpt1->bBalance)),
+        ofNode("2026_balance_sheet_control.BAL", "1", "Reports",
+               [&w] {
+                   choose(w.Rpt1->sub_Combo, "C");
+                   click(w.Rpt1->bBalance);
+               }),
+        ofNode("2026_group_profit_loss.P&L", "9", "Reports", clicking(w.Rpt1->bProfit)),
+        ofNode("2026_group_balance_sheet.BAL", "9", "Reports", clicking(w.Rpt1->bBalance)),
+        ofNode("2026_franked_dividends.PRT", "1", "Franked Dividend", clicking(w.Ass1->pButton)),
+        ofNode("2026_asset_history.PRT", "1", "Asset History", printShares, QMessageBox::No),
     };
     for (const Report& report : reports) {
         print(report);
@@ -241,26 +205,12 @@ void SamplesTest::year_2027() {
     if (QTest::currentTestFailed()) return;
     Windows& w = windows();
     const QList<Report> reports{
-        {"1", "Account Enquiry", w.Enq1->acctno,
-         [&w] {
-             choose(w.Enq2->printtrans_Combo, "N");
-             click(w.Enq2->bPrint);
-         },
-         {}, "2027_trial_balance.PRT"},
-        {"2", "Account Enquiry", w.Enq1->acctno,
-         [&w] {
-             choose(w.Enq2->printtrans_Combo, "N");
-             click(w.Enq2->bPrint);
-         },
-         {}, "2027_holding_trial_balance.PRT"},
-        {"1", "Franked Dividend", nullptr, [&w] { click(w.Ass1->pButton); }, {},
-         "2027_franked_dividends.PRT"},
-        {"1", "Asset History", nullptr,
-         [&w] {
-             retype(w.Ass2->AcctNo, "15000");
-             click(w.Ass2->bPrint);
-         },
-         QMessageBox::No, "2027_asset_history.PRT"},
+        throughKey("2027_trial_balance.PRT", "1", "Account Enquiry", w.Enq1->acctno,
+                   printTrialBalance),
+        throughKey("2027_holding_trial_balance.PRT", "2", "Account Enquiry", w.Enq1->acctno,
+                   printTrialBalance),
+        ofNode("2027_franked_dividends.PRT", "1", "Franked Dividend", clicking(w.Ass1->pButton)),
+        ofNode("2027_asset_history.PRT", "1", "Asset History", printShares, QMessageBox::No),
     };
     for (const Report& report : reports) {
         print(report);
