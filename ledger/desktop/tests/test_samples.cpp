@@ -97,8 +97,8 @@ class SamplesTest : public QObject {
     void start(const QString& year);
     // Prints the report; its file and the display are checked.
     void print(const Report& report);
-    // Nothing reached the data files: each is the sample as it was.
-    void samplesUnchanged();
+    // Prints each report in turn; afterwards no data file has changed.
+    void printAll(const QList<Report>& reports);
 
     std::unique_ptr<Books> books_;
 };
@@ -153,7 +153,11 @@ void SamplesTest::print(const Report& report) {
     QCOMPARE(displayed, QString::fromLatin1(file).chopped(1));
 }
 
-void SamplesTest::samplesUnchanged() {
+void SamplesTest::printAll(const QList<Report>& reports) {
+    for (const Report& report : reports) {
+        print(report);
+        if (QTest::currentTestFailed()) return;
+    }
     for (const QString& name : kSampleFiles)
         QVERIFY2(books_->read(name) == sample(name), qPrintable(name + " changed"));
 }
@@ -191,12 +195,8 @@ void SamplesTest::year_2026() {
         ofNode("2026_franked_dividends.PRT", "1", "Franked Dividend", clicking(w.Ass1->pButton)),
         ofNode("2026_asset_history.PRT", "1", "Asset History", printShares, QMessageBox::No),
     };
-    for (const Report& report : reports) {
-        print(report);
-        if (QTest::currentTestFailed()) return;
-    }
-    // The statements posted again what the samples hold, in memory only.
-    samplesUnchanged();
+    // The statements post again what the samples hold, in memory only.
+    printAll(reports);
 }
 
 // The year the end of year opened: the balances brought forward and July's entries.
@@ -212,11 +212,7 @@ void SamplesTest::year_2027() {
         ofNode("2027_franked_dividends.PRT", "1", "Franked Dividend", clicking(w.Ass1->pButton)),
         ofNode("2027_asset_history.PRT", "1", "Asset History", printShares, QMessageBox::No),
     };
-    for (const Report& report : reports) {
-        print(report);
-        if (QTest::currentTestFailed()) return;
-    }
-    samplesUnchanged();
+    printAll(reports);
 }
 
 QTEST_MAIN(SamplesTest)
