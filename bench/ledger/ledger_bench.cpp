@@ -72,20 +72,20 @@ void year_date(int day, char* text, size_t size) {
                   day + 1);
 }
 
-// Entry i of a year spread over every day and every account of the 1023.
-void spread_entry(int i, int& debit, int& credit, int& day) {
-    debit = 10000 + (i % 1023 + 1) * 10;
-    credit = 10000 + ((i * 7 + 3) % 1023 + 1) * 10;
+// Entry i of a year spread over every day and every account of a chart of `accounts`.
+void spread_entry(int i, int& debit, int& credit, int& day, int accounts = 1023) {
+    debit = 10000 + (i % accounts + 1) * 10;
+    credit = 10000 + ((i * 7 + 3) % accounts + 1) * 10;
     day = (int)((int64_t)i * 7919 % 365);
 }
 
 // In key order, as a commit writes it: fixed-width lines sort as their keys.
-void write_spread_journal(int rows) {
+void write_spread_journal(int rows, int accounts = 1023) {
     std::vector<std::string> lines;
     char line[200], date[24];
     for (int i = 1; i <= rows; ++i) {
         int debit, credit, day;
-        spread_entry(i, debit, credit, day);
+        spread_entry(i, debit, credit, day, accounts);
         year_date(day, date, sizeof date);
         std::snprintf(line, sizeof line,
                       "01,\"%s\",\"%02d:%02d:00\",%05d,%05d,00000,00000,\"Entry %-24d\","
@@ -217,24 +217,44 @@ void BM_PostEntries(benchmark::State& state) {
 }
 BENCHMARK(BM_PostEntries)->Unit(benchmark::kMillisecond);
 
-// The trial balance of 1023 accounts over 4095 entries spread through the year: each account's
-// ledger is built from the whole journal.
-void BM_TrialBalanceFullYear(benchmark::State& state) {
+// Company 1 with a chart of `accounts` and `entries` entries spread through the year, loaded,
+// and the print selections of the whole year and every account.
+void load_spread_year(int accounts, int entries, const char* print_trans) {
     using namespace ledger::items;
-    enter_books(2, 1023, 0);
-    write_spread_journal(4095);
+    enter_books(2, accounts, 0);
+    write_spread_journal(entries, accounts);
     L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
     L0_findCompany(1);
     n_StartAcctNo.set(0);
     n_EndAcctNo.set(99999);
     w_StartDate.set("2024/07/01");
     w_EndDate.set("2025/06/30");
-    w_PrintTrans.set("N");
+    w_PrintTrans.set(print_trans);
     w_PrintNewPage.set("N");
+}
+
+// The trial balance of 1023 accounts over 4095 entries spread through the year.
+void BM_TrialBalanceFullYear(benchmark::State& state) {
+    load_spread_year(1023, 4095, "N");
     for (auto _ : state)
         L0_PROCESS(ledger::c_B03, ledger::c_Print, 0, 0, 0);
 }
 BENCHMARK(BM_TrialBalanceFullYear)->Unit(benchmark::kMillisecond);
+
+// The trial balance (N) or the ledgers (Y) of a company's accounts over its year's entries.
+void BM_PrintBalances(benchmark::State& state, const char* print_trans) {
+    load_spread_year((int)state.range(0), (int)state.range(1), print_trans);
+    for (auto _ : state)
+        L0_PROCESS(ledger::c_B03, ledger::c_Print, 0, 0, 0);
+}
+BENCHMARK_CAPTURE(BM_PrintBalances, TrialBalance, "N")
+    ->ArgNames({"accounts", "entries"})
+    ->Args({200, 4000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PrintBalances, Ledgers, "Y")
+    ->ArgNames({"accounts", "entries"})
+    ->Args({200, 4000})
+    ->Unit(benchmark::kMillisecond);
 
 // The financial statements (table 5) of a full year: company 1 with a chart of 1,000 accounts
 // laid out as the statements print them and 4,000 entries spread over the year and the

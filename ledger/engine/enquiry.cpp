@@ -5,6 +5,9 @@
 #include "rows.h"
 #include "table_program.h"
 
+#include <optional>
+#include <vector>
+
 #include "globals.h"
 
 namespace ledger {
@@ -24,6 +27,12 @@ void add_ledger_row() {
     port::put(B03_Table, count);
 }
 
+void carry_balance() {
+    port::assign(B03_RunningBalance, n_RunningBalance);
+    port::assign(B03_RunningUnits, n_TotalNoOfUnits);
+    B03_BalanceIndicator.set(B01_BalanceIndicator.text());
+}
+
 // The account's own side adds, the other side subtracts; an entry with the account on both
 // sides does both.
 void B0311_RunningBalance() {
@@ -40,9 +49,7 @@ void B0311_RunningBalance() {
     };
     if (B02_DRAcctNo.get() == account) post(own_side_debit);
     if (B02_CRAcctNo.get() == account) post(!own_side_debit);
-    port::assign(B03_RunningBalance, n_RunningBalance);
-    port::assign(B03_RunningUnits, n_TotalNoOfUnits);
-    B03_BalanceIndicator.set(B01_BalanceIndicator.text());
+    carry_balance();
 }
 
 // The balance brought forward, dated at the start of the range.
@@ -56,9 +63,7 @@ void B0312_OpeningBalance() {
     B03_Description.set(kOpeningBalance);
     B03_Value.set(0);
     B03_NoOfUnits.set(0);
-    port::assign(B03_RunningBalance, n_RunningBalance);
-    port::assign(B03_RunningUnits, n_TotalNoOfUnits);
-    B03_BalanceIndicator.set(B01_BalanceIndicator.text());
+    carry_balance();
     add_ledger_row();
 }
 
@@ -107,6 +112,71 @@ void B031_Read() {
     if (error_code() != kNoSuchRow) fill_twins();
 }
 
+bool member_company(int64_t company) {
+    for (int64_t j = n_CpyIdx.get(); j <= 12; ++j)
+        if (n_Companies.at((uint64_t)j) == company) return true;
+    return false;
+}
+
+// The two accounts of every journal row, unpacked once for a print, so that each account's build
+// loads only the rows that post to it: the other rows add no line and leave its balance as it is.
+struct JournalAccounts {
+    std::vector<int64_t> debit, credit; // row r at r - 1
+    // Whether an entry of the members is dated before w_StartDate: the walk of every row copies
+    // the balance into B03_Record at such an entry, whichever accounts it posts to.
+    bool brought_forward = false;
+};
+
+JournalAccounts read_journal_accounts() {
+    JournalAccounts accounts;
+    X_LoadCompany_Array();
+    int64_t rows = B02_Table_UBOUND.get();
+    accounts.debit.reserve((size_t)rows);
+    accounts.credit.reserve((size_t)rows);
+    for (int64_t row = 1; row <= rows; ++row) {
+        load_row(B02_Table, B02_Record, row);
+        accounts.debit.push_back(B02_DRAcctNo.get());
+        accounts.credit.push_back(B02_CRAcctNo.get());
+        if (B02_TranDate.text() < w_StartDate.text() && member_company(B02_Company.get()))
+            accounts.brought_forward = true;
+    }
+    return accounts;
+}
+
+// The ledger lines, or with `lines` false only the balance and units up to w_EndDate. Given the
+// journal's accounts, only the rows that post to x_AcctNo are loaded; the journal's last row is
+// loaded at the end, as the walk of every row leaves it.
+void build(bool lines, const JournalAccounts* journal = nullptr) {
+    set_error_code(kDone);
+    B03_Table_UBOUND.set(0);
+    n_RunningBalance.set(0);
+    n_TotalNoOfUnits.set(0);
+    w_B03_Value.set("");
+    w_B03_RunningBalance.set("");
+    b_Start.set(1);
+    // Another account than the one asked for would give that account's ledger as this one's.
+    if (B01_AcctNo.get() != x_AcctNo.get()) return;
+    X_LoadCompany_Array();
+    int64_t account = x_AcctNo.get();
+    int64_t rows = B02_Table_UBOUND.get();
+    for (int64_t row = 1; row <= rows; ++row) {
+        if (journal && journal->debit[(size_t)row - 1] != account &&
+            journal->credit[(size_t)row - 1] != account)
+            continue;
+        load_row(B02_Table, B02_Record, row);
+        for (int64_t j = n_CpyIdx.get(); j <= 12; ++j) {
+            if (n_Companies.at((uint64_t)j) != B02_Company.get()) continue;
+            if (lines)
+                take_entry(row);
+            else if (B02_TranDate.text() <= w_EndDate.text())
+                B0311_RunningBalance();
+        }
+    }
+    if (!journal || rows == 0) return;
+    if (journal->brought_forward) carry_balance();
+    if (B02_Record_NO.get() != rows) load_row(B02_Table, B02_Record, rows);
+}
+
 constexpr Placed kLedgerTitle[] = {{1, "[B0300001-TRANS]"}};
 constexpr Placed kTrialTitle[] = {{1, "[B0300001-TRIAL]"}};
 constexpr Placed kLedgerCaptions[] = {
@@ -122,6 +192,11 @@ constexpr uint64_t kDebitColumn = 45;
 constexpr uint64_t kCreditColumn = 56;
 constexpr uint64_t kBalanceColumn = 69;
 constexpr uint64_t kSignColumn = 79;
+// The print run's totals are also kept whole in n_Totals: n_TotalDebits and n_TotalCredits hold
+// only the digits of their pictures, and a total past them prints as asterisks.
+constexpr uint64_t kDebitTotal = 1;
+constexpr uint64_t kCreditTotal = 2;
+constexpr int64_t kLargestTotal = 999'999'999; // cents a "######9.99" column shows
 
 bool printing_ledgers() {
     return w_PrintTrans.text() == "Y";
@@ -135,6 +210,8 @@ void add_lines(int64_t lines) {
 void print_amount(const Frame& f, bool debit, Number amount) {
     line_number(f, debit ? kDebitColumn : kCreditColumn, amount);
     port::add(debit ? n_TotalDebits : n_TotalCredits, amount);
+    uint64_t total = debit ? kDebitTotal : kCreditTotal;
+    n_Totals.put(total, n_Totals.at(total) + amount.get());
 }
 
 // n_RunningBalance takes the magnitude of `balance` to edit it; answers whether it was negative.
@@ -145,14 +222,19 @@ bool balance_magnitude(Number balance) {
     return negative;
 }
 
+void print_total(const Frame& f, uint64_t column, uint64_t total, Number edited) {
+    if (n_Totals.at(total) > kLargestTotal) return line_text(f, column, "**********");
+    line_number(f, column, edited);
+}
+
 void print_totals(const Frame& f) {
     line_clear(f);
     line_text(f, kDebitColumn, "==========");
     line_text(f, kCreditColumn, "==========");
     line_write(f);
     line_clear(f);
-    line_number(f, kDebitColumn, n_TotalDebits);
-    line_number(f, kCreditColumn, n_TotalCredits);
+    print_total(f, kDebitColumn, kDebitTotal, n_TotalDebits);
+    print_total(f, kCreditColumn, kCreditTotal, n_TotalCredits);
     line_write(f);
 }
 
@@ -225,14 +307,18 @@ void B032_Process_Print() {
     start_report(f);
     n_TotalDebits.set(0);
     n_TotalCredits.set(0);
+    n_Totals.put(kDebitTotal, 0);
+    n_Totals.put(kCreditTotal, 0);
     set_error_code(any_account ? kDone : kNoSuchRow);
+    std::optional<JournalAccounts> journal; // read at the first account built
     while (error_code() == kDone) {
         bool past_range = B01_AcctNo.get() > n_EndAcctNo.get();
         if (!past_range && B01_AcctNo.get() >= n_StartAcctNo.get()) {
             x_Accts.set(0);
             if (f_ValueAcct()) {
                 x_AcctNo.set(B01_AcctNo.get());
-                B031_BuildTable();
+                if (!journal) journal = read_journal_accounts();
+                build(true, &*journal);
                 B0321_Process_Print_Details(f);
             }
         }
@@ -251,34 +337,6 @@ bool f_OpeningEntry() {
     return text.substr(0, kOpeningBalance.size()) == kOpeningBalance &&
            text.find_first_not_of(' ', kOpeningBalance.size()) == std::string_view::npos;
 }
-
-namespace {
-
-// The ledger lines, or with `lines` false only the balance and units up to w_EndDate.
-void build(bool lines) {
-    set_error_code(kDone);
-    B03_Table_UBOUND.set(0);
-    n_RunningBalance.set(0);
-    n_TotalNoOfUnits.set(0);
-    w_B03_Value.set("");
-    w_B03_RunningBalance.set("");
-    b_Start.set(1);
-    // Another account than the one asked for would give that account's ledger as this one's.
-    if (B01_AcctNo.get() != x_AcctNo.get()) return;
-    X_LoadCompany_Array();
-    for (int64_t row = 1; row <= B02_Table_UBOUND.get(); ++row) {
-        load_row(B02_Table, B02_Record, row);
-        for (int64_t j = n_CpyIdx.get(); j <= 12; ++j) {
-            if (n_Companies.at((uint64_t)j) != B02_Company.get()) continue;
-            if (lines)
-                take_entry(row);
-            else if (B02_TranDate.text() <= w_EndDate.text())
-                B0311_RunningBalance();
-        }
-    }
-}
-
-} // namespace
 
 void B031_BuildTable() {
     build(true);

@@ -5,6 +5,7 @@
 // year. Every key is typed and every button clicked as the bookkeeper would; the data files of
 // both years and every report are compared byte for byte with the expected files.
 #include "account_search.h"
+#include "bookkeeper_input.h"
 #include "books.h"
 #include "chart_window.h"
 #include "dialog_answers.h"
@@ -42,34 +43,6 @@ namespace {
 // The child run that starts Tallybook again on the next year finds the books folder here.
 const char* const kNextYearBooks = "TALLYBOOK_NEXT_YEAR_BOOKS";
 
-// ---- Typing and clicking, as the bookkeeper does ----
-
-void retype(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
-}
-
-void click(QWidget* button) {
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void press(QWidget* widget, Qt::Key key) {
-    widget->setFocus();
-    QTest::keyClick(widget, key);
-}
-
-// A read-only list: Home, then Down until the entry shows.
-void choose(QComboBox* list, const QString& entry) {
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < list->count() && list->currentText() != entry; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentText(), entry);
-}
-
 // A flag edit moved by its spinner's upper button from the value a new account starts with.
 void spinUpTo(UpDown* spinner, QLineEdit* flag, int value) {
     for (int i = 0; i < 4 && flag->text().toInt() < value; ++i)
@@ -82,38 +55,10 @@ void clickRow(QTreeWidget* list, QTreeWidgetItem* row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
 }
 
-void typeCompany(const QString& number) {
-    retype(windows().men1->company_no, number);
-}
-
 QTreeWidgetItem* generalLedgerNode() {
     return windows()
         .men1->sidebar->findItems(QStringLiteral("General ledger"), Qt::MatchExactly)
         .value(0);
-}
-
-void clickNode(const QString& text) {
-    QTreeWidget* sidebar = windows().men1->sidebar;
-    for (QTreeWidgetItemIterator it(sidebar); *it; ++it) {
-        if ((*it)->text(0) != text) continue;
-        const QRect place = sidebar->visualItemRect(*it);
-        QVERIFY2(place.isValid(), qPrintable(text + " is not shown"));
-        QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, place.center());
-        return;
-    }
-    QFAIL(qPrintable("no node " + text));
-}
-
-// A modal window's work, run once the answering of the window has returned (so that the
-// messages and windows it opens are answered in turn); the window is closed afterwards if the
-// work left it open, so a failed check never leaves the test waiting on it.
-std::function<void(QWidget*)> working(std::function<void(QWidget*)> work) {
-    return [work](QWidget* window) {
-        QTimer::singleShot(0, window, [work, window] {
-            work(window);
-            if (window->isVisible()) window->close();
-        });
-    };
 }
 
 // "text@x,y" of each message seen, or the name of each window; the list starts again.

@@ -226,7 +226,7 @@ void run(Pilot& pilot) {
     pilot.expect({QStringLiteral("account-enquiry"),
                   [](QWidget*) {
                       TEnq1* enquiry = windows().Enq1;
-                      enquiry->acctno->setText(QStringLiteral("10100"));
+                      enquiry->acctno->setText(QStringLiteral("11000"));
                       enquiry->TRAN_LISTVIEW();
                   },
                   closeIt});
