@@ -75,22 +75,6 @@ bool is_own_posting(std::string_view time, int64_t a, int64_t b) {
 // Set when a posting found the journal full: the statement is then undone as a whole.
 bool g_no_room = false;
 
-// The journal's rows in use as they stood before the statement, put back when it is undone.
-class KeptJournal {
-  public:
-    KeptJournal()
-        : rows_(B02_Table_UBOUND.get()),
-          bytes_((const char*)B02_Table.value(), (size_t)rows_ * B02_Table.row_width()) {}
-    void put_back() const {
-        kv::copy_bytes(B02_Table.value(), (const uint8_t*)bytes_.data(), bytes_.size());
-        B02_Table_UBOUND.set(rows_);
-    }
-
-  private:
-    int64_t rows_;
-    std::string bytes_;
-};
-
 void journal_request(int64_t request, int64_t rec_no) {
     x_Request.set(request);
     x_RecNo.set(rec_no);

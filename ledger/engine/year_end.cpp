@@ -159,22 +159,6 @@ bool leaves_year() {
     return B02_Company.get() == n_CompanyNo.get() && B02_TranDate.text() > w_EndDate.text();
 }
 
-// The journal's rows in use as they stood, put back when the files cannot be written.
-class KeptJournal {
-  public:
-    KeptJournal()
-        : count_(B02_Table_UBOUND.get()),
-          rows_((const char*)B02_Table.value(), (size_t)count_ * B02_Table.row_width()) {}
-    void put_back() const {
-        kv::copy_bytes(B02_Table.value(), (const uint8_t*)rows_.data(), rows_.size());
-        B02_Table_UBOUND.set(count_);
-    }
-
-  private:
-    int64_t count_;
-    std::string rows_;
-};
-
 // The company's entries dated after 30 June go to next year's journal and leave the loaded one:
 // each takes the highest key and the sort puts them all behind the rows in use. The loaded year's
 // journal file is then written from the table as the removal leaves it, which is what a later
