@@ -40,6 +40,8 @@ class StartupTest : public QObject {
     void today_real_clock();
     void load_overflow_data();
     void load_overflow();
+    void load_damaged_line_data();
+    void load_damaged_line();
 };
 
 void StartupTest::given_year() {
@@ -223,6 +225,46 @@ void StartupTest::load_overflow() {
     QCOMPARE(answers.seen[0].text, message);
     QCOMPARE(answers.seen[0].position, QPoint(150, 150));
     QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(books.read(file), before);
+    QVERIFY(windows().men1 == nullptr);
+}
+
+void StartupTest::load_damaged_line_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+    const QString entry =
+        journalRow(1, "2024/07/05", "10:00:00", 10000, 41000, "Second sale", "20.00");
+    QTest::newRow("journal line cut inside a number")
+        << "B02_2025.CSV" << entry.left(entry.indexOf("20.00") + 2)
+        << "B02_2025.CSV line 3 is damaged: the books cannot be loaded";
+    QTest::newRow("journal blank line")
+        << "B02_2025.CSV" << QString()
+        << "B02_2025.CSV line 3 is damaged: the books cannot be loaded";
+    QTest::newRow("account text not padded")
+        << "B01_2025.CSV"
+        << accountRow(1, 15000, "Stock").replace("\"Stock" + QString(25, ' '), "\"Stock, on Hand")
+        << "B01_2025.CSV line 10 is damaged: the books cannot be loaded";
+}
+
+// A data line that is not in its file's fixed form stops the program with a message naming the
+// file and the line, and status 0; no file is changed and no window opens.
+void StartupTest::load_damaged_line() {
+    QFETCH(QString, file);
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+    Books books;
+    writeHarbourBooks(books);
+    QStringList rows = QString::fromLatin1(books.read(file)).split('\n', Qt::SkipEmptyParts);
+    rows << line;
+    books.write(file, rows);
+    const QByteArray before = books.read(file);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(startTallybook("2025"), 0);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, message);
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
     QCOMPARE(books.read(file), before);
     QVERIFY(windows().men1 == nullptr);
 }
