@@ -185,6 +185,26 @@ void StartupTest::today_real_clock() {
     QCOMPARE(windows().men1->windowTitle(), QString::number(year));
 }
 
+namespace {
+
+// Start-up stops with the one notice at (150, 150) and status 0, before any window is made,
+// and leaves the file as it was.
+void expectLoadStopped(const Books& books, const QString& file, const QString& message) {
+    const QByteArray before = books.read(file);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(startTallybook("2025"), 0);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].objectName, QStringLiteral("MessageDlgPos"));
+    QCOMPARE(answers.seen[0].text, message);
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(books.read(file), before);
+    QVERIFY(windows().men1 == nullptr);
+}
+
+} // namespace
+
 void StartupTest::load_overflow_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("lines");
@@ -216,17 +236,7 @@ void StartupTest::load_overflow() {
                                41000, "Entry", "1.00");
     }
     books.write(file, rows);
-    const QByteArray before = books.read(file);
-    DialogAnswers answers;
-    answers.press(QMessageBox::Ok);
-    QCOMPARE(startTallybook("2025"), 0);
-    QCOMPARE(answers.seen.size(), 1);
-    QCOMPARE(answers.seen[0].objectName, QStringLiteral("MessageDlgPos"));
-    QCOMPARE(answers.seen[0].text, message);
-    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
-    QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QCOMPARE(books.read(file), before);
-    QVERIFY(windows().men1 == nullptr);
+    expectLoadStopped(books, file, message);
 }
 
 void StartupTest::load_damaged_line_data() {
@@ -258,15 +268,7 @@ void StartupTest::load_damaged_line() {
     QStringList rows = QString::fromLatin1(books.read(file)).split('\n', Qt::SkipEmptyParts);
     rows << line;
     books.write(file, rows);
-    const QByteArray before = books.read(file);
-    DialogAnswers answers;
-    answers.press(QMessageBox::Ok);
-    QCOMPARE(startTallybook("2025"), 0);
-    QCOMPARE(answers.seen.size(), 1);
-    QCOMPARE(answers.seen[0].text, message);
-    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
-    QCOMPARE(books.read(file), before);
-    QVERIFY(windows().men1 == nullptr);
+    expectLoadStopped(books, file, message);
 }
 
 QTEST_MAIN(StartupTest)
