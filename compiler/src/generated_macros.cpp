@@ -129,7 +129,15 @@ bool MacroBuilder::table_element(Pair pair) {
     for (size_t k = first + 1; k < pair.open; ++k)
         name += "," + line_.tokens[k];
     const DataNameRecord* field = t_.lookup(name);
-    if (!field || (field->table_type != 'T' && field->table_type != 'X')) return false;
+    if (!field) return false;
+    // Without a bind the element's table is unknown, and the subscript would be left in the
+    // statement for the assembler to refuse.
+    if (field->table_type != 'T' && field->table_type != 'X') {
+        if (field->record.empty()) return false;
+        stop_coloured(kCyanFG + line_no() + " " + kRedFG + "Table of " + field->record +
+                      " is not bound -> Bind it with @TABLES_BIND or @XTABLES_BIND: " +
+                      kYellowFG + padded(name, kDataNameWidth));
+    }
     const size_t joined = pair.candidate() - first;
     line_.replace(first, pair.candidate(), name);
     pair.open -= joined;
