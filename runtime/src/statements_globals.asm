@@ -10,8 +10,8 @@
 w_Argument:     dq 0
 
         section .text
-; Reached by a jo after a whole-number or array element add, subtract or multiply: the fatal report of a result
-; past its range (err02). Out of line, so the check costs the calculation one jo.
+; Reached by a jo after a whole-number or array element add, subtract or multiply: the fatal
+; report of a result past its range (err02). Out of line, so the check costs the step one jo.
 _KOVERFLOW:
         mov edi, 2
         call _KMESSAGE
