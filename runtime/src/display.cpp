@@ -1,6 +1,7 @@
 #include "display.h"
 
 #include "fatal.h"
+#include "files/file_blocks.h"
 #include "globals.h"
 #include "numbers.h"
 #include "os/syscalls.h"
@@ -42,11 +43,17 @@ bool shared_with_children() {
 }
 
 // Output that cannot be written would be lost while the program went on to succeed, so a
-// failed write is the fatal report (whose own write to the same output may fail too, and then
-// the exit status alone tells).
-void write_now(const uint8_t* bytes, uint64_t n) {
+// failed write is the fatal report (on standard error when standard output takes nothing).
+void put(const uint8_t* bytes, uint64_t n) {
     long result = sys::write_all(1, bytes, n);
     if (result < 0) fatal_system_error(result);
+}
+
+// Whoever sees a display may act on the files written before it, so their collected lines go
+// out first.
+void write_now(const uint8_t* bytes, uint64_t n) {
+    file_blocks::flush_all_writes();
+    put(bytes, n);
 }
 
 // A terminal sees every display as it comes. Elsewhere the first display is written at once,
@@ -82,9 +89,13 @@ constexpr uint64_t kCursorColumn = 5;
 
 void flush_display() {
     HoldSignals hold;
+    if (!g_collected_count) return;
+    // The lines go first while the displays are still collected, so that the report of a
+    // failed line can put them out.
+    file_blocks::flush_all_writes();
     uint64_t n = g_collected_count;
     g_collected_count = 0;
-    if (n) write_now(g_collected, n);
+    put(g_collected, n);
 }
 
 void flush_display_quietly() {

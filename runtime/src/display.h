@@ -8,14 +8,15 @@ namespace kv {
 // own) in the work word, to standard output; nothing is added. On a terminal, and while a child
 // started on the same output has not been waited for, every item is written at once; otherwise
 // to a file or a pipe items are collected after the first and written in blocks (see
-// flush_display).
+// flush_display). Whatever reaches the output finds the file lines written before it in their
+// files.
 void display(const Operand& op);
 
 // Writes the cursor position sequence for Row9 and Col9.
 void cursor();
 
-// Writes the collected display output (see file_blocks::flush_collected for where). A failed
-// write is the fatal report.
+// Writes the collected display output, after every collected file line (see
+// file_blocks::flush_collected for where). A failed write is the fatal report.
 void flush_display();
 // At a fatal report: writes what it can, ignoring a failure.
 void flush_display_quietly();

@@ -71,8 +71,10 @@ void build_tables() {
 
 const char kLightRed[] = "\x1b[91m";
 
+// The report is often about standard output itself (a full disk, a reader gone): where it
+// cannot be written there, standard error shows it.
 void out(const void* p, size_t n) {
-    sys::write_all(1, p, n);
+    if (sys::write_all(1, p, n) < 0) sys::write_all(2, p, n);
 }
 
 [[noreturn]] void report_line(const char* prefix, size_t prefix_len, const char* text,

@@ -1,4 +1,5 @@
-// The fatal report: a light red message on standard output, then exit status 1.
+// The fatal report: a light red message on standard output (standard error when that fails),
+// then exit status 1.
 #pragma once
 #include <stdint.h>
 

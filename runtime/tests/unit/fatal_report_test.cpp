@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -122,5 +124,58 @@ TEST(FatalHooks, ARemovedHookDoesNotRun) {
     EXPECT_EQ(r.output.substr(0, 7), "second;");
     EXPECT_EQ(r.output.find("first;"), std::string::npos);
 }
+
+} // namespace
+
+namespace {
+
+// Standard output as the report finds it; the child's standard error is what the test reads.
+enum class Output { kFullDevice, kClosedPipe, kWorking };
+
+void point_standard_output(Output how) {
+    signal(SIGPIPE, SIG_IGN); // as a compiled program has it
+    dup2(1, 2);
+    int fds[2];
+    switch (how) {
+    case Output::kFullDevice:
+        dup2(open("/dev/full", O_WRONLY), 1);
+        break;
+    case Output::kClosedPipe:
+        if (pipe(fds) == 0) {
+            close(fds[0]);
+            dup2(fds[1], 1);
+        }
+        break;
+    case Output::kWorking:
+        dup2(open("/dev/null", O_WRONLY), 1);
+        break;
+    }
+}
+
+struct LostOutputCase {
+    Output output;
+    const char* on_standard_error; // the entry reported, or nullptr for nothing at all
+};
+
+class ReportOfALostOutput : public ::testing::TestWithParam<LostOutputCase> {};
+
+TEST_P(ReportOfALostOutput, GoesToStandardErrorOnlyWhenStandardOutputFails) {
+    const auto& c = GetParam();
+    ChildResult r = run_in_child([&] {
+        point_standard_output(c.output);
+        kv::fatal_system_error(c.output == Output::kClosedPipe ? 32 : 28);
+    });
+    EXPECT_EQ(r.exit_status, 1);
+    std::string expected = c.on_standard_error == nullptr
+                               ? ""
+                               : kRed + "System Error is " + padded(c.on_standard_error, 64) + "\n";
+    EXPECT_EQ(r.output, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StandardOutput, ReportOfALostOutput,
+    ::testing::Values(LostOutputCase{Output::kFullDevice, "028:No space left on device"},
+                      LostOutputCase{Output::kClosedPipe, "032:Broken pipe"},
+                      LostOutputCase{Output::kWorking, nullptr}));
 
 } // namespace
