@@ -98,7 +98,7 @@ std::string lock_path(int64_t year) {
 // The system's reason for a failed call's answer (minus its error number), as the runtime's
 // table of system errors names it, without the number in front.
 std::string system_reason(long failed) {
-    constexpr size_t kNumberWidth = 4; // "030:"
+    constexpr size_t kNumberWidth = 4; // "030:" in front of the text
     std::string_view entry(kv::error_table_entry((int)-failed), kv::kErrorTextWidth);
     entry.remove_prefix(kNumberWidth);
     return std::string(entry.substr(0, entry.find_last_not_of(' ') + 1));

@@ -137,10 +137,10 @@ struct NextYear {
     std::string journal;
 };
 
-// Next year's account and journal files, each checked line by line as a load checks them (its
-// parameter file too, though it is replaced): the roll-over would carry a damaged line into
-// files that then never load. Answers 0; 70 for a file that cannot be read; or 6, with the file
-// and its line in w_DamagedFile and n_DamagedLine.
+// Next year's files, each read and checked line by line as a load checks them, in the load's
+// order (the parameter file too, though the roll-over replaces it): a damaged line would be
+// carried into files that then never load. Answers 0; 70 for a file that cannot be read; or 6,
+// with the file and its line in w_DamagedFile and n_DamagedLine.
 int64_t read_next_year(NextYear& next) {
     w_DamagedFile.set("");
     n_DamagedLine.set(0);
