@@ -112,7 +112,7 @@ template <typename Own, typename Keep> void remove_own_postings(Own own, Keep ke
 // below 0 goes on the other side as its magnitude; an amount of 0 is refused by the journal's
 // checks, and so is one past the most an entry holds.
 int64_t post(int64_t debit, int64_t credit, std::string_view time, std::string_view description,
-          Number amount) {
+             Number amount) {
     if (amount.get() < 0) {
         amount.set(-amount.get());
         std::swap(debit, credit);
@@ -141,8 +141,8 @@ int64_t post(int64_t debit, int64_t credit, std::string_view time, std::string_v
 }
 
 // A stock posting the journal refuses is not made, unless for want of room.
-void post_stock(int64_t debit, int64_t credit, std::string_view time,
-                std::string_view description, Number amount) {
+void post_stock(int64_t debit, int64_t credit, std::string_view time, std::string_view description,
+                Number amount) {
     if (post(debit, credit, time, description, amount) == kNoRoom) undo_statement(kNoRoom);
 }
 
