@@ -30,7 +30,8 @@ constexpr QPoint kMessagePosition{150, 150};
 
 enum Column { JournalRow, Date, Description, Debit, Credit, Balance };
 
-// The engine's amounts and running balances hold 9,999,999.99 at most, either side.
+// The engine's amounts and running balances hold 9,999,999.99 at most, either side; a running
+// balance can pass it, and then shows as asterisks.
 constexpr int64_t kLargestAmount = 999999999;
 
 } // namespace
@@ -113,8 +114,13 @@ QString TEnq1::amountText(int64_t cents) {
 }
 
 QString TEnq1::balanceText(int64_t cents) {
-    if (cents < 0) return QLatin1Char('(') + amountText(cents).mid(1) + QLatin1Char(')');
-    return QLatin1Char(' ') + amountText(cents) + QLatin1Char(' ');
+    QString amount = amountText(cents);
+    if (cents < 0) amount.remove(0, 1);
+    // Past the largest balance the engine's own fields show asterisks, as its reports do.
+    if (cents > kLargestAmount || cents < -kLargestAmount)
+        amount.fill(QLatin1Char('*'), amountText(kLargestAmount).size());
+    if (cents < 0) return QLatin1Char('(') + amount + QLatin1Char(')');
+    return QLatin1Char(' ') + amount + QLatin1Char(' ');
 }
 
 void TEnq1::showEvent(QShowEvent* event) {

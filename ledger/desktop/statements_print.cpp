@@ -21,6 +21,33 @@ constexpr QPoint kMessagePosition{150, 150};
 constexpr int64_t kMissingProfitAccounts = 1;
 constexpr int64_t kMissingStockAccounts = 2;
 
+// The three statements by report number: the button's caption and the report file's extension.
+struct Statement {
+    const char* name;
+    const char* extension;
+};
+constexpr Statement kStatements[] = {
+    {"Profit/Loss", ".P&L"}, {"Trading Statement", ".TRD"}, {"Balance Sheet", ".BAL"}};
+
+// Why the journal refused a statement's profit or loss transfer, in the journal window's words;
+// empty for a code that is no such refusal.
+QString transferRefusal(int64_t code) {
+    switch (code) {
+    case 52:
+        return QStringLiteral("Invalid Debit Account");
+    case 53:
+        return QStringLiteral("Invalid Credit Account");
+    case 55:
+        return QStringLiteral("Value cannot be more than 9,999,999.99");
+    case kFieldWouldNotReadBack:
+        return refusedFieldText();
+    case kNumberWouldNotFit:
+        return refusedNumberText();
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 TRpt1::TRpt1() : CompanyForm(QStringLiteral("Rpt1"), QStringLiteral(" Print Reports")) {
@@ -61,13 +88,11 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
     }
     FieldTransfer::putAmount(engine::w_Closing, closing->text());
     L0_Call(c_B04, c_Print, reportNo, subSwitch, 0);
+    const Statement& statement = kStatements[reportNo - 1];
     switch (returnCode()) {
-    case 0: {
-        static const char* const extensions[] = {".P&L", ".TRD", ".BAL"};
-        PrintSequence::showReport(this, QStringLiteral("B04_"),
-                                  QLatin1String(extensions[reportNo - 1]));
+    case 0:
+        PrintSequence::showReport(this, QStringLiteral("B04_"), QLatin1String(statement.extension));
         break;
-    }
     case kMissingProfitAccounts:
         Messages::notice(QStringLiteral("Missing PA or PL Account"), kMessagePosition);
         break;
@@ -82,6 +107,13 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
         Messages::notice(readOnlyText(), kMessagePosition);
         break;
     default:
+        // The engine undid the statement: nothing posted, no report.
+        if (const QString reason = transferRefusal(returnCode()); !reason.isEmpty())
+            Messages::notice(QLatin1String(statement.name) +
+                                 QStringLiteral(" not printed: its Profit or Loss transfer cannot "
+                                                "be posted (") +
+                                 reason + QLatin1Char(')'),
+                             kMessagePosition);
         break;
     }
 }

@@ -211,7 +211,7 @@ void C023_DetailLine(const Frame& f) {
     n_Idx.set(changed && negative ? 1 : 0);
     // The balance shows as its magnitude; a changed balance below 0 stands in parentheses.
     if (negative) n_RunningBalance.set(-n_RunningBalance.get());
-    line_number(f, 101, n_RunningBalance);
+    line_figure(f, 101, n_RunningBalance);
     if (negative) n_RunningBalance.set(-n_RunningBalance.get());
     if (n_Idx.get() == 1) {
         line_text(f, 100, "(");

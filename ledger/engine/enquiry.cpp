@@ -6,6 +6,7 @@
 #include "table_program.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "globals.h"
@@ -24,7 +25,14 @@ void add_ledger_row() {
     int64_t count = B03_Table_UBOUND.get() + 1;
     if (count > kLedgerRows) stop_table_overflow(kLedger.name);
     B03_Table_UBOUND.set(count);
+    n_LedgerBalances.put((uint64_t)count, B03_RunningBalance.get());
     port::put(B03_Table, count);
+}
+
+// Ledger line `row` into B03_Record with its whole running balance.
+void get_ledger_row(int64_t row) {
+    port::get(B03_Table, row);
+    B03_RunningBalance.set(n_LedgerBalances.at((uint64_t)row));
 }
 
 void carry_balance() {
@@ -103,13 +111,18 @@ void take_entry(int64_t journal_row) {
 void fill_twins() {
     w_B03_Value.set("");
     port::edit(B03_Value, w_B03_Value);
+    // Cut to its picture's digits the balance would read as another amount.
+    if (!f_NumberShown(B03_RunningBalance))
+        return w_B03_RunningBalance.set(std::string(w_B03_RunningBalance.width(), '*'));
     w_B03_RunningBalance.set("");
     port::edit(B03_RunningBalance, w_B03_RunningBalance);
 }
 
 void B031_Read() {
     read_row(kLedger);
-    if (error_code() != kNoSuchRow) fill_twins();
+    if (error_code() == kNoSuchRow) return;
+    if (error_code() == kDone) get_ledger_row(x_RecNo.get());
+    fill_twins();
 }
 
 bool member_company(int64_t company) {
@@ -208,7 +221,7 @@ void add_lines(int64_t lines) {
 
 // An amount at the debit or credit column, added to that column's total.
 void print_amount(const Frame& f, bool debit, Number amount) {
-    line_number(f, debit ? kDebitColumn : kCreditColumn, amount);
+    line_figure(f, debit ? kDebitColumn : kCreditColumn, amount);
     port::add(debit ? n_TotalDebits : n_TotalCredits, amount);
     uint64_t total = debit ? kDebitTotal : kCreditTotal;
     n_Totals.put(total, n_Totals.at(total) + amount.get());
@@ -253,13 +266,13 @@ void print_ledger(const Frame& f) {
     print_blank(f);
     add_lines(3);
     for (int64_t row = 1; row <= B03_Table_UBOUND.get(); ++row) {
-        port::get(B03_Table, row);
+        get_ledger_row(row);
         line_clear(f);
         line_word(f, 2, B03_TranDate);
         line_word(f, 14, B03_Description);
         if (B03_Value.get() > 0) print_amount(f, B03_DRAcctNo.get() == x_AcctNo.get(), B03_Value);
         bool negative = balance_magnitude(B03_RunningBalance);
-        line_number(f, kBalanceColumn, n_RunningBalance);
+        line_figure(f, kBalanceColumn, n_RunningBalance);
         if (negative) line_text(f, kSignColumn, "-");
         line_write(f);
         add_lines(1);
@@ -286,7 +299,7 @@ void B0321_Process_Print_Details(const Frame& f) {
     if (w_PrintNewPage.text() == "Y") n_LineCtr.set(99);
     page_heading(f, printing_ledgers() ? kLedgerHeading : kTrialHeading);
     if (B03_Table_UBOUND.get() == 0) return;
-    port::get(B03_Table, B03_Table_UBOUND.get());
+    get_ledger_row(B03_Table_UBOUND.get());
     if (w_PrintZero.text() == "N" && B03_RunningBalance.get() == 0) return;
     if (printing_ledgers())
         print_ledger(f);

@@ -1,6 +1,9 @@
 #include "report_frame.h"
 
 #include "port.h"
+#include "routines.h"
+
+#include <string>
 
 #include "globals.h"
 
@@ -41,6 +44,11 @@ void line_word(const Frame& frame, uint64_t column, Word word) {
 
 void line_number(const Frame& frame, uint64_t column, Number number) {
     port::edit(number, frame.line, column);
+}
+
+void line_figure(const Frame& frame, uint64_t column, Number number) {
+    if (f_NumberShown(number)) return line_number(frame, column, number);
+    line_text(frame, column, std::string(kv::Item(number.value()).length(), '*'));
 }
 
 void line_write(const Frame& frame) {

@@ -42,6 +42,9 @@ void line_clear(const Frame& frame);
 void line_text(const Frame& frame, uint64_t column, std::string_view text);
 void line_word(const Frame& frame, uint64_t column, Word word);
 void line_number(const Frame& frame, uint64_t column, Number number);
+// The number edited, or asterisks across its picture's width when the picture cannot hold its
+// value: never an amount with its leading digits dropped.
+void line_figure(const Frame& frame, uint64_t column, Number number);
 void line_write(const Frame& frame);
 
 } // namespace ledger

@@ -106,6 +106,8 @@ bool X_CheckTextFields(Id record);
 // Whether a value is written in its picture unchanged: no more digits than the picture has digit
 // positions, and below zero only where the picture has a sign.
 bool f_NumberFits(int64_t raw, std::string_view picture);
+// The same for a number item's value in its own picture.
+bool f_NumberShown(Number number);
 // A write request calls this on the record it stores, after the amounts' twins are converted: the
 // first number field (other than those `exempt`, which the write checks or sets itself) that does
 // not fit refuses the request with 61 and names itself in w_RefusedField. Answers whether all fit.

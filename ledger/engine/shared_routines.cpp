@@ -69,6 +69,11 @@ bool f_NumberFits(int64_t raw, std::string_view picture) {
     return magnitude == 0;
 }
 
+bool f_NumberShown(Number number) {
+    kv::Item item(number.value());
+    return f_NumberFits(number.get(), {(const char*)item.picture(), item.length()});
+}
+
 bool X_CheckNumberFields(Id record, std::initializer_list<Number> exempt) {
     bool passed = true;
     for_each_declared_field(record, [&](const Declaration& field, const Place& place) {

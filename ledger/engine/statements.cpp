@@ -23,6 +23,7 @@ constexpr int64_t kNoProfitAccounts = 1;
 constexpr int64_t kNoStockAccounts = 2;
 constexpr int64_t kTopLevel = 4;
 constexpr int64_t kLargestValue = 9'999'999; // whole units the value column shows
+constexpr int64_t kValueRefused = 55;        // the journal's check of an entry's value
 constexpr std::string_view kSystemReference = "System";
 constexpr std::string_view kOpeningStockTime = "23:59:01";
 constexpr std::string_view kClosingStockTime = "23:59:02";
@@ -72,8 +73,13 @@ bool is_own_posting(std::string_view time, int64_t a, int64_t b) {
            ((debit == a && credit == b) || (debit == b && credit == a));
 }
 
-// Set when a posting found the journal full: the statement is then undone as a whole.
-bool g_no_room = false;
+// The code of the first posting that undoes the statement as a whole (the journal full, or a
+// profit or loss transfer refused); 0 while there is none.
+int64_t g_undone_by = kDone;
+
+void undo_statement(int64_t code) {
+    if (g_undone_by == kDone) g_undone_by = code;
+}
 
 void journal_request(int64_t request, int64_t rec_no) {
     x_Request.set(request);
@@ -102,11 +108,11 @@ template <typename Own, typename Keep> void remove_own_postings(Own own, Keep ke
     }
 }
 
-// Adds an entry of the engine's own, dated w_Date. An amount below 0 goes on the other side as
-// its magnitude; an amount of 0 is refused by the journal's checks, as is any other refused
-// posting, and nothing is posted.
-void post(int64_t debit, int64_t credit, std::string_view time, std::string_view description,
-          Number amount) {
+// Adds an entry of the engine's own, dated w_Date, and answers the journal's code for it. An amount
+// below 0 goes on the other side as its magnitude; an amount of 0 is refused by the journal's
+// checks, and so is one past the most an entry holds.
+int64_t post(int64_t debit, int64_t credit, std::string_view time, std::string_view description,
+             Number amount) {
     if (amount.get() < 0) {
         amount.set(-amount.get());
         std::swap(debit, credit);
@@ -120,7 +126,7 @@ void post(int64_t debit, int64_t credit, std::string_view time, std::string_view
     B02_Description.set(description);
     port::assign(B02_Value, amount);
     // Its text would lose the leading digits, and the journal would keep a smaller amount.
-    if (B02_Value.get() > kLargestEntry) return;
+    if (B02_Value.get() > kLargestEntry) return kValueRefused;
     w_B02_Value.set("");
     port::edit(B02_Value, w_B02_Value);
     B02_NoOfUnits.set(0);
@@ -131,7 +137,13 @@ void post(int64_t debit, int64_t credit, std::string_view time, std::string_view
         w.set("0");
     B02_SReference.set("");
     B02_PostEntry();
-    if (error_code() == kNoRoom) g_no_room = true;
+    return error_code();
+}
+
+// A stock posting the journal refuses is not made, unless for want of room.
+void post_stock(int64_t debit, int64_t credit, std::string_view time, std::string_view description,
+                Number amount) {
+    if (post(debit, credit, time, description, amount) == kNoRoom) undo_statement(kNoRoom);
 }
 
 // The opening stock from the "AS" account's balance without the earlier stock postings, and the
@@ -150,9 +162,9 @@ void B0411_StockTransactions() {
             if (B02_DRAcctNo.get() == stock) port::add(n_AcctBalance, B02_Value);
             if (B02_CRAcctNo.get() == stock) port::subtract(n_AcctBalance, B02_Value);
         });
-    post(opening, stock, kOpeningStockTime, "Stock on Hand to Opening Stock", n_AcctBalance);
+    post_stock(opening, stock, kOpeningStockTime, "Stock on Hand to Opening Stock", n_AcctBalance);
     port::convert(n_AcctBalance, w_Closing);
-    post(stock, closing, kClosingStockTime, "Closing Stock to Stock on Hand", n_AcctBalance);
+    post_stock(stock, closing, kClosingStockTime, "Closing Stock to Stock on Hand", n_AcctBalance);
 }
 
 bool B041_f_ValidRequest() {
@@ -307,7 +319,10 @@ void B0423_ProfitLoss() {
     // A net debit is a loss (debit PA, credit PL); a net credit a profit, posted the other way.
     int64_t total = level(n_PreviousFlag4.get());
     n_Value.set(total);
-    post(pa, pl, kTransferTime, total > 0 ? "Loss" : "Profit", n_Value);
+    int64_t code = post(pa, pl, kTransferTime, total > 0 ? "Loss" : "Profit", n_Value);
+    // A total of 0 has nothing to transfer; any other transfer left out would leave the profit
+    // or loss in the accounts of the year.
+    if (total != 0 && code != kDone) undo_statement(code);
     // The transfer counts in the balances of the accounts printed after it.
     g_balances_stale = true;
 }
@@ -360,16 +375,15 @@ void name_report_file(std::string_view extension) {
 }
 
 // The report goes to a temporary file beside its own and takes its place only when every posting
-// was made: a statement undone for want of room in the journal leaves the journal and the last
-// report as they were.
+// was made: a statement undone leaves the journal and the last report as they were.
 void finish_report(const std::string& path, const KeptJournal& kept) {
     std::string temporary(B04_PRINT.path());
     B04_PRINT.set_path(path);
-    if (g_no_room) {
+    if (g_undone_by != kDone) {
         kv::sys::unlink(temporary.c_str());
         kept.put_back();
         g_balances_stale = true;
-        return set_error_code(kNoRoom);
+        return set_error_code(g_undone_by);
     }
     long renamed = kv::sys::rename(temporary.c_str(), path.c_str());
     if (renamed < 0) kv::fatal_system_error(renamed);
@@ -394,7 +408,7 @@ void B04_Process() {
     if (!kv::days_from_date(w_Date.value(), &days)) return set_error_code(kInvalidDate);
     std::string report_path(B04_PRINT.path());
     KeptJournal kept;
-    g_no_room = false;
+    g_undone_by = kDone;
     if (!B041_f_ValidRequest()) return;
     g_balances_stale = true;
     X_LoadCompany_Array();

@@ -173,6 +173,7 @@ void writeEnquiryBooks(const Books& books) {
                     QStringList{chartRow(4, 10000, "Cash at Bank", "A ", 2, 1, 1, "DR"),
                                 chartRow(4, 32000, "Retained Profits", "PA", 2, 1, 1, "CR"),
                                 chartRow(4, 41000, "Fees", "A ", 2, 1, 1, "CR"),
+                                chartRow(4, 49000, "Total Fees", "T ", 1, 2, 1, "CR"),
                                 chartRow(4, 59000, "Net Profit", "PL", 1, 3, 2, "CR")});
     const char* none = "    .00";
     books.write(
@@ -260,6 +261,52 @@ void typeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
+// Company 4's fees of 18,000,000.00 in two entries, then drawings of 9,500,000.00: the cash
+// account's running balance passes the 9,999,999.99 its fields hold and comes back, and the
+// year's profit is more than one entry holds. Posted through the engine as the journal window's
+// save posts them.
+void postLargeFees() {
+    struct Posting {
+        const char* time;
+        int dr, cr;
+        const char* description;
+        const char* value;
+    };
+    const Posting postings[] = {{"10:00:00", 10000, 41000, "Consulting fees", "9000000.00"},
+                                {"10:00:01", 10000, 41000, "Consulting fees", "9000000.00"},
+                                {"10:00:02", 32000, 10000, "Drawings", "9500000.00"}};
+    windows().men1->ValidCompanyNo(4);
+    for (const Posting& p : postings) {
+        setFieldText(engine::B02_TranDate, QStringLiteral("2025/01/10"));
+        setFieldText(engine::B02_TranTime, QLatin1String(p.time));
+        engine::B02_DRAcctNo.set(p.dr);
+        engine::B02_CRAcctNo.set(p.cr);
+        setFieldText(engine::B02_Description, QLatin1String(p.description));
+        setFieldText(engine::w_B02_Value, QString::fromLatin1(p.value).rightJustified(10));
+        setFieldText(engine::B02_Reference, QStringLiteral("LC01"));
+        for (ledger::Number n :
+             {engine::B02_NoOfUnits, engine::B02_INVTranType, engine::B02_INVAcctNo,
+              engine::B02_INVParcelNo, engine::B02_INVGrouping})
+            n.set(0);
+        for (ledger::Word w :
+             {engine::w_B02_FrankedAmt, engine::w_B02_ImputedCredit, engine::w_B02_SUnitPrice})
+            setFieldText(w, QStringLiteral("0"));
+        setFieldText(engine::B02_SReference, QString());
+        L0_Call(c_B02, c_Write, 0, 0, 1);
+        QCOMPARE(returnCode(), int64_t(0));
+    }
+}
+
+// The journal's rows in use, as the engine holds them.
+QStringList journalRows() {
+    QStringList rows;
+    for (int64_t row = 1; row <= engine::B02_Table_UBOUND.get(); ++row) {
+        const std::string_view image = engine::B02_Table.row_image(uint64_t(row));
+        rows << QString::fromLatin1(image.data(), qsizetype(image.size()));
+    }
+    return rows;
+}
+
 } // namespace
 
 class EnquiryReportsTest : public QObject {
@@ -274,6 +321,7 @@ class EnquiryReportsTest : public QObject {
     void enquiry_opening_entry();
     void enquiry_missing_account();
     void enquiry_group();
+    void enquiry_large_balance();
     void enquiry_keys();
     void amount_forms_data();
     void amount_forms();
@@ -285,6 +333,7 @@ class EnquiryReportsTest : public QObject {
     void statements_printed();
     void statements_refused_data();
     void statements_refused();
+    void statements_transfer_refused();
     void dividends_print();
     void asset_history_guard_data();
     void asset_history_guard();
@@ -506,6 +555,25 @@ void EnquiryReportsTest::enquiry_group() {
 }
 
 // The spinner, the account search on F2, the period, the calculator keys and F3's print window.
+// A running balance past 9,999,999.99 shows as asterisks, never with its leading digits dropped;
+// the lines after it show their balance again once it is back within range.
+void EnquiryReportsTest::enquiry_large_balance() {
+    postLargeFees();
+    TEnq1* enq = shown(4, windows().Enq1);
+    DialogAnswers answers;
+    typeInto(enq->acctno, "10000");
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(listed(enq->ListView),
+             QStringList({"000|2024/07/01|" + described("Opening Balance") + "||| 0.00 ",
+                          "026|2025/01/10|" + described("41000 Consulting fees") +
+                              "|9,000,000.00|| 9,000,000.00 ",
+                          "027|2025/01/10|" + described("41000 Consulting fees") +
+                              "|9,000,000.00|| ************ ",
+                          "028|2025/01/10|" + described("32000 Drawings") +
+                              "||9,500,000.00| 8,500,000.00 "}));
+    QCOMPARE(answers.seen.size(), 0);
+}
+
 void EnquiryReportsTest::enquiry_keys() {
     TEnq1* enq = shown(1, windows().Enq1);
     QTest::mouseClick(enq->acctno_spinner->up, Qt::LeftButton);
@@ -822,6 +890,27 @@ void EnquiryReportsTest::statements_refused() {
     QVERIFY(rpt->isVisible());
     QCOMPARE(books_->read(file), QByteArray("(missing)"));
     QCOMPARE(engine::B02_Table_UBOUND.get(), entries);
+}
+
+// A profit of 18,000,000.00 is more than the transfer's one entry holds: the statement names
+// itself and the reason, writes no report, posts nothing and leaves the journal as it was.
+void EnquiryReportsTest::statements_transfer_refused() {
+    postLargeFees();
+    const QStringList journal = journalRows();
+    TRpt1* rpt = shown(4, windows().Rpt1);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QTest::mouseClick(rpt->bProfit, Qt::LeftButton);
+    QCOMPARE(returnCode(), int64_t(55));
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text,
+             QStringLiteral("Profit/Loss not printed: its Profit or Loss transfer cannot be posted "
+                            "(Value cannot be more than 9,999,999.99)"));
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(rpt->isVisible());
+    QCOMPARE(books_->read("B04_2025.P&L"), QByteArray("(missing)"));
+    QCOMPARE(journalRows(), journal);
 }
 
 // The franked dividends of company 3: the period check, then the report of its two franked
