@@ -94,7 +94,9 @@ Tmen1::Tmen1() {
     connect(bCommit, &QPushButton::clicked, this, &Tmen1::commit);
     setTabOrder(company_no, bCommit);
 
-    setWindowTitle(aFinancialYear);
+    // Books opened read-only say so where the bookkeeper always sees it.
+    setWindowTitle(engine::b_ReadOnly.get() == 1 ? aFinancialYear + QStringLiteral(" (read-only)")
+                                                 : aFinancialYear);
     ValidCompanyNo(1);
     buildMenu();
     sidebar->setCurrentItem(nodeAt(sidebar, 0));
@@ -166,7 +168,7 @@ void Tmen1::spin(int direction) {
     company_no->setText(FieldTransfer::wholeNumberText(engine::A01_Parameter.get()));
     company_desc->setText(fieldText(engine::A01_Description));
     company_desc->adjustSize();
-    company_no->setFocus();
+    WindowFields::giveFocus(company_no);
 }
 
 bool Tmen1::eventFilter(QObject* watched, QEvent* event) {
@@ -257,6 +259,7 @@ QString Tmen1::endOfYearResultText(int64_t result) {
 }
 
 void Tmen1::endOfYear() {
+    if (refusedReadOnly(kEndOfYearPosition)) return;
     if (Messages::question(QLatin1String(kEndOfYearQuestion), kEndOfYearPosition) !=
         Messages::Answer::Yes)
         return;
@@ -266,22 +269,25 @@ void Tmen1::endOfYear() {
 }
 
 void Tmen1::commit() {
+    if (refusedReadOnly(kMessagePosition)) return;
     if (Messages::question(QStringLiteral("Are you sure"), kMessagePosition) ==
         Messages::Answer::Yes)
         commitBooks(kMessagePosition);
 }
 
 void Tmen1::closeEvent(QCloseEvent* event) {
-    switch (Messages::question(QStringLiteral("Save Changes"), kMessagePosition)) {
-    case Messages::Answer::Yes:
-        // Books opened read-only hold no change to lose: told, the window still closes.
-        commitBooks(kMessagePosition);
-        break;
-    case Messages::Answer::No:
-        break;
-    case Messages::Answer::Cancel:
-        event->ignore();
-        return;
+    // Books opened read-only hold no change to save or lose: told so, the window closes.
+    if (!refusedReadOnly(kMessagePosition)) {
+        switch (Messages::question(QStringLiteral("Save Changes"), kMessagePosition)) {
+        case Messages::Answer::Yes:
+            commitBooks(kMessagePosition);
+            break;
+        case Messages::Answer::No:
+            break;
+        case Messages::Answer::Cancel:
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     emit closed();

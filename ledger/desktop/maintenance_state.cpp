@@ -53,6 +53,7 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
 }
 
 bool deleteConfirmed(QPoint position) {
+    if (unit0::refusedReadOnly(position)) return false;
     return Messages::question(QStringLiteral("Are you sure"), position) == Messages::Answer::Yes;
 }
 

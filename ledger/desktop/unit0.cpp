@@ -128,6 +128,12 @@ QString readOnlyText() {
     return QStringLiteral("The books are open read-only: nothing can be changed or saved");
 }
 
+bool refusedReadOnly(QPoint at) {
+    if (engine::b_ReadOnly.get() != 1) return false;
+    Messages::notice(readOnlyText(), at);
+    return true;
+}
+
 QString booksHolder() {
     return fieldText(engine::w_BooksHolder).trimmed();
 }

@@ -109,6 +109,9 @@ std::optional<int> L0_Initialisation(const QStringList& arguments);
 
 // The refusal of every change to books opened read-only (engine code kBooksReadOnly).
 QString readOnlyText();
+// Books opened read-only are refused before any question about a change: when they are, the
+// refusal (readOnlyText) is shown at `at` and the answer is true.
+bool refusedReadOnly(QPoint at);
 // Who holds the books' lock, as the holder wrote it; empty when not known.
 QString booksHolder();
 
