@@ -7,8 +7,10 @@
 #include "replacement.h"
 #include "routines.h"
 
+#include "fatal.h"
 #include "os/syscalls.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdlib.h>
@@ -93,29 +95,68 @@ std::string lock_path(int64_t year) {
     return "./.BOOKS_" + std::to_string(year) + ".LCK";
 }
 
+// The system's reason for a failed call's answer (minus its error number), as the runtime's
+// table of system errors names it, without the number in front.
+std::string system_reason(long failed) {
+    constexpr size_t kNumberWidth = 4; // "030:"
+    std::string_view entry(kv::error_table_entry((int)-failed), kv::kErrorTextWidth);
+    entry.remove_prefix(kNumberWidth);
+    return std::string(entry.substr(0, entry.find_last_not_of(' ') + 1));
+}
+
+// Whether the books' folder takes new files and renames: answers 0, or minus the error number.
+// Asked first, since a lock file made before opens even where nothing else can be written.
+long folder_writable() {
+    return faccessat(AT_FDCWD, ".", W_OK, AT_EACCESS) == 0 ? 0 : -errno;
+}
+
+// The lock that this process does not hold yet: answers 0, 80 with the holder's words or 81
+// with the system's reason in `why`.
+int64_t take_lock(int64_t year, std::string& why) {
+    long fd = folder_writable();
+    if (fd == 0) {
+        std::string path = lock_path(year);
+        fd = kv::sys::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    }
+    if (fd < 0) {
+        why = system_reason(fd);
+        return kReadOnlyFolder;
+    }
+    struct flock lock = whole_file(F_WRLCK);
+    long locked = kv::sys::fcntl((int)fd, F_SETLK, (long)&lock);
+    if (locked != 0) {
+        // Only a lock held by another process keeps the books; a lock the folder's file system
+        // cannot give keeps them from being written safely at all.
+        bool held_elsewhere = locked == -EAGAIN || locked == -EACCES;
+        why = held_elsewhere ? read_holder((int)fd) : system_reason(locked);
+        kv::sys::close((int)fd);
+        return held_elsewhere ? kReadOnly : kReadOnlyFolder;
+    }
+    tell_holder((int)fd);
+    Held held = books_here(year);
+    held.fd = (int)fd;
+    g_held.push_back(held);
+    return kDone;
+}
+
 } // namespace
 
 bool holds_books(int64_t year) {
     return find_held(year) != g_held.end();
 }
 
-bool lock_books(int64_t year, std::string* holder) {
-    if (holds_books(year)) return true;
-    if (holder) holder->clear();
-    std::string path = lock_path(year);
-    long fd = kv::sys::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
-    if (fd < 0) return false;
-    struct flock lock = whole_file(F_WRLCK);
-    if (kv::sys::fcntl((int)fd, F_SETLK, (long)&lock) != 0) {
-        if (holder) *holder = read_holder((int)fd);
-        kv::sys::close((int)fd);
-        return false;
-    }
-    tell_holder((int)fd);
-    Held held = books_here(year);
-    held.fd = (int)fd;
-    g_held.push_back(held);
-    return true;
+int64_t lock_books(int64_t year, std::string* why) {
+    if (holds_books(year)) return kDone;
+    std::string told;
+    int64_t code = take_lock(year, told);
+    if (why) *why = told;
+    return code;
+}
+
+int64_t tell_refusal(int64_t code, const std::string& why) {
+    items::w_BooksHolder.set(code == kReadOnly ? why : "");
+    items::w_FolderError.set(code == kReadOnlyFolder ? why : "");
+    return code;
 }
 
 void release_books(int64_t year) {
@@ -126,16 +167,21 @@ void release_books(int64_t year) {
 }
 
 void open_books(int64_t year) {
-    std::string holder;
-    bool held = lock_books(year, &holder);
-    items::b_ReadOnly.set(held ? 0 : 1);
-    items::w_BooksHolder.set(holder);
-    items::b_BooksFinished.set(held && finish_interrupted(year) ? 1 : 0);
+    std::string why;
+    int64_t code = lock_books(year, &why);
+    items::b_ReadOnly.set(code == kDone ? 0 : 1);
+    tell_refusal(code, why);
+    items::b_BooksFinished.set(code == kDone && finish_interrupted(year) ? 1 : 0);
 }
 
-BooksLock::BooksLock(int64_t year, std::string* holder)
-    : year_(year), held_(holds_books(year)), taken_(!held_ && lock_books(year, holder)) {
-    held_ = held_ || taken_;
+int64_t read_only_answer() {
+    std::string_view reason = items::w_FolderError.text();
+    return reason.find_first_not_of(' ') == std::string_view::npos ? kReadOnly : kReadOnlyFolder;
+}
+
+BooksLock::BooksLock(int64_t year, std::string* why)
+    : year_(year), taken_(!holds_books(year)), code_(lock_books(year, why)) {
+    taken_ = taken_ && code_ == kDone;
 }
 
 BooksLock::~BooksLock() {
@@ -147,11 +193,8 @@ BooksLock::~BooksLock() {
 using namespace ledger;
 
 extern "C" int64_t L0_lockBooks(int64_t Year) {
-    std::string holder;
-    int64_t code = !is_valid_year(Year)        ? kInvalidYear
-                   : lock_books(Year, &holder) ? kDone
-                                               : kReadOnly;
-    items::w_BooksHolder.set(holder);
+    std::string why;
+    int64_t code = tell_refusal(is_valid_year(Year) ? lock_books(Year, &why) : kInvalidYear, why);
     set_return_code(code);
     return code;
 }

@@ -10,34 +10,44 @@ namespace ledger {
 // Whether this process holds the year's lock.
 bool holds_books(int64_t year);
 
-// Takes the year's lock unless this process holds it already, and answers whether it holds it
-// now. The holder writes who it is into the lock file; when another process holds the lock,
-// `holder` (when given) gets what it wrote, empty when not known. A lock file that cannot be made
-// counts as held elsewhere: nothing could be written beside it anyway.
-bool lock_books(int64_t year, std::string* holder = nullptr);
+// Takes the year's lock unless this process holds it already. Answers 0 when it holds it now;
+// 80 when another process holds it, `why` (when given) getting what the holder wrote, empty when
+// not known; 81 when the books' folder cannot be written (nor the lock file made or locked in
+// it), `why` getting the system's reason ("Read-only file system").
+int64_t lock_books(int64_t year, std::string* why = nullptr);
+
+// Tells why the lock was refused where the desktop reads it: the holder in w_BooksHolder (80),
+// the folder's reason in w_FolderError (81), the other left blank. Answers the code.
+int64_t tell_refusal(int64_t code, const std::string& why);
 
 // Gives the year's lock back.
 void release_books(int64_t year);
 
 // The load's part: takes the year's lock, or else reads the books without it (b_ReadOnly 1,
-// w_BooksHolder saying who holds them); with the lock, finishes a commit or an end of year cut
-// short (b_BooksFinished 1).
+// w_BooksHolder saying who holds them or w_FolderError why the folder cannot be written); with
+// the lock, finishes a commit or an end of year cut short (b_BooksFinished 1).
 void open_books(int64_t year);
+
+// What a change to books read without their lock answers: 81 when the load found their folder
+// cannot be written, else 80.
+int64_t read_only_answer();
 
 // The lock of a year for one piece of work: taken when made (when this process did not hold it
 // already), given back when the work is done.
 class BooksLock {
   public:
-    explicit BooksLock(int64_t year, std::string* holder = nullptr);
+    explicit BooksLock(int64_t year, std::string* why = nullptr);
     ~BooksLock();
     BooksLock(const BooksLock&) = delete;
     BooksLock& operator=(const BooksLock&) = delete;
-    bool held() const { return held_; }
+    bool held() const { return code_ == 0; }
+    // What lock_books answered (0 when this process held the lock already).
+    int64_t code() const { return code_; }
 
   private:
     int64_t year_;
-    bool held_;
     bool taken_;
+    int64_t code_;
 };
 
 } // namespace ledger

@@ -1,4 +1,5 @@
 // The request entry: stores the five call values and runs the program of the table.
+#include "books_lock.h"
 #include "engine.h"
 #include "routines.h"
 
@@ -101,7 +102,7 @@ extern "C" void L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecNo, int6
     if (Request == c_Load)
         L0_loadTables();
     else if (b_ReadOnly.get() == 1 && changes_books(TableNo, Request))
-        set_error_code(kReadOnly);
+        set_error_code(read_only_answer());
     else if (Request == c_Commit)
         Z09_Finalise();
     else

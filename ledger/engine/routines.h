@@ -16,9 +16,11 @@ constexpr int64_t kDamagedLine = 6;   // load: a data line not in its file's fix
 constexpr int64_t kNoSuchRow = 10;
 constexpr int64_t kInvalidKey = 23;
 constexpr int64_t kNoRoom = 56;          // the journal has no room for the entries to post
+constexpr int64_t kChartFull = 57;       // end of year: next year's chart would not load
 constexpr int64_t kTextNotStored = 60;   // write: a text field would not read back
 constexpr int64_t kNumberNotStored = 61; // write: a number does not fit its field
 constexpr int64_t kReadOnly = 80;        // the books are open elsewhere: nothing may change them
+constexpr int64_t kReadOnlyFolder = 81;  // the books' folder cannot be written, nor the books
 constexpr int64_t kNotServed = 90;       // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
@@ -33,6 +35,8 @@ constexpr int64_t kGroupRow = 3;
 
 // The journal table's rows; the last is its scratch row, so 4095 entries fit.
 constexpr int64_t kJournalRows = 4096;
+// The account table's rows, likewise 1023 accounts.
+constexpr int64_t kChartRows = 1024;
 
 // The most a journal entry's value holds ("######9.99"), in cents.
 constexpr int64_t kLargestEntry = 999'999'999;

@@ -137,6 +137,31 @@ struct NextYear {
     std::string journal;
 };
 
+// Next year's account and journal files, each checked line by line as a load checks them (its
+// parameter file too, though it is replaced): the roll-over would carry a damaged line into
+// files that then never load. Answers 0; 70 for a file that cannot be read; or 6, with the file
+// and its line in w_DamagedFile and n_DamagedLine.
+int64_t read_next_year(NextYear& next) {
+    w_DamagedFile.set("");
+    n_DamagedLine.set(0);
+    std::string parameters;
+    const struct {
+        File file;
+        Id record;
+        std::string& content;
+    } files[] = {{A01_EOY, Id::A01_Record, parameters},
+                 {B01_EOY, Id::B01_Record, next.accounts},
+                 {B02_EOY, Id::B02_Record, next.journal}};
+    for (const auto& next_file : files) {
+        if (read_whole(next_file.file, next_file.content) < 0) return kNotWritten;
+        if (uint64_t line = first_damaged_line(next_file.content, next_file.record)) {
+            name_damaged_line(next_file.file, line);
+            return kDamagedLine;
+        }
+    }
+    return kDone;
+}
+
 // The company's accounts that are not archived, and the opening balance entries of its
 // balance-sheet accounts, archived or not. The accounts stand in company order.
 void gather_accounts(NextYear& next) {
@@ -192,24 +217,23 @@ int64_t roll_over(int64_t parameter_row) {
     w_EndDate.set(std::string(w_finYear.text()) + std::string(kLastDayOfYear));
 
     // Next year's books are written too: their lock, and whatever was cut short there.
-    std::string holder;
-    BooksLock next_books(n_nextYear.get(), &holder);
-    if (!next_books.held()) {
-        w_BooksHolder.set(holder);
-        return kReadOnly;
-    }
+    std::string why;
+    BooksLock next_books(n_nextYear.get(), &why);
+    if (!next_books.held()) return tell_refusal(next_books.code(), why);
     finish_interrupted(n_finYear.get());
     finish_renames(n_nextYear.get());
 
     NextYear next;
-    if (read_whole(B01_EOY, next.accounts) < 0 || read_whole(B02_EOY, next.journal) < 0)
-        return kNotWritten;
+    if (int64_t code = read_next_year(next); code != kDone) return code;
     // Either file shows a roll-over done before: its accounts or its entries.
     if (holds_company(next.accounts, n_CompanyNo.get()) ||
         holds_company(next.journal, n_CompanyNo.get()))
         return kRolledOver;
 
     gather_accounts(next);
+    // Next year's chart must load as well: its table keeps the last of its rows free.
+    if (std::count(next.accounts.begin(), next.accounts.end(), '\n') >= kChartRows)
+        return kChartFull;
     KeptJournal journal;
     move_entries(next);
     // Next year's journal must load: its table keeps the last of its rows free.

@@ -76,11 +76,13 @@ bool number_in_form(std::string_view text, std::string_view picture) {
 }
 
 // Whether a data line stands in its file's fixed form, as the commit writes it: the record's
-// fields in order, separated by single commas, each text quoted at its full width and not
-// beginning with a comma or quote, each number by its picture's width. The reader takes fields
-// by position, so a line of any other form (a field missing, cut or unpadded, a blank line)
-// would be taken in shifted, and written back by the next commit as a good row. A carriage
-// return before the line feed, and blanks after the last field, are no part of any field.
+// fields in order, separated by single commas, each text quoted at its full width and such as a
+// write stores (not beginning with a comma or quote, no control character), each number by its
+// picture's width. The reader takes fields by position, so a line of any other form (a field
+// missing, cut or unpadded, a blank line) would be taken in shifted, and written back by the
+// next commit as a good row; a text a write refuses would make every rewrite of its row fail. A
+// carriage return before the line feed, and blanks after the last field, are no part of any
+// field.
 bool in_fixed_form(std::string_view line, Id record) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     size_t at = 0;
@@ -100,18 +102,33 @@ bool in_fixed_form(std::string_view line, Id record) {
         }
         in_form = in_form && take(1) == "\"";
         std::string_view text = take(place.width);
-        in_form = in_form && text.size() == place.width && text[0] != ',' && text[0] != '"' &&
+        in_form = in_form && text.size() == place.width && f_TextReadsBack(text) &&
                   take(1) == "\"";
     });
     return in_form && at <= line.size() &&
            line.find_first_not_of(' ', at) == std::string_view::npos;
 }
 
+} // namespace
+
 void name_damaged_line(File file, uint64_t line) {
     std::string_view path = file.path();
     w_DamagedFile.set(path.substr(path.rfind('/') + 1));
     n_DamagedLine.set((int64_t)line);
 }
+
+uint64_t first_damaged_line(std::string_view content, Id record) {
+    uint64_t number = 0;
+    while (!content.empty()) {
+        ++number;
+        size_t end = content.find('\n');
+        if (!in_fixed_form(content.substr(0, end), record)) return number;
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
+    }
+    return 0;
+}
+
+namespace {
 
 // Reads the file into rows 1, 2, ... of the table. Answers 0; `full` when the file fills the
 // table up to its last row; or kDamagedLine at the first line not in the file's fixed form.
@@ -159,7 +176,7 @@ int64_t load_year() {
     int64_t code = load_table(A01_FILE, A01_Table, A01_Record, Id::A01_Record, 99, 1);
     if (code == kDone) {
         port::bind(B01_AltIdx_Table, B01_AltIdx_Record, 1024);
-        code = load_table(B01_FILE, B01_Table, B01_Record, Id::B01_Record, 1024, 2);
+        code = load_table(B01_FILE, B01_Table, B01_Record, Id::B01_Record, kChartRows, 2);
     }
     if (code == kDone)
         code = load_table(B02_FILE, B02_Table, B02_Record, Id::B02_Record, kJournalRows, 3);

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace ledger {
 
@@ -30,6 +31,12 @@ long read_file(const std::string& path, std::string& content);
 std::string temporary_path(const std::string& path);
 // Flushes the folder's entries (the renames and removals in it) to disk.
 long sync_folder();
+
+// The first line of a data file's content, counted from 1, that is not in its file's fixed form
+// (the fields of `record`), as a load takes the lines; 0 when every line is.
+uint64_t first_damaged_line(std::string_view content, Id record);
+// Names the file and its line that stopped the work, in w_DamagedFile and n_DamagedLine.
+void name_damaged_line(File file, uint64_t line);
 
 // The table's rows 1 to its count as the lines of its data file; the record is left holding the
 // last row.

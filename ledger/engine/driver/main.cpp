@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string refusal;
-    if (!ledger::driver::lock_books(script.str(), refusal)) {
+    if (int status = ledger::driver::lock_books(script.str(), refusal)) {
         std::cerr << "ledger: " << refusal << "\n";
-        return 3;
+        return status;
     }
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {

@@ -208,6 +208,10 @@ bool lookup(const std::vector<std::string_view>& w, std::string& error) {
     return true;
 }
 
+std::string trimmed(std::string_view text) {
+    return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
 // Whether a script line writes the books: a commit, or an end of year (table 7 with a request
 // other than the load and the commit, which apply to any table).
 bool writes_books(const std::vector<std::string_view>& w) {
@@ -219,7 +223,7 @@ bool writes_books(const std::vector<std::string_view>& w) {
 
 } // namespace
 
-bool lock_books(std::string_view script, std::string& refusal) {
+int lock_books(std::string_view script, std::string& refusal) {
     std::vector<int64_t> years;
     bool writes = false;
     int64_t year;
@@ -231,16 +235,20 @@ bool lock_books(std::string_view script, std::string& refusal) {
         if (w[0] == "load" && ints(w, 1, &year)) years.push_back(year);
         writes = writes || writes_books(w);
     }
-    if (!writes) return true;
+    if (!writes) return 0;
     for (int64_t loaded : years) {
-        if (L0_lockBooks(loaded) != kReadOnly) continue;
-        std::string holder(items::w_BooksHolder.text());
-        holder.erase(holder.find_last_not_of(' ') + 1);
-        refusal = "the books of " + std::to_string(loaded) + " are open elsewhere" +
-                  (holder.empty() ? "" : " (" + holder + ")") + ": the script was not run";
-        return false;
+        int64_t code = L0_lockBooks(loaded);
+        if (code != kReadOnly && code != kReadOnlyFolder) continue;
+        std::string books = "the books of " + std::to_string(loaded);
+        std::string holder = trimmed(items::w_BooksHolder.text());
+        if (code == kReadOnlyFolder)
+            refusal = books + " cannot be written (" + trimmed(items::w_FolderError.text()) + ")";
+        else
+            refusal = books + " are open elsewhere" + (holder.empty() ? "" : " (" + holder + ")");
+        refusal += ": the script was not run";
+        return code == kReadOnly ? kHeldElsewhere : kNotWritable;
     }
-    return true;
+    return 0;
 }
 
 bool run_line(std::string_view line, std::string& error) {

@@ -8,9 +8,13 @@ namespace ledger::driver {
 // Runs one line; answers false for a line it does not understand (with a message in `error`).
 bool run_line(std::string_view line, std::string& error);
 
+// The driver's exit statuses when a script that writes cannot have its books.
+constexpr int kHeldElsewhere = 3; // another process holds the lock of a year it loads
+constexpr int kNotWritable = 4;   // the books' folder cannot be written
+
 // A script that writes the books (a commit or an end of year) first takes the lock of every year
-// it loads. Answers false when another process holds one (with a message in `refusal`): the
-// script must not run.
-bool lock_books(std::string_view script, std::string& refusal);
+// it loads. Answers 0, or the exit status when a year's books cannot be had (with a message in
+// `refusal`): the script must not run.
+int lock_books(std::string_view script, std::string& refusal);
 
 } // namespace ledger::driver
