@@ -246,6 +246,18 @@ QString Tmen1::endOfYearResultText(int64_t result) {
     case 71:
         return QStringLiteral("End Of Year failed while replacing the files; "
                               "load the year again");
+    case kLoadDamagedLine:
+        return QStringLiteral("End Of Year not run: %1 line %2 is damaged; no file was changed")
+            .arg(fieldText(engine::w_DamagedFile).trimmed())
+            .arg(engine::n_DamagedLine.get());
+    case kChartTooLong:
+        return QStringLiteral("End Of Year not run: next year's chart would hold more than 1023 "
+                              "accounts; no file was changed");
+    case kFolderReadOnly:
+        if (engine::b_ReadOnly.get() == 1) return readOnlyText();
+        return QStringLiteral("End Of Year not run: the books of %1 cannot be written (%2)")
+            .arg(nFinancialYear + 1)
+            .arg(fieldText(engine::w_FolderError).trimmed());
     case kBooksReadOnly: {
         if (engine::b_ReadOnly.get() == 1) return readOnlyText();
         const QString holder = booksHolder();

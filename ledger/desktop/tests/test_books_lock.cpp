@@ -13,6 +13,7 @@
 #include "windows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -98,6 +99,7 @@ class BooksLockTest : public QObject {
     void told_and_quit();
     void read_only();
     void released_after_kill();
+    void folder_not_writable();
 
   private:
     // Starts the first Tallybook on the books and waits until it holds their lock.
@@ -249,6 +251,67 @@ void BooksLockTest::released_after_kill() {
     answers.press(QMessageBox::Yes);
     click(windows().men1->bCommit);
     QCOMPARE(messages(answers), QStringList({"Are you sure@100,100"}));
+}
+
+// Books in a folder this user may not write in: told why as Tallybook starts, with no question
+// about another Tallybook; the caption says read-only; Commit, a save and closing are refused
+// with the folder's reason; no file is made or changed, no lock file either.
+void BooksLockTest::folder_not_writable() {
+    const QMap<QString, QByteArray> before = folderFiles(*books_);
+    const QString folder = books_->dir.path();
+    for (const QString& name : before.keys())
+        QVERIFY(QFile::setPermissions(folder + "/" + name, QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ReadGroup | QFile::ReadOther));
+    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    // Root writes whatever the permissions say: the books are then opened as user nobody, who
+    // may read them but not write beside them.
+    const bool root = geteuid() == 0;
+    struct Restore {
+        bool root;
+        QString folder;
+        ~Restore() {
+            if (root && seteuid(0) != 0) qFatal("cannot become root again");
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } restore{root, folder};
+    if (root) QVERIFY(seteuid(getpwnam("nobody")->pw_uid) == 0);
+
+    const QString refused = QStringLiteral(
+        "The books' folder cannot be written (Permission denied): nothing can be changed or saved");
+    {
+        DialogAnswers answers;
+        answers.press(QMessageBox::Ok);
+        QCOMPARE(startTallybook("2025"), std::nullopt);
+        QCOMPARE(messages(answers),
+                 QStringList{"The books' folder cannot be written (Permission denied): the books "
+                             "of 2025 are opened read-only@150,150"});
+        QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    }
+    QCOMPARE(engine::b_ReadOnly.get(), 1);
+    Tmen1* men1 = windows().men1;
+    men1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(men1));
+    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
+
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    click(men1->bCommit);
+    TCoa1* chart = shown(1, windows().Coa1);
+    retype(chart->key_acctno, "10000");
+    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+    answers.press(QMessageBox::Ok);
+    click(chart->bSave);
+    QCOMPARE(returnCode(), kFolderReadOnly);
+    chart->hide();
+    QSignalSpy closed(men1, &Tmen1::closed);
+    answers.press(QMessageBox::Ok);
+    QVERIFY(men1->close());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(messages(answers),
+             QStringList({refused + "@100,100", refused + "@150,150", refused + "@100,100"}));
+    QCOMPARE(folderFiles(*books_), before);
 }
 
 QTEST_MAIN(BooksLockTest)
