@@ -165,8 +165,8 @@ void TCoa1::showEvent(QShowEvent* event) {
 }
 
 void TCoa1::showStored(int64_t acctNo) {
+    // The lookup answers a row only for the account itself.
     b01_recNo = acctNo == 0 ? 0 : L0_findAcct(acctNo, l1_True);
-    if (returnCode() != 0) b01_recNo = 0;
     if (b01_recNo != 0) {
         GET_ACCT();
         return;

@@ -257,7 +257,7 @@ QString Tmen1::endOfYearResultText(int64_t result) {
         if (engine::b_ReadOnly.get() == 1) return readOnlyText();
         return QStringLiteral("End Of Year not run: the books of %1 cannot be written (%2)")
             .arg(nFinancialYear + 1)
-            .arg(fieldText(engine::w_FolderError).trimmed());
+            .arg(folderError());
     case kBooksReadOnly: {
         if (engine::b_ReadOnly.get() == 1) return readOnlyText();
         const QString holder = booksHolder();

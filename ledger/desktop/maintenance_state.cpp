@@ -40,7 +40,7 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
         Messages::notice(unit0::refusedNumberText(), position);
         return false;
     }
-    if (unit0::refusedAsReadOnly(code)) {
+    if (unit0::isReadOnlyRefusal(code)) {
         Messages::notice(unit0::readOnlyText(), position);
         return false;
     }

@@ -21,11 +21,6 @@ int64_t yearArgument(const QStringList& arguments) {
     return ok ? year : 0;
 }
 
-// The system's reason why the books' folder cannot be written; empty when it can.
-QString folderError() {
-    return fieldText(engine::w_FolderError).trimmed();
-}
-
 QString openElsewhereText() {
     const QString holder = booksHolder();
     return QStringLiteral("The books of %1 are open elsewhere").arg(aFinancialYear) +
@@ -150,7 +145,7 @@ QString readOnlyText() {
     return QStringLiteral("The books are open read-only: nothing can be changed or saved");
 }
 
-bool refusedAsReadOnly(int64_t code) {
+bool isReadOnlyRefusal(int64_t code) {
     return code == kBooksReadOnly || code == kFolderReadOnly;
 }
 
@@ -162,6 +157,10 @@ bool refusedReadOnly(QPoint at) {
 
 QString booksHolder() {
     return fieldText(engine::w_BooksHolder).trimmed();
+}
+
+QString folderError() {
+    return fieldText(engine::w_FolderError).trimmed();
 }
 
 void commitBooks(QPoint at) {

@@ -261,7 +261,8 @@ void BooksLockTest::folder_not_writable() {
     const QString folder = books_->dir.path();
     for (const QString& name : before.keys())
         QVERIFY(QFile::setPermissions(folder + "/" + name, QFile::ReadOwner | QFile::WriteOwner |
-                                                               QFile::ReadGroup | QFile::ReadOther));
+                                                               QFile::ReadGroup |
+                                                               QFile::ReadOther));
     const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(folder, readAndEnter));

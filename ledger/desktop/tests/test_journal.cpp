@@ -288,9 +288,12 @@ void JournalTest::gst_split_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("value"); // the value the window shows after the save
-    QTest::newRow("Yes") << int(QMessageBox::Yes) << "journal_gst_yes.CSV" << "    100.00";
-    QTest::newRow("No") << int(QMessageBox::No) << "journal_gst_no.CSV" << "    110.00";
-    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "journal_gst_no.CSV" << "    110.00";
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << "journal_gst_yes.CSV"
+                         << "    100.00";
+    QTest::newRow("No") << int(QMessageBox::No) << "journal_gst_no.CSV"
+                        << "    110.00";
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "journal_gst_no.CSV"
+                            << "    110.00";
 }
 
 // A new entry of company 1, which has a GST account: the question, then one entry or two; the

@@ -75,9 +75,12 @@ QString strip(const CalculatorStrip* calc) {
 
 // The key and the fields of the chart window, as "59000|NET PROFIT ...|PL|1|3|2|CR".
 QString shownAccount(const TCoa1* chart) {
-    return QStringList{chart->key_acctno->text(),        chart->description->text(),
-                       chart->flag1_combo->currentText(), chart->flag2->text(),
-                       chart->flag3->text(),              chart->flag4->text(),
+    return QStringList{chart->key_acctno->text(),
+                       chart->description->text(),
+                       chart->flag1_combo->currentText(),
+                       chart->flag2->text(),
+                       chart->flag3->text(),
+                       chart->flag4->text(),
                        chart->BalanceIndicator_combo->currentText()}
         .join('|');
 }
@@ -113,9 +116,9 @@ void SamplesKeyedTest::init() {
 }
 
 void SamplesKeyedTest::cleanup() {
-    for (QWidget* window : {static_cast<QWidget*>(windows().Jrn1),
-                            static_cast<QWidget*>(windows().Enq1),
-                            static_cast<QWidget*>(windows().Coa1)})
+    for (QWidget* window :
+         {static_cast<QWidget*>(windows().Jrn1), static_cast<QWidget*>(windows().Enq1),
+          static_cast<QWidget*>(windows().Coa1)})
         window->hide();
     books_.reset();
 }
@@ -123,7 +126,7 @@ void SamplesKeyedTest::cleanup() {
 void SamplesKeyedTest::calculator_sums_data() {
     QTest::addColumn<bool>("journal"); // else the enquiry
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("shown"); // first operand, operator, second operand, result
+    QTest::addColumn<QString>("after"); // first operand, operator, second operand, result
     for (const bool journal : {true, false}) {
         const char* window = journal ? "journal" : "enquiry";
         QTest::addRow("%s: 1.5 + 2", window) << journal << "1.5 + 2"
@@ -140,9 +143,8 @@ void SamplesKeyedTest::calculator_sums_data() {
 void SamplesKeyedTest::calculator_sums() {
     QFETCH(bool, journal);
     QFETCH(QString, keys);
-    QFETCH(QString, shown);
-    CalculatorStrip* calc =
-        journal ? ::shown(windows().Jrn1)->Calc : ::shown(windows().Enq1)->Calc;
+    QFETCH(QString, after);
+    CalculatorStrip* calc = journal ? shown(windows().Jrn1)->Calc : shown(windows().Enq1)->Calc;
     // The strip keeps its last sum from one showing to the next: each sum starts from the
     // strip as it was first shown.
     for (QLineEdit* operand : {calc->calc1, calc->calc2})
@@ -151,7 +153,7 @@ void SamplesKeyedTest::calculator_sums() {
     calc->result->setText(QStringLiteral("0.00"));
     tabTo(calc->calc1);
     typeKeys(keys);
-    QCOMPARE(strip(calc), shown);
+    QCOMPARE(strip(calc), after);
 }
 
 void SamplesKeyedTest::enquiry_account_names_data() {
