@@ -3,6 +3,7 @@
 #include "field_transfer.h"
 #include "unit0.h"
 #include "up_down.h"
+#include "window_fields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ void step(QLineEdit* field, QLabel* nameLabel, int direction) {
     if (account <= 0) return;
     field->setText(FieldTransfer::wholeNumberText(account));
     if (nameLabel) nameLabel->setText(unit0::fieldText(unit0::engine::B01_Description));
-    field->setFocus();
+    WindowFields::giveFocus(field);
 }
 
 } // namespace AccountSpinner

@@ -54,7 +54,9 @@ void TAss2::showEvent(QShowEvent* event) {
 }
 
 void TAss2::print() {
-    if (Messages::yesNo(QLatin1String(kCommitQuestion), kMessagePosition) == Messages::Answer::Yes)
+    // Books opened read-only hold nothing to commit: the files already are what they show.
+    if (engine::b_ReadOnly.get() != 1 &&
+        Messages::yesNo(QLatin1String(kCommitQuestion), kMessagePosition) == Messages::Answer::Yes)
         commitBooks(kMessagePosition);
     const QString from = start.text(), to = end.text();
     if (!PrintSequence::periodInOrder(from, to)) return;

@@ -64,14 +64,14 @@ void CalculatorStrip::DOCALC() {
 void CalculatorStrip::setOperator(QChar op) {
     calcWhat->setText(op);
     DOCALC();
-    calc2->setFocus();
+    WindowFields::giveFocus(calc2);
 }
 
 void CalculatorStrip::chain() {
     calc1->setText(result->text());
     calc2->setText(kZero);
     result->setText(kZero);
-    calc2->setFocus();
+    WindowFields::giveFocus(calc2);
 }
 
 bool CalculatorStrip::windowKeyReleased(const QKeyEvent& event) {

@@ -54,7 +54,7 @@ void attachFlagSpinner(UpDown* spinner, QLineEdit* flag, int low, int high) {
         if (direction > 0 && value < high) flag->setText(QString::number(value + 1));
         if (direction < 0) {
             if (value > low) flag->setText(QString::number(value - 1));
-            flag->setFocus();
+            giveFocus(flag);
         }
     });
 }
@@ -159,10 +159,20 @@ void TCoa1::showEvent(QShowEvent* event) {
     if (b01_recNo != 0) {
         GET_ACCT();
     } else {
-        key_acctno->clear();
-        description->clear();
+        showStored(0);
     }
     COA_LISTVIEW();
+}
+
+void TCoa1::showStored(int64_t acctNo) {
+    // The lookup answers a row only for the account itself.
+    b01_recNo = acctNo == 0 ? 0 : L0_findAcct(acctNo, l1_True);
+    if (b01_recNo != 0) {
+        GET_ACCT();
+        return;
+    }
+    key_acctno->clear();
+    description->clear();
 }
 
 void TCoa1::printGroup() {
@@ -186,12 +196,12 @@ bool TCoa1::previewKey(QKeyEvent& event, bool released) {
 
 void TCoa1::Key_Enable() {
     MaintenanceState::enterKeyState(controls_);
-    key_acctno->setFocus();
+    giveFocus(key_acctno);
 }
 
 void TCoa1::Details_Enable() {
     MaintenanceState::enterDetailState(controls_, b01_recNo);
-    description->setFocus();
+    giveFocus(description);
 }
 
 void TCoa1::COA_LISTVIEW() {
@@ -328,7 +338,9 @@ bool TCoa1::DETAILS_OKAY() {
 }
 
 void TCoa1::save() {
-    if (DETAILS_OKAY()) Key_Enable();
+    if (!DETAILS_OKAY()) return;
+    showStored(acctNo_);
+    Key_Enable();
 }
 
 void TCoa1::cancel() {
@@ -343,6 +355,8 @@ void TCoa1::remove() {
                                     kMessagePosition))
         return;
     COA_LISTVIEW();
+    // The list has keyed the company's first account, if any is left.
+    showStored(FieldTransfer::wholeNumber(key_acctno->text()));
     Key_Enable();
 }
 

@@ -55,6 +55,9 @@ class TCoa1 : public CompanyForm {
 
   private:
     void fill();
+    // The account acctNo as stored, key and fields; empty ones when the company has no such
+    // account (acctNo 0: none).
+    void showStored(int64_t acctNo);
     void putDetails();
     void save();
     void cancel();

@@ -137,6 +137,7 @@ void TEnq1::showEvent(QShowEvent* event) {
     }
     setPeriodDefaults(start, end);
     ListView->clear();
+    units->clear();
 }
 
 bool TEnq1::previewKey(QKeyEvent& event, bool released) {
@@ -164,14 +165,19 @@ void TEnq1::TRAN_LISTVIEW() {
     const bool group = isGroup();
     const int64_t account = FieldTransfer::wholeNumber(acctno->text());
     b01_recNo = group ? L0_findConsAcct(account, l1_False) : L0_findAcct(account, l1_False);
+    // However the account was chosen, its name stands beside it; a number that names none shows
+    // no name.
     if (returnCode() != 0) {
+        acctno_description->clear();
         Messages::notice(QStringLiteral("Account does not exist"), kMessagePosition);
         return;
     }
+    acctno_description->setText(fieldText(engine::B01_Description));
     const bool debitSide = fieldText(engine::B01_BalanceIndicator) == QLatin1String("DR");
     const double unitPrice = fieldText(engine::w_B01_UnitPrice).toDouble();
 
     ListView->clear();
+    units->clear(); // the units line belongs to the list it stands under
     L0_Call(c_B03, c_Enquire, 0, account, 0);
     if (returnCode() != 0) return;
     int64_t lastRunningUnits = 0;

@@ -403,7 +403,8 @@ void TJrn1::moveDetailsIn() {
 
 bool TJrn1::DETAILS_OKAY() {
     bool split = false;
-    if (engine::A01_GSTAccount.get() != 0 && b02_recNo == 0)
+    // Read-only books refuse the write: no question about a split that cannot be stored.
+    if (engine::A01_GSTAccount.get() != 0 && b02_recNo == 0 && engine::b_ReadOnly.get() != 1)
         split = Messages::question(QStringLiteral("Split for GST"), kNoticePosition) ==
                 Messages::Answer::Yes;
     if (!detailsPass()) return false;
@@ -428,7 +429,41 @@ bool TJrn1::DETAILS_OKAY() {
 }
 
 void TJrn1::save() {
-    if (DETAILS_OKAY()) Key_Enable();
+    const bool added = b02_recNo == 0;
+    if (!DETAILS_OKAY()) return;
+    // The entry as stored: the engine may have split GST off its value, and an added entry has
+    // been sorted in among the rows.
+    showStored(added ? storedRow(preparedDate_, preparedTime_, description->text()) : b02_recNo);
+    Key_Enable();
+}
+
+int64_t TJrn1::storedRow(const QString& date, const QString& time,
+                         const QString& description) const {
+    const QString stored = description.left(int(engine::B02_Description.width()))
+                               .leftJustified(int(engine::B02_Description.width()));
+    for (int i = 0; i < ListView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = ListView->topLevelItem(i);
+        if (item->text(1) != date || item->text(2) != stored) continue;
+        const int64_t row = item->text(0).toLongLong();
+        L0_Call(c_B02, c_Read, row, 0, 0);
+        if (fieldText(engine::B02_TranTime) == time) return row;
+    }
+    return 0;
+}
+
+void TJrn1::showStored(int64_t row) {
+    b02_recNo = row;
+    if (row != 0) {
+        GET_TRAN();
+        return;
+    }
+    for (QLineEdit* field : {key_time, invtrantype, invgrouping})
+        field->clear();
+    for (QWidget* detail : controls_.details)
+        if (auto* field = qobject_cast<QLineEdit*>(detail)) field->clear();
+    for (QLabel* name : {dracctno_description, cracctno_description, invacctno_description,
+                         invtrantype_description})
+        name->clear();
 }
 
 void TJrn1::remove() {
@@ -443,6 +478,9 @@ void TJrn1::remove() {
                                     mess))
         return;
     TRAN_LISTVIEW();
+    // What remains stored: the company's first entry, or nothing.
+    const QTreeWidgetItem* first = ListView->topLevelItem(0);
+    showStored(first ? first->text(0).toLongLong() : 0);
     Key_Enable();
 }
 

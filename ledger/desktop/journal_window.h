@@ -85,6 +85,10 @@ class TJrn1 : public CompanyForm {
     void dividendsShown();
     bool detailsPass() const;
     void moveDetailsIn();
+    // The row of the company's entry with that key and description; 0 when the list has none.
+    int64_t storedRow(const QString& date, const QString& time, const QString& description) const;
+    // The entry of that row as stored, key and fields; empty fields for row 0.
+    void showStored(int64_t row);
 
     MaintenanceControls controls_;
     // The key of a new entry, taken when it was prepared.

@@ -94,7 +94,9 @@ Tmen1::Tmen1() {
     connect(bCommit, &QPushButton::clicked, this, &Tmen1::commit);
     setTabOrder(company_no, bCommit);
 
-    setWindowTitle(aFinancialYear);
+    // Books opened read-only say so where the bookkeeper always sees it.
+    setWindowTitle(engine::b_ReadOnly.get() == 1 ? aFinancialYear + QStringLiteral(" (read-only)")
+                                                 : aFinancialYear);
     ValidCompanyNo(1);
     buildMenu();
     sidebar->setCurrentItem(nodeAt(sidebar, 0));
@@ -166,7 +168,7 @@ void Tmen1::spin(int direction) {
     company_no->setText(FieldTransfer::wholeNumberText(engine::A01_Parameter.get()));
     company_desc->setText(fieldText(engine::A01_Description));
     company_desc->adjustSize();
-    company_no->setFocus();
+    WindowFields::giveFocus(company_no);
 }
 
 bool Tmen1::eventFilter(QObject* watched, QEvent* event) {
@@ -244,6 +246,18 @@ QString Tmen1::endOfYearResultText(int64_t result) {
     case 71:
         return QStringLiteral("End Of Year failed while replacing the files; "
                               "load the year again");
+    case kLoadDamagedLine:
+        return QStringLiteral("End Of Year not run: %1 line %2 is damaged; no file was changed")
+            .arg(fieldText(engine::w_DamagedFile).trimmed())
+            .arg(engine::n_DamagedLine.get());
+    case kChartTooLong:
+        return QStringLiteral("End Of Year not run: next year's chart would hold more than 1023 "
+                              "accounts; no file was changed");
+    case kFolderReadOnly:
+        if (engine::b_ReadOnly.get() == 1) return readOnlyText();
+        return QStringLiteral("End Of Year not run: the books of %1 cannot be written (%2)")
+            .arg(nFinancialYear + 1)
+            .arg(folderError());
     case kBooksReadOnly: {
         if (engine::b_ReadOnly.get() == 1) return readOnlyText();
         const QString holder = booksHolder();
@@ -257,6 +271,7 @@ QString Tmen1::endOfYearResultText(int64_t result) {
 }
 
 void Tmen1::endOfYear() {
+    if (refusedReadOnly(kEndOfYearPosition)) return;
     if (Messages::question(QLatin1String(kEndOfYearQuestion), kEndOfYearPosition) !=
         Messages::Answer::Yes)
         return;
@@ -266,22 +281,25 @@ void Tmen1::endOfYear() {
 }
 
 void Tmen1::commit() {
+    if (refusedReadOnly(kMessagePosition)) return;
     if (Messages::question(QStringLiteral("Are you sure"), kMessagePosition) ==
         Messages::Answer::Yes)
         commitBooks(kMessagePosition);
 }
 
 void Tmen1::closeEvent(QCloseEvent* event) {
-    switch (Messages::question(QStringLiteral("Save Changes"), kMessagePosition)) {
-    case Messages::Answer::Yes:
-        // Books opened read-only hold no change to lose: told, the window still closes.
-        commitBooks(kMessagePosition);
-        break;
-    case Messages::Answer::No:
-        break;
-    case Messages::Answer::Cancel:
-        event->ignore();
-        return;
+    // Books opened read-only hold no change to save or lose: told so, the window closes.
+    if (!refusedReadOnly(kMessagePosition)) {
+        switch (Messages::question(QStringLiteral("Save Changes"), kMessagePosition)) {
+        case Messages::Answer::Yes:
+            commitBooks(kMessagePosition);
+            break;
+        case Messages::Answer::No:
+            break;
+        case Messages::Answer::Cancel:
+            event->ignore();
+            return;
+        }
     }
     event->accept();
     emit closed();

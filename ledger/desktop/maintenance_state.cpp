@@ -40,7 +40,7 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
         Messages::notice(unit0::refusedNumberText(), position);
         return false;
     }
-    if (code == unit0::kBooksReadOnly) {
+    if (unit0::isReadOnlyRefusal(code)) {
         Messages::notice(unit0::readOnlyText(), position);
         return false;
     }
@@ -53,6 +53,7 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
 }
 
 bool deleteConfirmed(QPoint position) {
+    if (unit0::refusedReadOnly(position)) return false;
     return Messages::question(QStringLiteral("Are you sure"), position) == Messages::Answer::Yes;
 }
 

@@ -40,7 +40,7 @@ struct EngineNotice {
 // code without a notice is shown nothing.
 bool accepted(std::initializer_list<EngineNotice> notices, QPoint position);
 
-// The delete question; true for Yes.
+// The delete question; true for Yes. Books opened read-only are refused instead.
 bool deleteConfirmed(QPoint position);
 
 } // namespace MaintenanceState

@@ -104,6 +104,7 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
                          kMessagePosition);
         break;
     case kBooksReadOnly:
+    case kFolderReadOnly:
         Messages::notice(readOnlyText(), kMessagePosition);
         break;
     default:

@@ -166,7 +166,7 @@ bool Tsys1::previewKey(QKeyEvent& event, bool released) {
 
 void Tsys1::Key_Enable() {
     MaintenanceState::enterKeyState(controls_);
-    key_parameterno->setFocus();
+    giveFocus(key_parameterno);
 }
 
 void Tsys1::Details_Enable() {
@@ -176,7 +176,7 @@ void Tsys1::Details_Enable() {
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabEnabled(i, i == tab);
     PageControl1->setCurrentIndex(tab);
-    description->setFocus();
+    giveFocus(description);
 }
 
 void Tsys1::SYS_LISTVIEW() {

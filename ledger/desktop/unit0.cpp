@@ -88,10 +88,22 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
     }
     aFinancialYear = QString::number(nFinancialYear);
 
-    // Books another process holds may be opened to be looked at only, or not at all.
-    if (L0_lockBooks(nFinancialYear) == kBooksReadOnly &&
-        Messages::yesNo(openElsewhereText(), kLoadMessagePosition) != Messages::Answer::Yes)
-        return 0;
+    // Books another process holds may be opened to be looked at only, or not at all; books in a
+    // folder that cannot be written can only be looked at.
+    switch (L0_lockBooks(nFinancialYear)) {
+    case kBooksReadOnly:
+        if (Messages::yesNo(openElsewhereText(), kLoadMessagePosition) != Messages::Answer::Yes)
+            return 0;
+        break;
+    case kFolderReadOnly:
+        Messages::notice(QStringLiteral("The books' folder cannot be written (%1): the books of %2 "
+                                        "are opened read-only")
+                             .arg(folderError(), aFinancialYear),
+                         kLoadMessagePosition);
+        break;
+    default:
+        break;
+    }
     L0_Call(c_Initial, ledger::c_Load, nFinancialYear, 0, 0);
     switch (returnCode()) {
     case 0:
@@ -125,11 +137,30 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
 }
 
 QString readOnlyText() {
+    const QString why = folderError();
+    if (!why.isEmpty())
+        return QStringLiteral("The books' folder cannot be written (%1): nothing can be changed "
+                              "or saved")
+            .arg(why);
     return QStringLiteral("The books are open read-only: nothing can be changed or saved");
+}
+
+bool isReadOnlyRefusal(int64_t code) {
+    return code == kBooksReadOnly || code == kFolderReadOnly;
+}
+
+bool refusedReadOnly(QPoint at) {
+    if (engine::b_ReadOnly.get() != 1) return false;
+    Messages::notice(readOnlyText(), at);
+    return true;
 }
 
 QString booksHolder() {
     return fieldText(engine::w_BooksHolder).trimmed();
+}
+
+QString folderError() {
+    return fieldText(engine::w_FolderError).trimmed();
 }
 
 void commitBooks(QPoint at) {

@@ -4,6 +4,7 @@
 #include "unit0.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,28 @@ template <typename T> T* named(T* widget, const char* name) {
     if (name) widget->setObjectName(QLatin1String(name));
     return widget;
 }
+
+// Selects an edit's whole text when the focus comes to it other than by a mouse click (or the
+// return from a context menu, which the click opened).
+class WholeTextOnFocus : public QObject {
+  public:
+    explicit WholeTextOnFocus(QLineEdit* edit) : QObject(edit), edit_(edit) {
+        edit->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == edit_ && event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+                edit_->selectAll();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QLineEdit* edit_;
+};
 
 } // namespace
 
@@ -42,7 +65,15 @@ QLineEdit* edit(QWidget* parent, const char* name, const QRect& bounds, int maxL
                                              ? NumericKeyFilter::Point::Allowed
                                              : NumericKeyFilter::Point::Dropped);
     if (align == Align::Right) field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    new WholeTextOnFocus(field);
     return field;
+}
+
+void giveFocus(QLineEdit* edit) {
+    if (edit->hasFocus())
+        edit->selectAll();
+    else
+        edit->setFocus(Qt::OtherFocusReason);
 }
 
 QComboBox* list(QWidget* parent, const char* name, const QStringList& entries,

@@ -25,9 +25,15 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& bounds,
 enum class Filter { None, Numeric, NumericNoPoint };
 enum class Align { Left, Right };
 
-// An edit at its bounds taking at most maxLength characters (0: no limit).
+// An edit at its bounds taking at most maxLength characters (0: no limit). Given the focus by the
+// program or the Tab key it selects its whole text, so what is typed replaces it; a mouse click
+// places the cursor instead.
 QLineEdit* edit(QWidget* parent, const char* name, const QRect& bounds, int maxLength,
                 Filter filter = Filter::None, Align align = Align::Left);
+
+// The program moves the focus to an edit: its whole text selected, also when it had the focus
+// already and so is told of no change.
+void giveFocus(QLineEdit* edit);
 
 // A read-only list of entries, the first selected.
 QComboBox* list(QWidget* parent, const char* name, const QStringList& entries, const QRect& bounds);

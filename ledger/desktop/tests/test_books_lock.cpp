@@ -13,6 +13,7 @@
 #include "windows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -62,10 +63,10 @@ void retype(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-// Save, then Delete and Yes to its question, in a maintenance window showing a stored record;
-// each refusal answered with OK. The window is hidden afterwards.
+// Save, then Delete, in a maintenance window showing a stored record; each refusal answered
+// with OK. The window is hidden afterwards.
 template <typename W> void saveAndDelete(DialogAnswers& answers, W* window) {
-    answers.press(QMessageBox::Ok).press(QMessageBox::Yes).press(QMessageBox::Ok);
+    answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
     click(window->bSave);
     click(window->bDelete);
     window->hide();
@@ -98,6 +99,7 @@ class BooksLockTest : public QObject {
     void told_and_quit();
     void read_only();
     void released_after_kill();
+    void folder_not_writable();
 
   private:
     // Starts the first Tallybook on the books and waits until it holds their lock.
@@ -150,9 +152,9 @@ void BooksLockTest::told_and_quit() {
     QCOMPARE(folderFiles(*books_), before);
 }
 
-// Opened read-only: the windows show the books, and Commit, a save or delete in each
-// maintenance window, a statement, the end of year and Save Changes are refused with one
-// message; no file changes.
+// Opened read-only: the caption says so, the windows show the books, and Commit, a save or
+// delete in each maintenance window, a statement, the end of year and closing are refused at
+// once with one message, no question asked first and nothing offered to save; no file changes.
 void BooksLockTest::read_only() {
     startFirst();
     const QMap<QString, QByteArray> before = folderFiles(*books_);
@@ -166,11 +168,11 @@ void BooksLockTest::read_only() {
     men1->show();
     QVERIFY(QTest::qWaitForWindowExposed(men1));
     QCOMPARE(men1->company_desc->text(), QString("Harbour Trading Pty Ltd").leftJustified(30));
+    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
-    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    answers.press(QMessageBox::Ok);
     click(men1->bCommit);
-    QCOMPARE(returnCode(), kBooksReadOnly);
 
     Tsys1* sys = shown(1, windows().sys1);
     retype(sys->key_parameterno, "2");
@@ -189,6 +191,16 @@ void BooksLockTest::read_only() {
 
     TJrn1* journal = shown(1, windows().Jrn1);
     QCOMPARE(journal->ListView->topLevelItemCount(), 2);
+    // A new entry of a company with a GST account: no question about a split never stored.
+    journal->key_dd->setFocus();
+    QTest::keyClick(journal->key_dd, Qt::Key_F5);
+    retype(journal->dracctno, "10000");
+    retype(journal->cracctno, "41000");
+    retype(journal->description, "Cash sale");
+    retype(journal->value, "110.00");
+    answers.press(QMessageBox::Ok);
+    click(journal->bSave);
+    click(journal->bCancel);
     QTreeWidget* list = journal->ListView;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->topLevelItem(1)).center());
@@ -200,31 +212,28 @@ void BooksLockTest::read_only() {
     click(statements->bBalance);
     statements->hide();
 
-    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    answers.press(QMessageBox::Ok);
     men1->company_no->setText(QStringLiteral("1"));
     QTreeWidgetItem* endOfYear =
         men1->sidebar->findItems("End Of Year", Qt::MatchExactly | Qt::MatchRecursive).front();
     men1->sidebar->setCurrentItem(endOfYear);
     QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
                       men1->sidebar->visualItemRect(endOfYear).center());
-    QCOMPARE(returnCode(), kBooksReadOnly);
 
     QSignalSpy closed(men1, &Tmen1::closed);
-    answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+    answers.press(QMessageBox::Ok);
     QVERIFY(men1->close());
     QCOMPARE(closed.count(), 1);
 
-    const QString refused = kReadOnly + "@%1,%2";
     const QString atMain = kReadOnly + "@100,100", atWindow = kReadOnly + "@150,150";
-    QCOMPARE(messages(answers),
-             QStringList({"Are you sure@100,100", atMain,                     // Commit
-                          atWindow, "Are you sure@150,150", atWindow,         // parameters
-                          atWindow, "Are you sure@150,150", atWindow,         // chart
-                          atWindow, "Are you sure@150,150", atWindow,         // journal
-                          atWindow,                                           // statement
-                          answers.seen.value(12).text + "@150,150", atWindow, // end of year
-                          "Save Changes@100,100", atMain}));
-    QVERIFY(answers.seen.value(12).text.startsWith("                   Run End Of Year ?"));
+    QCOMPARE(messages(answers), QStringList({atMain,             // Commit
+                                             atWindow, atWindow, // parameters: save, delete
+                                             atWindow, atWindow, // chart
+                                             atWindow,           // journal: new entry
+                                             atWindow, atWindow, // journal
+                                             atWindow,           // statement
+                                             atWindow,           // end of year
+                                             atMain}));          // closing
     QCOMPARE(folderFiles(*books_), before);
 }
 
@@ -242,6 +251,68 @@ void BooksLockTest::released_after_kill() {
     answers.press(QMessageBox::Yes);
     click(windows().men1->bCommit);
     QCOMPARE(messages(answers), QStringList({"Are you sure@100,100"}));
+}
+
+// Books in a folder this user may not write in: told why as Tallybook starts, with no question
+// about another Tallybook; the caption says read-only; Commit, a save and closing are refused
+// with the folder's reason; no file is made or changed, no lock file either.
+void BooksLockTest::folder_not_writable() {
+    const QMap<QString, QByteArray> before = folderFiles(*books_);
+    const QString folder = books_->dir.path();
+    for (const QString& name : before.keys())
+        QVERIFY(QFile::setPermissions(folder + "/" + name, QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ReadGroup |
+                                                               QFile::ReadOther));
+    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    // Root writes whatever the permissions say: the books are then opened as user nobody, who
+    // may read them but not write beside them.
+    const bool root = geteuid() == 0;
+    struct Restore {
+        bool root;
+        QString folder;
+        ~Restore() {
+            if (root && seteuid(0) != 0) qFatal("cannot become root again");
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } restore{root, folder};
+    if (root) QVERIFY(seteuid(getpwnam("nobody")->pw_uid) == 0);
+
+    const QString refused = QStringLiteral(
+        "The books' folder cannot be written (Permission denied): nothing can be changed or saved");
+    {
+        DialogAnswers answers;
+        answers.press(QMessageBox::Ok);
+        QCOMPARE(startTallybook("2025"), std::nullopt);
+        QCOMPARE(messages(answers),
+                 QStringList{"The books' folder cannot be written (Permission denied): the books "
+                             "of 2025 are opened read-only@150,150"});
+        QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    }
+    QCOMPARE(engine::b_ReadOnly.get(), 1);
+    Tmen1* men1 = windows().men1;
+    men1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(men1));
+    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
+
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    click(men1->bCommit);
+    TCoa1* chart = shown(1, windows().Coa1);
+    retype(chart->key_acctno, "10000");
+    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+    answers.press(QMessageBox::Ok);
+    click(chart->bSave);
+    QCOMPARE(returnCode(), kFolderReadOnly);
+    chart->hide();
+    QSignalSpy closed(men1, &Tmen1::closed);
+    answers.press(QMessageBox::Ok);
+    QVERIFY(men1->close());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(messages(answers),
+             QStringList({refused + "@100,100", refused + "@150,150", refused + "@100,100"}));
+    QCOMPARE(folderFiles(*books_), before);
 }
 
 QTEST_MAIN(BooksLockTest)

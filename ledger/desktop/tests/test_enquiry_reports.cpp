@@ -1032,22 +1032,46 @@ void EnquiryReportsTest::asset_history_years() {
 
 void EnquiryReportsTest::end_of_year_results_data() {
     QTest::addColumn<int>("company");
-    QTest::newRow("company without a CA account") << 1;
-    QTest::newRow("group") << 9;
+    QTest::addColumn<QString>("nextYearFile"); // written before the run, when named
+    QTest::addColumn<QStringList>("nextYearLines");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("told");
+    const QString missingCA = QStringLiteral("Missing CA Account: End Of Year not run");
+    QTest::newRow("company without a CA account") << 1 << "" << QStringList() << 1 << missingCA;
+    QTest::newRow("group") << 9 << "" << QStringList() << 1 << missingCA;
+    // Company 3 would roll over but for next year's files.
+    QTest::newRow("damaged line in next year's journal")
+        << 3 << "B02_2026.CSV"
+        << QStringList{journalRow(1, "2025/07/01", "09:00:00", 10000, 41000, "Sale", "5.00"),
+                       journalRow(1, "2025/07/02", "09:00:00", 10000, 41000, "Sale", "5.00")
+                           .replace("      5.00,", "5.00,")}
+        << 6 << "End Of Year not run: B02_2026.CSV line 2 is damaged; no file was changed";
+    QStringList fullChart;
+    for (int acctNo = 10000; acctNo < 10000 + 1023; ++acctNo)
+        fullChart << accountRow(1, acctNo, "Account");
+    QTest::newRow("next year's chart full")
+        << 3 << "B01_2026.CSV" << fullChart << 57
+        << "End Of Year not run: next year's chart would hold more than 1023 accounts; no file "
+           "was changed";
 }
 
 // The end of year run from the sidebar where it cannot run: its result is told, and no file is
 // written or changed.
 void EnquiryReportsTest::end_of_year_results() {
     QFETCH(int, company);
+    QFETCH(QString, nextYearFile);
+    QFETCH(QStringList, nextYearLines);
+    QFETCH(int, result);
+    QFETCH(QString, told);
+    if (!nextYearFile.isEmpty()) books_->write(nextYearFile, nextYearLines);
     const std::map<QString, QByteArray> files = dataFiles(*books_);
     DialogAnswers answers;
     answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
     open(company, "End Of Year");
     QCOMPARE(callsOf(c_B07), (std::vector<Call>{{c_B07, c_EOY, 0, 0, 0}}));
-    QCOMPARE(unit0::returnCode(), int64_t(1));
+    QCOMPARE(unit0::returnCode(), int64_t(result));
     QCOMPARE(answers.seen.size(), 2);
-    QCOMPARE(answers.seen[1].text, QStringLiteral("Missing CA Account: End Of Year not run"));
+    QCOMPARE(answers.seen[1].text, told);
     QCOMPARE(answers.seen[1].position, QPoint(150, 150));
     QCOMPARE(answers.seen[1].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QVERIFY(dataFiles(*books_) == files);

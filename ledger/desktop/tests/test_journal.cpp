@@ -130,6 +130,16 @@ std::function<void(QWidget*)> later(std::function<void(QWidget*)> action) {
     };
 }
 
+// The key and the Transaction tab's fields, and the franked amount, as the window shows them.
+QString shownEntry() {
+    QStringList shown;
+    for (QLineEdit* field : {jrn()->key_dd, jrn()->key_mm, jrn()->key_ccyy, jrn()->key_time,
+                             jrn()->dracctno, jrn()->cracctno, jrn()->description, jrn()->value,
+                             jrn()->noofunits, jrn()->reference, jrn()->invfrankedamt})
+        shown << field->text();
+    return shown.join('|');
+}
+
 void stepSpinner(UpDown* spinner, int direction) {
     QTest::mouseClick(direction > 0 ? spinner->up : spinner->down, Qt::LeftButton);
 }
@@ -277,15 +287,21 @@ void JournalTest::invalid_date() {
 void JournalTest::gst_split_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Yes") << int(QMessageBox::Yes) << "journal_gst_yes.CSV";
-    QTest::newRow("No") << int(QMessageBox::No) << "journal_gst_no.CSV";
-    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "journal_gst_no.CSV";
+    QTest::addColumn<QString>("value"); // the value the window shows after the save
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << "journal_gst_yes.CSV"
+                         << "    100.00";
+    QTest::newRow("No") << int(QMessageBox::No) << "journal_gst_no.CSV"
+                        << "    110.00";
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "journal_gst_no.CSV"
+                            << "    110.00";
 }
 
-// A new entry of company 1, which has a GST account: the question, then one entry or two.
+// A new entry of company 1, which has a GST account: the question, then one entry or two; the
+// window then shows the entry as stored, its value less the GST split off.
 void JournalTest::gst_split() {
     QFETCH(int, answer);
     QFETCH(QString, expected);
+    QFETCH(QString, value);
     open(1);
     newEntry("20", "7", "2024");
     type(jrn()->dracctno, "52000");
@@ -301,6 +317,9 @@ void JournalTest::gst_split() {
              QList({QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}));
     QCOMPARE(usable(), QStringLiteral("10000"));
     QCOMPARE(jrn()->ListView->topLevelItemCount(), answer == QMessageBox::Yes ? 5 : 4);
+    QCOMPARE(shownEntry(), "20|07|2024|" + kTime + "|52000|10000|" +
+                               QString("Stock").leftJustified(30) + "|" + value + "|0|" +
+                               QString("INV7").leftJustified(10) + "|    .00");
     commitAndCompare(expected);
 }
 
@@ -511,14 +530,9 @@ void JournalTest::rewrite() {
     QCOMPARE(b02_recNo, 2);
     QCOMPARE(newRecord, false);
     QCOMPARE(usable(), QStringLiteral("01111"));
-    QStringList loaded;
-    for (QLineEdit* field : {jrn()->key_dd, jrn()->key_mm, jrn()->key_ccyy, jrn()->key_time,
-                             jrn()->dracctno, jrn()->cracctno, jrn()->description, jrn()->value,
-                             jrn()->noofunits, jrn()->reference, jrn()->invfrankedamt})
-        loaded << field->text();
-    QCOMPARE(loaded.join('|'), "12|08|2024|14:02:10|10000|41000|" +
-                                   QString("Cash sale").leftJustified(30) +
-                                   "|   1234.50|0|R1        |    .00");
+    QCOMPARE(shownEntry(), "12|08|2024|14:02:10|10000|41000|" +
+                               QString("Cash sale").leftJustified(30) +
+                               "|   1234.50|0|R1        |    .00");
     // Debtors - Smith has a control account, which the engine writes beside it.
     type(jrn()->dracctno, "11000");
     type(jrn()->description, "Cash sale, market day");
@@ -529,6 +543,9 @@ void JournalTest::rewrite() {
     QTest::mouseClick(jrn()->bSave, Qt::LeftButton);
     QCOMPARE(messages(answers), QStringList());
     QCOMPARE(usable(), QStringLiteral("10000"));
+    QCOMPARE(shownEntry(), "12|08|2024|14:02:10|11000|41000|" +
+                               QString("Cash sale, market day").leftJustified(30) +
+                               "|   1300.00|0|R1        |    .00");
     commitAndCompare("journal_rewrite.CSV");
 }
 
@@ -550,6 +567,10 @@ void JournalTest::deletes() {
     QCOMPARE(usable(), QStringLiteral("10000"));
     QCOMPARE(listed(jrn()->ListView).size(), 2);
     QVERIFY(listed(jrn()->ListView)[0].contains("Cash sale"));
+    // The entry deleted is gone from the fields too: they show the first entry left.
+    QCOMPARE(shownEntry(), "12|08|2024|14:02:10|10000|41000|" +
+                               QString("Cash sale").leftJustified(30) +
+                               "|   1234.50|0|R1        |    .00");
     commitAndCompare("journal_delete.CSV");
 }
 
