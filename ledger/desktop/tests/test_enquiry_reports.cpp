@@ -554,7 +554,6 @@ void EnquiryReportsTest::enquiry_group() {
     QCOMPARE(enq->units->text(), QString());
 }
 
-// The spinner, the account search on F2, the period, the calculator keys and F3's print window.
 // A running balance past 9,999,999.99 shows as asterisks, never with its leading digits dropped;
 // the lines after it show their balance again once it is back within range.
 void EnquiryReportsTest::enquiry_large_balance() {
@@ -574,6 +573,7 @@ void EnquiryReportsTest::enquiry_large_balance() {
     QCOMPARE(answers.seen.size(), 0);
 }
 
+// The spinner, the account search on F2, the period, the calculator keys and F3's print window.
 void EnquiryReportsTest::enquiry_keys() {
     TEnq1* enq = shown(1, windows().Enq1);
     QTest::mouseClick(enq->acctno_spinner->up, Qt::LeftButton);

@@ -204,7 +204,8 @@ void WindowLayoutTest::controls() {
 // Every field and list column that shows money, units or a unit price, with the widest value it
 // can hold: unit prices 9999.9999, journal values 9999999.99, franked amounts and imputed credits
 // 9999.99, units 999999, closing stock 10 characters; the enquiry's amounts and balances of up to
-// 9,999,999.99 either side, and its units line for 999999 units at 9999.9999.
+// 9,999,999.99 either side (a balance past them as asterisks), and its units line for 999999
+// units at 9999.9999.
 void WindowLayoutTest::amounts_fit_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
@@ -226,6 +227,8 @@ void WindowLayoutTest::amounts_fit_data() {
         {"Enq1", "ListView", 4, "9,999,999.99"},
         {"Enq1", "ListView", 5, "(9,999,999.99)"},
         {"Enq1", "ListView", 5, " 9,999,999.99 "},
+        {"Enq1", "ListView", 5, "(************)"},
+        {"Enq1", "ListView", 5, " ************ "},
         {"Enq1", "units", -1, "999999 units @ 9999.9999/unit = 9999989999.0001"},
         {"Rpt1", "closing", -1, "9999999.99"},
     };
