@@ -29,9 +29,10 @@ struct Statement {
 constexpr Statement kStatements[] = {
     {"Profit/Loss", ".P&L"}, {"Trading Statement", ".TRD"}, {"Balance Sheet", ".BAL"}};
 
-// Why the journal refused a statement's profit or loss transfer, in the journal window's words;
+// Why the journal refused a statement's own entry (a stock posting or the profit or loss
+// transfer), in the journal window's words;
 // empty for a code that is no such refusal.
-QString transferRefusal(int64_t code) {
+QString postingRefusal(int64_t code) {
     switch (code) {
     case 52:
         return QStringLiteral("Invalid Debit Account");
@@ -109,10 +110,10 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
         break;
     default:
         // The engine undid the statement: nothing posted, no report.
-        if (const QString reason = transferRefusal(returnCode()); !reason.isEmpty())
+        if (const QString reason = postingRefusal(returnCode()); !reason.isEmpty())
             Messages::notice(QLatin1String(statement.name) +
-                                 QStringLiteral(" not printed: its Profit or Loss transfer cannot "
-                                                "be posted (") +
+                                 QStringLiteral(" not printed: its journal entries cannot be "
+                                                "posted (") +
                                  reason + QLatin1Char(')'),
                              kMessagePosition);
         break;

@@ -140,10 +140,14 @@ int64_t post(int64_t debit, int64_t credit, std::string_view time, std::string_v
     return error_code();
 }
 
-// A stock posting the journal refuses is not made, unless for want of room.
+// A stock of 0 has nothing to post; any other stock posting the journal refuses (one past the
+// most an entry holds, or no room) undoes the statement, whose figures would count a stock the
+// journal does not hold.
 void post_stock(int64_t debit, int64_t credit, std::string_view time, std::string_view description,
                 Number amount) {
-    if (post(debit, credit, time, description, amount) == kNoRoom) undo_statement(kNoRoom);
+    bool nothing = amount.get() == 0;
+    int64_t code = post(debit, credit, time, description, amount);
+    if (!nothing && code != kDone) undo_statement(code);
 }
 
 // The opening stock from the "AS" account's balance without the earlier stock postings, and the

@@ -904,8 +904,8 @@ void EnquiryReportsTest::statements_transfer_refused() {
     QCOMPARE(returnCode(), int64_t(55));
     QCOMPARE(answers.seen.size(), 1);
     QCOMPARE(answers.seen[0].text,
-             QStringLiteral("Profit/Loss not printed: its Profit or Loss transfer cannot be posted "
-                            "(Value cannot be more than 9,999,999.99)"));
+             QStringLiteral("Profit/Loss not printed: its journal entries cannot be posted (Value "
+                            "cannot be more than 9,999,999.99)"));
     QCOMPARE(answers.seen[0].position, QPoint(150, 150));
     QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QVERIFY(rpt->isVisible());
