@@ -74,11 +74,14 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
                           amount,
                           cellWidth(balanceText(-kLargestAmount)),
                           10};
+    // The narrow last column keeps its width, so the columns never outgrow the list and call up
+    // a horizontal scroll bar.
+    ListView->header()->setStretchLastSection(false);
     int listWidth = 2 * ListView->frameWidth() +
                     ListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListView);
     for (int column = 0; column < 7; ++column) {
         ListView->setColumnWidth(column, widths[column]);
-        listWidth += widths[column];
+        listWidth += ListView->columnWidth(column); // the header's least width may be more
     }
     listWidth = std::max(listWidth, 599);
     ListView->setGeometry(8, 110, listWidth, 440);
