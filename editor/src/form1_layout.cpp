@@ -253,6 +253,11 @@ QWidget* TForm1::buildTerminalArea() {
     sans.setPixelSize(12);
     terminalIn_->setFont(sans);
     setTextColour(terminalIn_, namedColour("clBlack"), namedColour("clYellow"));
+    // The style draws an edit's frame in a darker shade of its Window colour: black would hide
+    // the frame on the dark panel whenever the line has not the focus.
+    QPalette frame = terminalIn_->palette();
+    frame.setColor(QPalette::Window, namedColour("clSilver"));
+    terminalIn_->setPalette(frame);
 
     QVBoxLayout* layout = columnLayout(panel);
     layout->addWidget(strip);

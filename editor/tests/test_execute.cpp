@@ -67,6 +67,7 @@ class ExecuteTest : public QObject {
     void terminalRunsProgramsWithoutAShell();
     void terminalCdAndClear();
     void terminalHistory();
+    void terminalLineReadableAndFramed();
 };
 
 void ExecuteTest::placeholders_data() {
@@ -287,6 +288,44 @@ void ExecuteTest::terminalHistory() {
     QCOMPARE(terminalText(window).mid(2).filter("echo").size(), 0);
     QCOMPARE(terminalText(window).filter(QRegularExpression("^(one|two|three)$")),
              (QStringList{"one", "two", "one", "three"}));
+}
+
+// The command line shows yellow text on black, and its frame stands out from both the line and
+// the panel around it while the focus is elsewhere.
+void ExecuteTest::terminalLineReadableAndFramed() {
+    ExecuteWindow window;
+    auto* input = window.find<QLineEdit>("TerminalIn");
+    window.form->show();
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    window.find<QPlainTextEdit>("TerminalOut")->setFocus();
+    input->setText("ls -l");
+    QVERIFY(!input->hasFocus());
+    QCOMPARE(input->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(input->palette().color(QPalette::Base), QColor(0x00, 0x00, 0x00));
+    const QImage picture = input->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 80) ++yellow;
+        }
+    QVERIFY2(yellow > 20, qPrintable(QString::number(yellow) + " yellow pixels"));
+    const QColor inside = picture.pixelColor(picture.width() - 8, picture.height() / 2);
+    const QColor panel = window.find<QWidget>("PanelC")->palette().color(QPalette::Window);
+    for (const QPoint edge : {QPoint(picture.width() / 2, 0), QPoint(0, picture.height() / 2),
+                              QPoint(picture.width() - 1, picture.height() / 2),
+                              QPoint(picture.width() / 2, picture.height() - 1)}) {
+        const int lightness = picture.pixelColor(edge).lightness();
+        QVERIFY2(std::abs(lightness - inside.lightness()) >= 64 &&
+                     std::abs(lightness - panel.lightness()) >= 64,
+                 qPrintable(QStringLiteral("frame at %1,%2 lightness %3, line %4, panel %5")
+                                .arg(edge.x())
+                                .arg(edge.y())
+                                .arg(lightness)
+                                .arg(inside.lightness())
+                                .arg(panel.lightness())));
+    }
 }
 
 QTEST_MAIN(ExecuteTest)

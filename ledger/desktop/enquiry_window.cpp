@@ -13,6 +13,7 @@
 #include "windows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -53,7 +54,6 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
 
     ListView = new QTreeWidget(this);
     ListView->setObjectName(QStringLiteral("ListView"));
-    ListView->setGeometry(8, 110, 599, 440);
     ListView->setRootIsDecorated(false);
     ListView->setColumnCount(7);
     ListView->setHeaderLabels({QString(), QStringLiteral("Date"), QStringLiteral("Description"),
@@ -62,38 +62,58 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     for (int column : {JournalRow, Debit, Credit, Balance})
         ListView->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     ListView->headerItem()->setTextAlignment(Date, Qt::AlignHCenter | Qt::AlignVCenter);
-    // The amount columns show the largest amount and balance whole in the list's font; the
-    // description has the rest of the 572 pixels before the narrow last column.
+    // Every column shows its widest text whole in the list's font: the journal row, the date,
+    // the other account with 30 characters of description (of lower-case width), the largest
+    // amount and balance. The list, and the window with it, widen to hold them beside the
+    // scroll bar that a long list brings; they are never narrower than the 599 pixels of
+    // the other maintenance windows' lists.
     const int amount = cellWidth(amountText(kLargestAmount));
-    const int balance = cellWidth(balanceText(-kLargestAmount));
-    const int description = 572 - 36 - 70 - 2 * amount - balance;
-    const int widths[] = {36, 70, description, amount, amount, balance, 10};
-    for (int column = 0; column < 7; ++column)
+    const int widths[] = {cellWidth(QStringLiteral("9999")),
+                          cellWidth(QStringLiteral("9999/99/99")),
+                          cellWidth(QStringLiteral("99999 ") + QString(30, QLatin1Char('x'))),
+                          amount,
+                          amount,
+                          cellWidth(balanceText(-kLargestAmount)),
+                          10};
+    // The narrow last column keeps its width, so the columns never outgrow the list and call up
+    // a horizontal scroll bar.
+    ListView->header()->setStretchLastSection(false);
+    int listWidth = 2 * ListView->frameWidth() +
+                    ListView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListView);
+    for (int column = 0; column < 7; ++column) {
         ListView->setColumnWidth(column, widths[column]);
+        listWidth += ListView->columnWidth(column); // the header's least width may be more
+    }
+    listWidth = std::max(listWidth, 599);
+    ListView->setGeometry(8, 110, listWidth, 440);
+    setMinimumWidth(listWidth + 16);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setFocusPolicy(Qt::NoFocus);
     connect(ListView, &QTreeWidget::itemClicked, this, &TEnq1::rowClicked);
 
-    pfkey = label(this, QStringLiteral("(PF5)Enquire; (PF3)Print"), {8, 560, 599, 22}, "pfkey");
+    pfkey = label(this, QStringLiteral("(PF5)Enquire; (PF3)Print"), {8, 560, listWidth, 22},
+                  "pfkey");
     pfkey->setFrameShape(QFrame::Panel);
 
     Calc = new CalculatorStrip(this);
     Calc->setObjectName(QStringLiteral("Calc"));
-    Calc->setGeometry(8, 590, 599, 30);
+    Calc->setGeometry(8, 590, listWidth, 30);
 
     setTabOrder(acctno, start.dd);
 }
 
 int TEnq1::cellWidth(const QString& text) const {
-    const QFontMetrics metrics(ListView->font());
+    // Text is laid out at fractional widths and cut when it is wider than its cell by any part
+    // of a pixel.
+    const QFontMetricsF metrics(ListView->font());
     // Digits need not be equally wide: every digit of the text counts as the widest one.
     int widest = 0;
     for (char digit = '0'; digit <= '9'; ++digit) {
         QString sameDigits = text;
         for (QChar& c : sameDigits)
             if (c.isDigit()) c = QLatin1Char(digit);
-        widest = std::max(widest, metrics.horizontalAdvance(sameDigits));
+        widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(sameDigits))));
     }
     const int margin =
         ListView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView) + 1;

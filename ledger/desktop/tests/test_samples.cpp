@@ -3,7 +3,8 @@
 // three statements and the group's two, the franked dividends and the asset history of 2026;
 // then the year 2027 that their end of year opened. Each window is opened from the main window's
 // sidebar (a print window through F3 in its maintenance window), its Print clicked; the report
-// file is compared byte for byte with its expected file, and the display shows that file.
+// file is compared byte for byte with its expected file, and the display shows that file. The
+// system row is saved with the password the samples' README gives, and committed.
 #include "asset_history_print.h"
 #include "bookkeeper_input.h"
 #include "books.h"
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 #include <optional>
@@ -92,6 +94,7 @@ class SamplesTest : public QObject {
     void cleanup();
     void year_2026();
     void year_2027();
+    void system_row_saved();
 
   private:
     void start(const QString& year);
@@ -213,6 +216,32 @@ void SamplesTest::year_2027() {
         ofNode("2027_asset_history.PRT", "1", "Asset History", printShares, QMessageBox::No),
     };
     printAll(reports);
+}
+
+// Row 1/1 saved with its password typed again, and the books committed: no notice, and every
+// sample file as it was.
+void SamplesTest::system_row_saved() {
+    start("2026");
+    if (QTest::currentTestFailed()) return;
+    Tsys1* sys = windows().sys1;
+    DialogAnswers answers;
+    clickNode("System");
+    QVERIFY(QTest::qWaitForWindowExposed(sys));
+    retype(sys->key_parameterno, "1");
+    retype(sys->key_parameter, "1");
+    press(sys->key_parameter, Qt::Key_F5);
+    QVERIFY(sys->password->isEnabled());
+    QCOMPARE(sys->password->displayText(), QStringLiteral("########"));
+    retype(sys->password, "bakery");
+    click(sys->bSave);
+    QCOMPARE(sys->ListView->topLevelItemCount(), 6);
+    sys->close();
+    answers.press(QMessageBox::Yes);
+    click(windows().men1->bCommit);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("Are you sure"));
+    for (const QString& name : kSampleFiles)
+        QVERIFY2(books_->read(name) == sample(name), qPrintable(name + " changed"));
 }
 
 QTEST_MAIN(SamplesTest)

@@ -60,11 +60,12 @@ void StartupTest::given_year() {
         const char* objectName;
         QRect bounds;
     };
+    // The enquiry widens past 615 pixels to show its columns whole in the list's font.
     const Expected expected[] = {
         {"Tmen1", "men1", {50, 50, 585, 280}},   {"Tsys1", "sys1", {100, 100, 615, 640}},
         {"TSys2", "Sys2", {150, 150, 400, 80}},  {"TCoa1", "Coa1", {100, 100, 615, 640}},
         {"TCoa2", "Coa2", {150, 150, 295, 80}},  {"TJrn1", "Jrn1", {100, 100, 615, 640}},
-        {"TJrn2", "Jrn2", {150, 150, 330, 140}}, {"TEnq1", "Enq1", {100, 100, 615, 640}},
+        {"TJrn2", "Jrn2", {150, 150, 330, 140}}, {"TEnq1", "Enq1", {100, 100, 649, 640}},
         {"TEnq2", "Enq2", {150, 150, 530, 200}}, {"TRpt1", "Rpt1", {100, 100, 340, 220}},
         {"TSch1", "Sch1", {400, 150, 400, 500}}, {"TDsp1", "Dsp1", {150, 150, 950, 640}},
         {"TAss1", "Ass1", {100, 100, 300, 100}}, {"TAss2", "Ass2", {100, 100, 425, 150}},

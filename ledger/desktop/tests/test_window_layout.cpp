@@ -7,6 +7,8 @@
 #include "unit0.h"
 #include "windows.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -204,8 +206,10 @@ void WindowLayoutTest::controls() {
 // Every field and list column that shows money, units or a unit price, with the widest value it
 // can hold: unit prices 9999.9999, journal values 9999999.99, franked amounts and imputed credits
 // 9999.99, units 999999, closing stock 10 characters; the enquiry's amounts and balances of up to
-// 9,999,999.99 either side (a balance past them as asterisks), and its units line for 999999
-// units at 9999.9999.
+// 9,999,999.99 either side (a balance past them as asterisks), its descriptions (the other
+// account and the entry's 30 characters, the longest of the sample books among them), and its
+// units line for 999999 units at 9999.9999. Run on the offscreen platform and under X with the
+// installed fonts.
 void WindowLayoutTest::amounts_fit_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
@@ -229,6 +233,12 @@ void WindowLayoutTest::amounts_fit_data() {
         {"Enq1", "ListView", 5, " 9,999,999.99 "},
         {"Enq1", "ListView", 5, "(************)"},
         {"Enq1", "ListView", 5, " ************ "},
+        // As the list shows them: the other account, a blank, the 30 characters of the entry's
+        // description with its trailing blanks.
+        {"Enq1", "ListView", 2, "21000 GST->Rent September quarter   "},
+        {"Enq1", "ListView", 2, "12000 Stock on Hand to Opening Stock"},
+        {"Enq1", "ListView", 2, "53000 Closing Stock to Stock on Hand"},
+        {"Enq1", "ListView", 2, "11000 Coastal Foods interim dividend"},
         {"Enq1", "units", -1, "999999 units @ 9999.9999/unit = 9999989999.0001"},
         {"Rpt1", "closing", -1, "9999999.99"},
     };
@@ -252,7 +262,9 @@ void WindowLayoutTest::amounts_fit() {
     QVERIFY(widget);
     const QFontMetrics metrics(widget->font());
     const QString text = widest(pattern, metrics);
-    const int needed = metrics.horizontalAdvance(text);
+    // Text is laid out at fractional widths and cut when it is wider than its room by any part
+    // of a pixel.
+    const int needed = int(std::ceil(QFontMetricsF(widget->font()).horizontalAdvance(text)));
     int room = 0;
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         room = editTextWidth(edit);

@@ -5,11 +5,14 @@
 //   report-system-parameters, chart-of-accounts, print-chart-of-accounts, report-display (the
 //   chart of accounts report), account-search, journal, print-general-journal,
 //   report-general-journal, account-enquiry, print-accounts, report-account-listing,
-//   trial-balance, print-reports, report-profit-and-loss, report-trading-statement,
+//   trial-balance, print-reports, report-trading-statement, report-profit-and-loss,
 //   report-balance-sheet, franked-dividends, report-franked-dividends, asset-history,
 //   report-asset-history (each .png).
+// The statements are printed as the guide tells a bookkeeper to: the trading statement first,
+// with the closing stock typed (tallybook-screenshots' third argument, in the field's own
+// form), then the profit and loss and the balance sheet.
 // A report the books cannot give leaves the picture of the notice that says so.
-//   tallybook-screenshots YEAR OUTPUT_FOLDER
+//   tallybook-screenshots YEAR OUTPUT_FOLDER CLOSING_STOCK
 #include "account_search.h"
 #include "asset_history_print.h"
 #include "chart_print.h"
@@ -49,6 +52,7 @@
 namespace {
 
 QString g_output;
+QString g_closingStock;
 bool g_failed = false;
 
 void save(const QString& name) {
@@ -152,7 +156,8 @@ void settle(int milliseconds) {
 }
 
 // The company's first account held in units (a unit price other than zero), else its first
-// value account: the asset history shows it.
+// value account: the asset history shows it. A step loads the account's record but leaves the
+// unit price's text as the last read left it, so the record's own unit price decides.
 int64_t assetAccount() {
     using namespace unit0;
     L0_Call(c_B01, c_Start, 0, 0, 0);
@@ -161,7 +166,7 @@ int64_t assetAccount() {
         L0_Call(c_B01, c_PreviousNext, 1, 0, 0);
         if (returnCode() != 0) break;
         if (first == 0) first = engine::B01_AcctNo.get();
-        if (fieldText(engine::w_B01_UnitPrice).toDouble() != 0) return engine::B01_AcctNo.get();
+        if (engine::B01_UnitPrice.get() != 0) return engine::B01_AcctNo.get();
     }
     return first;
 }
@@ -241,19 +246,23 @@ void run(Pilot& pilot) {
     pilot.expect({QStringLiteral("trial-balance"), {}, closeIt});
     accounts->exec();
 
-    // The three statements, each printed from the window shown anew.
+    // The three statements, each printed from the window shown anew: the trading statement
+    // with its closing stock typed, so that the other two show the year's profit.
     TRpt1* reports = w.Rpt1;
     const struct {
         const char* window;
         const char* report;
         QPushButton* button;
-    } statements[] = {{"print-reports", "report-profit-and-loss", reports->bProfit},
-                      {nullptr, "report-trading-statement", reports->bTrading},
+    } statements[] = {{"print-reports", "report-trading-statement", reports->bTrading},
+                      {nullptr, "report-profit-and-loss", reports->bProfit},
                       {nullptr, "report-balance-sheet", reports->bBalance}};
     for (const auto& statement : statements) {
         sidebar();
+        const bool trading = statement.button == reports->bTrading;
         pilot.expect({statement.window ? QLatin1String(statement.window) : QString(),
-                      {},
+                      [reports, trading](QWidget*) {
+                          if (trading) reports->closing->setText(g_closingStock);
+                      },
                       clickPrint(statement.button)});
         pilot.expect({QLatin1String(statement.report), {}, closeIt});
         reports->exec();
@@ -283,11 +292,12 @@ void run(Pilot& pilot) {
 int main(int argc, char* argv[]) {
     kv_init(argc, argv);
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tallybook-screenshots YEAR OUTPUT_FOLDER\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: tallybook-screenshots YEAR OUTPUT_FOLDER CLOSING_STOCK\n");
         return 2;
     }
     g_output = QString::fromLocal8Bit(argv[2]);
+    g_closingStock = QString::fromLocal8Bit(argv[3]);
     if (const std::optional<int> stop = unit0::L0_Initialisation(
             {QStringLiteral("tallybook"), QString::fromLocal8Bit(argv[1])}))
         return *stop ? *stop : 1;
