@@ -10,6 +10,14 @@
 namespace PrintSequence {
 
 void showReport(QDialog* printWindow, const QString& tablePrefix, const QString& extension) {
+    // No report file can be made beside books whose folder cannot be written: the window stays.
+    if (unit0::returnCode() == unit0::kFolderReadOnly) {
+        Messages::notice(
+            QStringLiteral("Report not printed: the books' folder cannot be written (%1)")
+                .arg(unit0::folderError()),
+            QPoint(150, 150));
+        return;
+    }
     printWindow->accept();
     unit0::Str = tablePrefix + unit0::aFinancialYear + extension;
     windows().Dsp1->exec();

@@ -9,7 +9,8 @@ class QDialog;
 namespace PrintSequence {
 
 // tablePrefix names the engine table's report ("B02_"); extension is ".PRT" but for the
-// statements.
+// statements. A print the engine refused for a folder that cannot be written is told instead,
+// and the print window stays.
 void showReport(QDialog* printWindow, const QString& tablePrefix,
                 const QString& extension = QStringLiteral(".PRT"));
 

@@ -49,6 +49,12 @@ bool changes_books(int64_t table, int64_t request) {
     }
 }
 
+// What writes a report file beside the data files: every print, and the asset history, whose
+// request is the account it reports on.
+bool writes_report(int64_t table, int64_t request) {
+    return table == c_C02 || request == c_Print;
+}
+
 void run_program() {
     switch (x_TableNo.get()) {
     case c_A01:
@@ -103,6 +109,11 @@ extern "C" void L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecNo, int6
         L0_loadTables();
     else if (b_ReadOnly.get() == 1 && changes_books(TableNo, Request))
         set_error_code(read_only_answer());
+    // In a folder that cannot be written a report file cannot be made either: answered, rather
+    // than the process stopped by the failed open.
+    else if (b_ReadOnly.get() == 1 && read_only_answer() == kReadOnlyFolder &&
+             writes_report(TableNo, Request))
+        set_error_code(kReadOnlyFolder);
     else if (Request == c_Commit)
         Z09_Finalise();
     else

@@ -3,6 +3,7 @@
 // every change is refused and no file changes, or quit. The lock goes with its holder, even one
 // killed.
 #include "books.h"
+#include "chart_print.h"
 #include "chart_window.h"
 #include "dialog_answers.h"
 #include "journal_window.h"
@@ -306,12 +307,22 @@ void BooksLockTest::folder_not_writable() {
     click(chart->bSave);
     QCOMPARE(returnCode(), kFolderReadOnly);
     chart->hide();
+    // A report file cannot be made beside the books either: the print is told, its window stays.
+    TCoa2* chartPrint = shown(1, windows().Coa2);
+    answers.press(QMessageBox::Ok);
+    click(chartPrint->bPrint);
+    QCOMPARE(returnCode(), kFolderReadOnly);
+    QVERIFY(chartPrint->isVisible());
+    chartPrint->hide();
     QSignalSpy closed(men1, &Tmen1::closed);
     answers.press(QMessageBox::Ok);
     QVERIFY(men1->close());
     QCOMPARE(closed.count(), 1);
     QCOMPARE(messages(answers),
-             QStringList({refused + "@100,100", refused + "@150,150", refused + "@100,100"}));
+             QStringList({refused + "@100,100", refused + "@150,150",
+                          "Report not printed: the books' folder cannot be written (Permission "
+                          "denied)@150,150",
+                          refused + "@100,100"}));
     QCOMPARE(folderFiles(*books_), before);
 }
 
