@@ -414,15 +414,13 @@ bool TJrn1::DETAILS_OKAY() {
     L0_Call(c_B02, c_Write, b02_recNo, split ? l1_True : l1_False, 1);
     // The engine refuses a value of 0 and one above the most an entry holds with the same code
     // 55; the text typed tells the two apart.
-    if (!MaintenanceState::accepted(
-            {{52, QStringLiteral("Invalid Debit Account")},
-             {53, QStringLiteral("Invalid Credit Account")},
-             {54, QStringLiteral("Invalid Investment Account")},
-             {55, aboveLargestValue(value->text())
-                      ? QStringLiteral("Value cannot be more than 9,999,999.99")
-                      : QStringLiteral("Value cannot be zero")},
-             {kJournalFull, tableFullText(c_B02)}},
-            kNoticePosition))
+    const bool aboveLargest = aboveLargestValue(value->text());
+    if (!MaintenanceState::accepted({{52, entryRefusalText(52, aboveLargest)},
+                                     {53, entryRefusalText(53, aboveLargest)},
+                                     {54, entryRefusalText(54, aboveLargest)},
+                                     {55, entryRefusalText(55, aboveLargest)},
+                                     {kJournalFull, tableFullText(c_B02)}},
+                                    kNoticePosition))
         return false;
     TRAN_LISTVIEW();
     return true;

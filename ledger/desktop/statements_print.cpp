@@ -29,26 +29,6 @@ struct Statement {
 constexpr Statement kStatements[] = {
     {"Profit/Loss", ".P&L"}, {"Trading Statement", ".TRD"}, {"Balance Sheet", ".BAL"}};
 
-// Why the journal refused a statement's own entry (a stock posting or the profit or loss
-// transfer), in the journal window's words;
-// empty for a code that is no such refusal.
-QString postingRefusal(int64_t code) {
-    switch (code) {
-    case 52:
-        return QStringLiteral("Invalid Debit Account");
-    case 53:
-        return QStringLiteral("Invalid Credit Account");
-    case 55:
-        return QStringLiteral("Value cannot be more than 9,999,999.99");
-    case kFieldWouldNotReadBack:
-        return refusedFieldText();
-    case kNumberWouldNotFit:
-        return refusedNumberText();
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 TRpt1::TRpt1() : CompanyForm(QStringLiteral("Rpt1"), QStringLiteral(" Print Reports")) {
@@ -109,8 +89,9 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
         Messages::notice(readOnlyText(), kMessagePosition);
         break;
     default:
-        // The engine undid the statement: nothing posted, no report.
-        if (const QString reason = postingRefusal(returnCode()); !reason.isEmpty())
+        // The engine undid the statement: nothing posted, no report. Its own entries are never of
+        // 0, so a refused value is one past the most an entry holds.
+        if (const QString reason = entryRefusalText(returnCode(), true); !reason.isEmpty())
             Messages::notice(QLatin1String(statement.name) +
                                  QStringLiteral(" not printed: its journal entries cannot be "
                                                 "posted (") +

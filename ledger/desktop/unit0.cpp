@@ -211,6 +211,26 @@ QString refusedNumberText() {
                           "its field holds, nor be below zero where the field has no sign");
 }
 
+QString entryRefusalText(int64_t code, bool valueAboveLargest) {
+    switch (code) {
+    case 52:
+        return QStringLiteral("Invalid Debit Account");
+    case 53:
+        return QStringLiteral("Invalid Credit Account");
+    case 54:
+        return QStringLiteral("Invalid Investment Account");
+    case 55:
+        return valueAboveLargest ? QStringLiteral("Value cannot be more than 9,999,999.99")
+                                 : QStringLiteral("Value cannot be zero");
+    case kFieldWouldNotReadBack:
+        return refusedFieldText();
+    case kNumberWouldNotFit:
+        return refusedNumberText();
+    default:
+        return {};
+    }
+}
+
 bool textStorable(const QString& caption, const QString& text, QPoint at) {
     const QByteArray bytes = text.toLatin1();
     if (ledger::f_TextReadsBack(std::string_view(bytes.constData(), size_t(bytes.size()))))

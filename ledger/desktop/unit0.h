@@ -143,6 +143,10 @@ QString refusedFieldText(const QString& fieldName);
 // The message for a write refused with kNumberWouldNotFit: the number field refusedFieldName
 // names does not hold the value.
 QString refusedNumberText();
+// Why the journal refused an entry, in the words the bookkeeper reads: an account (52 to 54), the
+// value (55: past 9,999,999.99 when valueAboveLargest, else not above 0), a text or a number
+// field (60, 61); empty for any other code.
+QString entryRefusalText(int64_t code, bool valueAboveLargest);
 
 // Whether text, stored in the text field `field` (padded or cut to its width), reads back from
 // the data file: the engine's own check, so that a window refuses what a write would refuse.

@@ -175,7 +175,7 @@ int64_t load_year() {
 
     int64_t code = load_table(A01_FILE, A01_Table, A01_Record, Id::A01_Record, 99, 1);
     if (code == kDone) {
-        port::bind(B01_AltIdx_Table, B01_AltIdx_Record, 1024);
+        port::bind(B01_AltIdx_Table, B01_AltIdx_Record, kChartRows);
         code = load_table(B01_FILE, B01_Table, B01_Record, Id::B01_Record, kChartRows, 2);
     }
     if (code == kDone)

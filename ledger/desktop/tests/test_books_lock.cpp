@@ -82,6 +82,18 @@ template <typename W> W* shown(int company, W* window) {
     return window;
 }
 
+// The main window of books loaded read-only, shown: its caption says so.
+Tmen1* shownReadOnly() {
+    if (engine::b_ReadOnly.get() != 1) {
+        qWarning("the books are not read-only");
+        return nullptr;
+    }
+    Tmen1* men1 = windows().men1;
+    men1->show();
+    if (!QTest::qWaitForWindowExposed(men1)) qWarning("main window not shown");
+    return men1;
+}
+
 // The holder as the engine names it: the user and the machine.
 QString who() {
     char host[256] = {};
@@ -164,12 +176,10 @@ void BooksLockTest::read_only() {
         answers.press(QMessageBox::Yes);
         QCOMPARE(startTallybook("2025"), std::nullopt);
     }
-    QCOMPARE(engine::b_ReadOnly.get(), 1);
-    Tmen1* men1 = windows().men1;
-    men1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(men1));
-    QCOMPARE(men1->company_desc->text(), QString("Harbour Trading Pty Ltd").leftJustified(30));
+    Tmen1* men1 = shownReadOnly();
+    QVERIFY(men1);
     QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
+    QCOMPARE(men1->company_desc->text(), QString("Harbour Trading Pty Ltd").leftJustified(30));
 
     DialogAnswers answers;
     answers.press(QMessageBox::Ok);
@@ -291,10 +301,8 @@ void BooksLockTest::folder_not_writable() {
                              "of 2025 are opened read-only@150,150"});
         QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     }
-    QCOMPARE(engine::b_ReadOnly.get(), 1);
-    Tmen1* men1 = windows().men1;
-    men1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(men1));
+    Tmen1* men1 = shownReadOnly();
+    QVERIFY(men1);
     QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
