@@ -3,6 +3,7 @@
 // its units line, the chart's account after a save or a delete, and where the focus stands for
 // the next key: every window shown, first or again, every return to the key state, every refused
 // save. Keys are typed into the real windows; nothing is committed.
+#include "asset_history_print.h"
 #include "bookkeeper_input.h"
 #include "books.h"
 #include "calculator.h"
@@ -91,9 +92,14 @@ void typeInFocus(const QStringList& keys) {
     }
 }
 
-// The control with the focus and what of it is selected, as "key_dd[16]"; an edit shows its
-// selection, and "*" marks an edit whose text is not selected whole.
-QString focusShown() {
+// The control with the focus in the window and what of it is selected, as "key_dd[16]"; an edit
+// shows its selection, and "*" marks an edit whose text is not selected whole. The window is
+// made active first, as the desktop makes it again when a message over it closes.
+QString focusShown(QWidget* window) {
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) return QStringLiteral("(window not active)");
+    }
     QWidget* widget = focused();
     if (!widget) return QStringLiteral("(none)");
     auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -336,7 +342,7 @@ void SamplesKeyedTest::focus_on_showing() {
     DialogAnswers answers;
     for (int showing = 1; showing <= 2; ++showing) {
         shown(form);
-        QCOMPARE(focusShown(), focus);
+        QCOMPARE(focusShown(form), focus);
         // Elsewhere before the window closes: the control before it (or the last), nothing
         // selected.
         QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -383,9 +389,11 @@ void loadStored(QWidget* form) {
     } else if (auto* jrn = qobject_cast<TJrn1*>(form)) {
         QTreeWidget* list = jrn->ListView;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(2).startsWith(QLatin1String("Test entry")))
+            if (list->topLevelItem(i)->text(2).startsWith(QLatin1String("Test entry"))) {
+                list->scrollToItem(list->topLevelItem(i));
                 return QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                                          list->visualItemRect(list->topLevelItem(i)).center());
+            }
         QFAIL("the entry saved is not listed");
     }
 }
@@ -435,7 +443,7 @@ void SamplesKeyedTest::focus_in_key_state() {
     }
     QCOMPARE(messageTexts(answers), messages);
     QVERIFY(!windowButton(form, "bSave")->isEnabled());
-    QCOMPARE(focusShown(), focus);
+    QCOMPARE(focusShown(form), focus);
 }
 
 namespace {
@@ -508,7 +516,7 @@ void SamplesKeyedTest::focus_on_refusal() {
     click(windowButton(form, "bSave"));
     QCOMPARE(messageTexts(answers), row.messages);
     QVERIFY(windowButton(form, "bSave")->isEnabled());
-    QCOMPARE(focusShown(), QLatin1String(row.focus));
+    QCOMPARE(focusShown(form), QLatin1String(row.focus));
 }
 
 // F5 leaves the account enquired into selected for the next; the journal the drill-down opens
@@ -519,11 +527,10 @@ void SamplesKeyedTest::focus_in_enquiry() {
     DialogAnswers answers;
     retype(enq->acctno, "15000");
     QTest::keyClick(enq->acctno, Qt::Key_F5);
-    QCOMPARE(focusShown(), QStringLiteral("acctno[15000]"));
+    QCOMPARE(focusShown(enq), QStringLiteral("acctno[15000]"));
     QString inJournal;
     answers.act([&inJournal](QWidget* journal) {
-        QTest::qWaitForWindowActive(journal);
-        inJournal = focusShown();
+        inJournal = focusShown(journal);
         journal->close();
     });
     QTreeWidget* list = enq->ListView;
@@ -533,7 +540,7 @@ void SamplesKeyedTest::focus_in_enquiry() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
     QCOMPARE(messageTexts(answers), QStringList{"Jrn1"});
     QCOMPARE(inJournal, QStringLiteral("dracctno[15000]"));
-    QCOMPARE(focusShown(), QStringLiteral("acctno[15000]"));
+    QCOMPARE(focusShown(enq), QStringLiteral("acctno[15000]"));
 }
 
 namespace {
@@ -588,7 +595,7 @@ void SamplesKeyedTest::journal_shown_again() {
         return typedInto([keys, &afterSave](QWidget*) {
             typeInFocus(keys);
             click(windows().Jrn1->bSave);
-            afterSave << focusShown();
+            afterSave << focusShown(windows().Jrn1);
         });
     };
     answers.act(keyEntry({"10", "Tab", "03", "Tab", "2026", "F5", "57500", "Tab", "11000", "Tab",
@@ -597,7 +604,7 @@ void SamplesKeyedTest::journal_shown_again() {
     typeCompany("1");
     clickNode("General Journal");
     answers.act(keyEntry({"16", "Tab", "03", "Tab", "2026", "F5", "57500", "Tab", "11000", "Tab",
-                          "Bank fees", "Tab", "25.00"}))
+                          "Account keeping fee", "Tab", "25.00"}))
         .press(QMessageBox::No);
     clickNode("General Journal");
     QCOMPARE(messageTexts(answers),
@@ -607,8 +614,9 @@ void SamplesKeyedTest::journal_shown_again() {
     for (int i = 0; i < windows().Jrn1->ListView->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = windows().Jrn1->ListView->topLevelItem(i);
         const int64_t recNo = row->text(0).toLongLong();
-        if (!row->text(2).startsWith(QLatin1String("First entry")) &&
-            !row->text(2).startsWith(QLatin1String("Bank fees")))
+        const QString description = row->text(2).trimmed();
+        if (description != QLatin1String("First entry") &&
+            description != QLatin1String("Account keeping fee"))
             continue;
         L0_Call(c_B02, c_Read, recNo, 0, 0);
         stored << QStringList{fieldText(engine::B02_TranDate),
@@ -619,7 +627,7 @@ void SamplesKeyedTest::journal_shown_again() {
                       .join('|');
     }
     QCOMPARE(stored, QStringList({"2026/03/10|57500|11000|First entry|10.00",
-                                  "2026/03/16|57500|11000|Bank fees|25.00"}));
+                                  "2026/03/16|57500|11000|Account keeping fee|25.00"}));
 }
 
 QTEST_MAIN(SamplesKeyedTest)

@@ -5,6 +5,7 @@
 #include "dialog_answers.h"
 #include "enquiry_print.h"
 #include "journal_window.h"
+#include "main_window.h"
 #include "message_service.h"
 #include "report_display.h"
 #include "unit0.h"
