@@ -533,6 +533,9 @@ void SamplesKeyedTest::focus_in_enquiry() {
         inJournal = focusShown(journal);
         journal->close();
     });
+    // On to the period before the drill-down: the enquiry shows again with the account focused.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focusShown(enq), QStringLiteral("start_dd[01]"));
     QTreeWidget* list = enq->ListView;
     QTreeWidgetItem* entry = list->topLevelItem(0);
     if (entry && entry->text(0) == QLatin1String("000")) entry = list->topLevelItem(1);
