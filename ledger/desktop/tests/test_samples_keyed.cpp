@@ -354,10 +354,11 @@ void SamplesKeyedTest::focus_on_showing() {
 
 namespace {
 
-// A new record keyed in a maintenance window with the key and fields typed in turn.
-void keyNew(QWidget* form) {
+// A new record keyed in a maintenance window with the key and fields typed in turn; a system
+// parameter row of the kind given.
+void keyNew(QWidget* form, const QString& kind = QStringLiteral("3")) {
     if (auto* sys = qobject_cast<Tsys1*>(form)) {
-        retype(sys->key_parameterno, "3");
+        retype(sys->key_parameterno, kind);
         retype(sys->key_parameter, "50");
         QTest::keyClick(sys->key_parameter, Qt::Key_F5);
         retype(sys->description, "Test Group");
@@ -454,7 +455,11 @@ struct Refusal {
     QList<QPair<const char*, const char*>> fields; // typed in this order over what keyNew typed
     QStringList messages;
     const char* focus;
+    const char* kind = "3"; // of a system parameter row
 };
+
+const QString kCannotBeStored = QStringLiteral(
+    " cannot be stored as typed: a text may not begin with , or \" nor hold a control character");
 
 const Refusal kRefusals[] = {
     {"Jrn1",
@@ -485,6 +490,22 @@ const Refusal kRefusals[] = {
      {{"company01", "77"}, {"description", "Group of none"}},
      {"Invalid Company No"},
      "company01[77]"},
+    {"Jrn1",
+     {{"reference", ",R1"}, {"description", "Comma reference"}},
+     {"Split for GST", "B02_Reference" + kCannotBeStored},
+     "reference[,R1]"},
+    {"Coa1", {{"description", ",Comma"}}, {"Description" + kCannotBeStored}, "description[,Comma]"},
+    {"sys1", {{"description", ",Comma"}}, {"Description" + kCannotBeStored}, "description[,Comma]"},
+    {"sys1",
+     {{"lastreference", "REF1"}, {"startyear", "0"}, {"description", "New company"}},
+     {"Please enter Start Year"},
+     "startyear[0]",
+     "2"},
+    {"sys1",
+     {{"lastreference", ",REF1"}, {"startyear", "2026"}, {"description", "New company"}},
+     {"Last Reference" + kCannotBeStored},
+     "lastreference[,REF1]",
+     "2"},
 };
 
 } // namespace
@@ -502,7 +523,7 @@ void SamplesKeyedTest::focus_on_refusal() {
     const Refusal& row = kRefusals[refusal];
     QWidget* form = shown(windowNamed(row.window));
     DialogAnswers answers;
-    keyNew(form);
+    keyNew(form, QLatin1String(row.kind));
     for (const auto& [name, text] : row.fields) {
         auto* field = form->findChild<QLineEdit*>(QLatin1String(name));
         QVERIFY(field);
