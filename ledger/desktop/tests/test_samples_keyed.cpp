@@ -12,7 +12,6 @@
 #include "enquiry_window.h"
 #include "journal_window.h"
 #include "main_window.h"
-#include "message_service.h"
 #include "report_display.h"
 #include "system_parameters_window.h"
 #include "unit0.h"
