@@ -31,6 +31,7 @@ TSch1::TSch1() : Form(QStringLiteral("Sch1")) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListView);
+    setFirstFields({ListView});
 }
 
 void TSch1::ask(int64_t code, QLineEdit* field, QLabel* nameLabel) {

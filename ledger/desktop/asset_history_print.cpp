@@ -36,6 +36,7 @@ TAss2::TAss2() : CompanyForm(QStringLiteral("Ass2"), QStringLiteral(" Asset Hist
     connect(bPrint, &QPushButton::clicked, this, &TAss2::print);
     connect(Archived, &QComboBox::currentIndexChanged, this,
             [this](int index) { showPeriod(index == 1); });
+    setFirstFields({AcctNo});
 }
 
 void TAss2::showPeriod(bool shown) {

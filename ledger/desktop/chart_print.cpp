@@ -21,6 +21,7 @@ TCoa2::TCoa2() : CompanyForm(QStringLiteral("Coa2"), QStringLiteral(" Print Char
     end_acctno->setText(QStringLiteral("99999"));
     bPrint = button(this, "bPrint", QStringLiteral("Print"), {204, 24, 75, 25});
     connect(bPrint, &QPushButton::clicked, this, &TCoa2::print);
+    setFirstFields({start_acctno});
 }
 
 void TCoa2::print() {

@@ -35,6 +35,12 @@ void notice(const char* text) {
     Messages::notice(QLatin1String(text), kMessagePosition);
 }
 
+// A save refused for the field's content: the notice, then the field takes the focus.
+bool refuse(QWidget* field, const char* text) {
+    MaintenanceState::refuse(field, QLatin1String(text), kMessagePosition);
+    return false;
+}
+
 // The balance side a new account starts with, by its number's ten thousands: assets (1xxxx) and
 // expenses (5xxxx) debit, liabilities (2xxxx), capital (3xxxx) and income (4xxxx) credit.
 QString defaultSide(int64_t acctNo) {
@@ -138,6 +144,7 @@ TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of A
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
+    setFirstFields({key_acctno, description});
     MaintenanceState::enterKeyState(controls_);
 }
 
@@ -196,12 +203,10 @@ bool TCoa1::previewKey(QKeyEvent& event, bool released) {
 
 void TCoa1::Key_Enable() {
     MaintenanceState::enterKeyState(controls_);
-    giveFocus(key_acctno);
 }
 
 void TCoa1::Details_Enable() {
     MaintenanceState::enterDetailState(controls_, b01_recNo);
-    giveFocus(description);
 }
 
 void TCoa1::COA_LISTVIEW() {
@@ -300,38 +305,28 @@ void TCoa1::putDetails() {
 
 bool TCoa1::DETAILS_OKAY() {
     // Every check of the window comes before the first engine call.
-    if (description->text().trimmed().isEmpty()) {
-        notice("Please entera description");
-        return false;
-    }
+    if (description->text().trimmed().isEmpty())
+        return refuse(description, "Please entera description");
     if (!textStorable(QStringLiteral("Description"), description->text().left(kStoredDescription),
-                      kMessagePosition))
-        return false;
-    if (!inRange(flag2, 1, 4)) {
-        notice("Flag2 must be between 1 and 4");
+                      kMessagePosition)) {
+        giveFocus(description);
         return false;
     }
-    if (!inRange(flag3, 1, 4)) {
-        notice("Flag3 must be between 1 and 4");
-        return false;
-    }
-    if (!inRange(flag4, 0, 4)) {
-        notice("Flag4 must be between 0 and 4");
-        return false;
-    }
-    if (FieldTransfer::wholeNumber(cntlacctno->text()) == acctNo_) {
-        notice("Control Account cannot refer to itself");
-        return false;
-    }
+    if (!inRange(flag2, 1, 4)) return refuse(flag2, "Flag2 must be between 1 and 4");
+    if (!inRange(flag3, 1, 4)) return refuse(flag3, "Flag3 must be between 1 and 4");
+    if (!inRange(flag4, 0, 4)) return refuse(flag4, "Flag4 must be between 0 and 4");
+    if (FieldTransfer::wholeNumber(cntlacctno->text()) == acctNo_)
+        return refuse(cntlacctno, "Control Account cannot refer to itself");
     if (b01_recNo == 0 && !roomToAdd(c_B01)) {
         Messages::notice(tableFullText(c_B01), kMessagePosition);
         return false;
     }
     putDetails();
     L0_Call(c_B01, c_Write, b01_recNo, 0, b01_AllAccts);
-    if (!MaintenanceState::accepted({{42, QStringLiteral("Control Account has children")},
-                                     {43, QStringLiteral("Control Account does not exist")}},
-                                    kMessagePosition))
+    if (!MaintenanceState::accepted(
+            {{42, QStringLiteral("Control Account has children"), cntlacctno},
+             {43, QStringLiteral("Control Account does not exist"), cntlacctno}},
+            kMessagePosition))
         return false;
     COA_LISTVIEW();
     return true;

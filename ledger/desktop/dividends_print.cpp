@@ -3,6 +3,7 @@
 #include "print_sequence.h"
 #include "unit0.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace unit0;
@@ -16,6 +17,7 @@ TAss1::TAss1() : CompanyForm(QStringLiteral("Ass1"), QStringLiteral(" Franked Di
     pButton = button(this, "pButton", QStringLiteral("Print"), {210, 38, 75, 25}, Qt::StrongFocus);
     pButton->setCheckable(true);
     connect(pButton, &QPushButton::clicked, this, &TAss1::print);
+    setFirstFields({start.dd});
 }
 
 void TAss1::showEvent(QShowEvent* event) {

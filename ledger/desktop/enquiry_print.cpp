@@ -43,6 +43,7 @@ TEnq2::TEnq2() : CompanyForm(QStringLiteral("Enq2"), QStringLiteral(" Print Acco
 
     bPrint = button(this, "bPrint", QStringLiteral("Print"), {420, 160, 75, 25}, Qt::NoFocus);
     connect(bPrint, &QPushButton::clicked, this, &TEnq2::print);
+    setFirstFields({start_acctno});
 }
 
 void TEnq2::showEvent(QShowEvent* event) {

@@ -101,6 +101,7 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     Calc->setGeometry(8, 590, listWidth, 30);
 
     setTabOrder(acctno, start.dd);
+    setFirstFields({acctno});
 }
 
 int TEnq1::cellWidth(const QString& text) const {
@@ -169,6 +170,8 @@ bool TEnq1::previewKey(QKeyEvent& event, bool released) {
         return true;
     case Qt::Key_F5:
         TRAN_LISTVIEW();
+        // The next account is typed over the one enquired into.
+        focusFirstField();
         return true;
     case Qt::Key_F2:
         if (isGroup() || focusWidget() != acctno) return false;
@@ -249,4 +252,5 @@ void TEnq1::rowClicked(QTreeWidgetItem* row) {
     windows().Jrn1->FROM_ENQUIRY();
     // The journal's requests have replaced the ledger the engine held; changes show at once.
     TRAN_LISTVIEW();
+    focusFirstField();
 }

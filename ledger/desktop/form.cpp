@@ -2,6 +2,7 @@
 
 #include "key_preview.h"
 #include "unit0.h"
+#include "window_fields.h"
 
 #include <QKeyEvent>
 
@@ -21,6 +22,23 @@ Form::Form(const QString& formName) {
 QString Form::companyCaption(const QString& title) {
     return QStringLiteral("%1").arg(unit0::engine::A01_Parameter.get(), 2, 10, QLatin1Char('0')) +
            title;
+}
+
+void Form::focusFirstField() {
+    for (QWidget* field : firstFields_)
+        if (field->isEnabled()) return WindowFields::giveFocus(field);
+}
+
+void Form::setFirstFields(const QList<QWidget*>& fields) {
+    firstFields_ = fields;
+}
+
+bool Form::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // After the window's own show step, which sets the texts the field shows; a window that
+    // comes back from being minimised keeps the focus where it was.
+    if (event->type() == QEvent::Show && !event->spontaneous()) focusFirstField();
+    return handled;
 }
 
 bool Form::previewKey(QKeyEvent&, bool) {

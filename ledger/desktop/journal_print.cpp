@@ -42,6 +42,7 @@ TJrn2::TJrn2() : CompanyForm(QStringLiteral("Jrn2"), QStringLiteral(" Print Gene
     bPrint = button(this, "bPrint", QStringLiteral("Print"), {240, 98, 75, 25}, Qt::StrongFocus);
     bPrint->setAutoDefault(false);
     connect(bPrint, &QPushButton::clicked, this, &TJrn2::print);
+    setFirstFields({start_dd});
 }
 
 void TJrn2::showEvent(QShowEvent* event) {

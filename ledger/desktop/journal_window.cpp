@@ -168,6 +168,7 @@ TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Jo
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
+    setFirstFields({key_dd, dracctno});
     Key_Enable();
 }
 
@@ -337,16 +338,17 @@ void TJrn1::init_trans() {
 // entry; each refusal shows its notice.
 bool TJrn1::detailsPass() const {
     using FieldTransfer::wholeNumber;
+    using MaintenanceState::refuse;
     if (wholeNumber(dracctno->text()) == 0) {
-        Messages::notice(QStringLiteral("Please enter a Debit Account No"), kNoticePosition);
+        refuse(dracctno, QStringLiteral("Please enter a Debit Account No"), kNoticePosition);
         return false;
     }
     if (wholeNumber(cracctno->text()) == 0) {
-        Messages::notice(QStringLiteral("Please enter a Credit Account No"), kNoticePosition);
+        refuse(cracctno, QStringLiteral("Please enter a Credit Account No"), kNoticePosition);
         return false;
     }
     if (blank(description->text())) {
-        Messages::notice(QStringLiteral("Please enter a description"), kNoticePosition);
+        refuse(description, QStringLiteral("Please enter a description"), kNoticePosition);
         return false;
     }
     // A text the data file would not give back is refused here rather than by the write.
@@ -358,16 +360,17 @@ bool TJrn1::detailsPass() const {
                  {engine::B02_Reference, "B02_Reference", reference}};
     for (const auto& text : texts) {
         if (textReadsBack(text.field, text.edit->text())) continue;
-        Messages::notice(refusedFieldText(QLatin1String(text.name)), kNoticePosition);
+        refuse(text.edit, refusedFieldText(QLatin1String(text.name)), kNoticePosition);
         return false;
     }
     const int32_t type = wholeNumber(invtrantype->text());
     if (type < 0 || type > kLastType) {
+        // Only a data file gives such a type; its field is not one the bookkeeper types in.
         Messages::notice(QStringLiteral("Invalid Transaction Type"), kNoticePosition);
         return false;
     }
     if (wholeNumber(invparcelno->text()) > kLargestParcel) {
-        Messages::notice(QStringLiteral("Parcel cannot be more than 999"), kNoticePosition);
+        refuse(invparcelno, QStringLiteral("Parcel cannot be more than 999"), kNoticePosition);
         return false;
     }
     return true;
@@ -415,10 +418,10 @@ bool TJrn1::DETAILS_OKAY() {
     // The engine refuses a value of 0 and one above the most an entry holds with the same code
     // 55; the text typed tells the two apart.
     const bool aboveLargest = aboveLargestValue(value->text());
-    if (!MaintenanceState::accepted({{52, entryRefusalText(52, aboveLargest)},
-                                     {53, entryRefusalText(53, aboveLargest)},
-                                     {54, entryRefusalText(54, aboveLargest)},
-                                     {55, entryRefusalText(55, aboveLargest)},
+    if (!MaintenanceState::accepted({{52, entryRefusalText(52, aboveLargest), dracctno},
+                                     {53, entryRefusalText(53, aboveLargest), cracctno},
+                                     {54, entryRefusalText(54, aboveLargest), invacctno},
+                                     {55, entryRefusalText(55, aboveLargest), value},
                                      {kJournalFull, tableFullText(c_B02)}},
                                     kNoticePosition))
         return false;

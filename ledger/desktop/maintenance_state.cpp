@@ -2,6 +2,7 @@
 
 #include "message_service.h"
 #include "unit0.h"
+#include "window_fields.h"
 
 #include <QWidget>
 
@@ -23,10 +24,17 @@ void show(const MaintenanceControls& controls, bool details, bool stored) {
 
 void enterKeyState(const MaintenanceControls& controls) {
     show(controls, false, false);
+    WindowFields::giveFocus(controls.keys.first());
 }
 
 void enterDetailState(const MaintenanceControls& controls, int64_t rowVariable) {
     show(controls, true, rowVariable != 0 && !unit0::newRecord);
+    WindowFields::giveFocus(controls.details.first());
+}
+
+void refuse(QWidget* field, const QString& text, QPoint position) {
+    Messages::notice(text, position);
+    WindowFields::giveFocus(field);
 }
 
 bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
@@ -46,7 +54,10 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
     }
     for (const EngineNotice& notice : notices)
         if (notice.code == code) {
-            Messages::notice(notice.text, position);
+            if (notice.field)
+                refuse(notice.field, notice.text, position);
+            else
+                Messages::notice(notice.text, position);
             break;
         }
     return false;

@@ -1,6 +1,7 @@
 // The two states of the maintenance windows (system parameters, chart of accounts, journal):
 // the key state, in which the keys and the list are usable, and the detail state, in which the
-// record's fields, Save and Cancel are, and Delete only for a record already stored.
+// record's fields, Save and Cancel are, and Delete only for a record already stored. Each state
+// gives the focus to its first field, and a refused save to the field refused.
 #pragma once
 
 #include <QList>
@@ -14,8 +15,8 @@
 class QWidget;
 
 struct MaintenanceControls {
-    QList<QWidget*> keys; // the key fields and the list
-    QList<QWidget*> details;
+    QList<QWidget*> keys; // the key fields and the list, the first key field first
+    QList<QWidget*> details; // the first detail field first
     QWidget* save = nullptr;
     QWidget* cancel = nullptr;
     QWidget* remove = nullptr; // Delete
@@ -28,11 +29,17 @@ void enterKeyState(const MaintenanceControls& controls);
 // rowVariable: the window's a01_recNo, b01_recNo or b02_recNo.
 void enterDetailState(const MaintenanceControls& controls, int64_t rowVariable);
 
-// A code the engine may answer a save or delete with, and what the bookkeeper is told.
+// A code the engine may answer a save or delete with, what the bookkeeper is told, and the
+// field that then takes the focus (none: it stays where it was).
 struct EngineNotice {
     int64_t code;
     QString text;
+    QWidget* field = nullptr;
 };
+
+// A save refused by the window's own check: the notice at position, then the field refused
+// takes the focus, its text selected.
+void refuse(QWidget* field, const QString& text, QPoint position);
 
 // The engine's answer to a save or delete: true for 0. Otherwise the notice listed for the
 // code is shown at position (for a field that would not read back or a number that does not

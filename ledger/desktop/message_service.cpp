@@ -1,16 +1,33 @@
 #include "message_service.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 
 namespace Messages {
 
 namespace {
 
+// A message box at least as wide as its title needs in the window manager's title bar: the
+// title in the bold title font beside the bar's icon and its three buttons. The box's own
+// sizing leaves less room, and a short notice such as "Invalid Date" had its title cut.
+class TitledBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const int least = titleBarWidth(windowTitle());
+        if (width() < least) setFixedWidth(least);
+    }
+};
+
 QMessageBox::StandardButton show(const QString& text, QPoint at,
                                  QMessageBox::StandardButtons buttons) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), text, buttons,
-                    QApplication::activeWindow());
+    TitledBox box(QMessageBox::Question, QStringLiteral("Confirmation"), text, buttons,
+                  QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageDlgPos"));
     box.move(at);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -38,9 +55,18 @@ Answer yesNo(const QString& text, QPoint at) {
                                                                                   : Answer::No;
 }
 
+int titleBarWidth(const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The icon and each button are about as wide as the bar is high.
+    const int control = 2 * metrics.height();
+    return metrics.horizontalAdvance(title) + 4 * control;
+}
+
 void platformError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    TitledBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorDlg"));
     box.exec();
 }

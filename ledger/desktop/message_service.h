@@ -22,4 +22,7 @@ Answer yesNo(const QString& text, QPoint at);
 // A failure the platform reports, such as a file that cannot be read.
 void platformError(const QString& text);
 
+// The least width of a message box whose title the window manager shows whole.
+int titleBarWidth(const QString& title);
+
 } // namespace Messages

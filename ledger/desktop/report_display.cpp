@@ -30,6 +30,7 @@ TDsp1::TDsp1() : Form(QStringLiteral("Dsp1")) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo1);
+    setFirstFields({Memo1});
 }
 
 void TDsp1::showEvent(QShowEvent* event) {

@@ -48,6 +48,7 @@ TRpt1::TRpt1() : CompanyForm(QStringLiteral("Rpt1"), QStringLiteral(" Print Repo
     connect(bProfit, &QPushButton::clicked, this, [this] { PRINT(1, 0); });
     connect(bTrading, &QPushButton::clicked, this, [this] { PRINT(2, 0); });
     connect(bBalance, &QPushButton::clicked, this, [this] { PRINT(3, sub_Combo->currentIndex()); });
+    setFirstFields({eop.dd});
 }
 
 void TRpt1::showEvent(QShowEvent* event) {

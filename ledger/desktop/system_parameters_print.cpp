@@ -32,6 +32,7 @@ TSys2::TSys2() : Form(QStringLiteral("Sys2")) {
     end_parameter->setText(QStringLiteral("99"));
     bPrint = button(this, "bPrint", QStringLiteral("Print"), {318, 24, 75, 25}, Qt::StrongFocus);
     connect(bPrint, &QPushButton::clicked, this, &TSys2::print);
+    setFirstFields({start_parameterno});
 }
 
 void TSys2::print() {

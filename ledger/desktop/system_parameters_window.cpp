@@ -40,6 +40,19 @@ void notice(const char* text) {
     Messages::notice(QLatin1String(text), kMessagePosition);
 }
 
+// A save refused for the field's content: the notice, then the field takes the focus.
+bool refuse(QWidget* field, const char* text) {
+    MaintenanceState::refuse(field, QLatin1String(text), kMessagePosition);
+    return false;
+}
+
+// Whether the text of the edit may be stored; else the edit takes the focus after the notice.
+bool storable(const QString& caption, QLineEdit* edit) {
+    if (textStorable(caption, edit->text(), kMessagePosition)) return true;
+    giveFocus(edit);
+    return false;
+}
+
 bool blank(const QLineEdit* edit) {
     return edit->text().trimmed().isEmpty();
 }
@@ -135,6 +148,7 @@ Tsys1::Tsys1() : Form(QStringLiteral("sys1")) {
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
+    setFirstFields({key_parameterno, description});
     Key_Enable();
 }
 
@@ -166,7 +180,6 @@ bool Tsys1::previewKey(QKeyEvent& event, bool released) {
 
 void Tsys1::Key_Enable() {
     MaintenanceState::enterKeyState(controls_);
-    giveFocus(key_parameterno);
 }
 
 void Tsys1::Details_Enable() {
@@ -176,7 +189,6 @@ void Tsys1::Details_Enable() {
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabEnabled(i, i == tab);
     PageControl1->setCurrentIndex(tab);
-    giveFocus(description);
 }
 
 void Tsys1::SYS_LISTVIEW() {
@@ -273,24 +285,15 @@ void Tsys1::init_parms() {
 }
 
 bool Tsys1::ValidParm1() {
-    if (blank(password)) {
-        notice("Please enter password");
-        return false;
-    }
-    return textStorable(QStringLiteral("Password"), password->text(), kMessagePosition);
+    if (blank(password)) return refuse(password, "Please enter password");
+    return storable(QStringLiteral("Password"), password);
 }
 
 bool Tsys1::ValidParm2() {
-    if (blank(lastreference)) {
-        notice("Please enter last reference");
-        return false;
-    }
-    if (!textStorable(QStringLiteral("Last Reference"), lastreference->text(), kMessagePosition))
-        return false;
-    if (blank(startyear) || FieldTransfer::wholeNumber(startyear->text()) == 0) {
-        notice("Please enter Start Year");
-        return false;
-    }
+    if (blank(lastreference)) return refuse(lastreference, "Please enter last reference");
+    if (!storable(QStringLiteral("Last Reference"), lastreference)) return false;
+    if (blank(startyear) || FieldTransfer::wholeNumber(startyear->text()) == 0)
+        return refuse(startyear, "Please enter Start Year");
     return true;
 }
 
@@ -337,14 +340,25 @@ void Tsys1::putDetails() {
     }
 }
 
+// The list shows every row of the file: a member is a company when a company row of its number
+// is listed. Asking the engine instead would load another row as the current company.
+QWidget* Tsys1::memberNamingNoCompany() const {
+    for (QLineEdit* member : company) {
+        const int64_t number = FieldTransfer::wholeNumber(member->text());
+        bool listed = false;
+        for (int i = 0; i < ListView->topLevelItemCount() && !listed; ++i) {
+            const QTreeWidgetItem* row = ListView->topLevelItem(i);
+            listed = row->text(1).toLongLong() == kCompanyRow && row->text(2).toLongLong() == number;
+        }
+        if (number != 0 && !listed) return member;
+    }
+    return nullptr;
+}
+
 bool Tsys1::DETAILS_OKAY() {
     // Every check of the window comes before the first engine call.
-    if (blank(description)) {
-        notice("Please enter a description");
-        return false;
-    }
-    if (!textStorable(QStringLiteral("Description"), description->text(), kMessagePosition))
-        return false;
+    if (blank(description)) return refuse(description, "Please enter a description");
+    if (!storable(QStringLiteral("Description"), description)) return false;
     const bool valid = kind_ == kSwitchRow    ? ValidParm1()
                        : kind_ == kCompanyRow ? ValidParm2()
                                               : ValidParm3();
@@ -356,8 +370,8 @@ bool Tsys1::DETAILS_OKAY() {
     putDetails();
     L0_Call(c_A01, c_Write, a01_recNo, 0, 0);
     if (!MaintenanceState::accepted(
-            {{32, QStringLiteral("Invalid GST Account")},
-             {33, QStringLiteral("Invalid Company No")},
+            {{32, QStringLiteral("Invalid GST Account"), gstaccount},
+             {33, QStringLiteral("Invalid Company No"), memberNamingNoCompany()},
              {34, QStringLiteral("Consolidated Group No must be different to Company No")}},
             kMessagePosition))
         return false;

@@ -63,6 +63,8 @@ class Tsys1 : public Form {
     bool ValidParm3();
     void fill();
     void putDetails();
+    // The first member field that names no company; none when every member is one.
+    QWidget* memberNamingNoCompany() const;
     void save();
     void cancel();
     void remove();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace WindowFields {
 
@@ -69,11 +70,19 @@ QLineEdit* edit(QWidget* parent, const char* name, const QRect& bounds, int maxL
     return field;
 }
 
-void giveFocus(QLineEdit* edit) {
-    if (edit->hasFocus())
+void giveFocus(QWidget* field) {
+    // A tab widget's pages stand in its stack, the tab widget's own child.
+    for (QWidget* page = field; page; page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+            tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+    }
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (edit && edit->hasFocus())
         edit->selectAll();
     else
-        edit->setFocus(Qt::OtherFocusReason);
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 QComboBox* list(QWidget* parent, const char* name, const QStringList& entries,

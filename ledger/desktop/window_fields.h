@@ -31,9 +31,10 @@ enum class Align { Left, Right };
 QLineEdit* edit(QWidget* parent, const char* name, const QRect& bounds, int maxLength,
                 Filter filter = Filter::None, Align align = Align::Left);
 
-// The program moves the focus to an edit: its whole text selected, also when it had the focus
-// already and so is told of no change.
-void giveFocus(QLineEdit* edit);
+// The program moves the focus to a field: an edit's whole text selected, also when it had the
+// focus already and so is told of no change; a field on a tab page that is not in front brings
+// its page forward.
+void giveFocus(QWidget* field);
 
 // A read-only list of entries, the first selected.
 QComboBox* list(QWidget* parent, const char* name, const QStringList& entries, const QRect& bounds);

@@ -40,7 +40,7 @@ void DialogAnswers::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !shown_.contains(modal)) return;
     shown_.removeAll(modal);
-    Seen window{modal->objectName(), modal->windowTitle(), {}, modal->pos(), {}};
+    Seen window{modal->objectName(), modal->windowTitle(), {}, modal->pos(), {}, modal->size()};
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         window.text = box->text();
         for (QAbstractButton* button : box->buttons())

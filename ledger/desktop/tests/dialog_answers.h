@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QPointer>
 #include <QTimer>
 
@@ -17,6 +18,7 @@ struct Seen {
     QString objectName, title, text;
     QPoint position;
     QList<QMessageBox::StandardButton> buttons; // in the order of their values
+    QSize size;
 };
 
 class DialogAnswers : public QObject {

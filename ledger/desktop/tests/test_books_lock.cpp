@@ -2,6 +2,7 @@
 // year's books; the second is told before any window opens and may open them read-only, where
 // every change is refused and no file changes, or quit. The lock goes with its holder, even one
 // killed.
+#include "asset_history_print.h"
 #include "books.h"
 #include "chart_print.h"
 #include "chart_window.h"
@@ -111,6 +112,7 @@ class BooksLockTest : public QObject {
     void cleanup();
     void told_and_quit();
     void read_only();
+    void read_only_asset_history();
     void released_after_kill();
     void folder_not_writable();
 
@@ -246,6 +248,27 @@ void BooksLockTest::read_only() {
                                              atWindow,           // end of year
                                              atMain}));          // closing
     QCOMPARE(folderFiles(*books_), before);
+}
+
+// Books opened read-only hold nothing to commit: the asset history, which reads the committed
+// files, prints at once without the commit question.
+void BooksLockTest::read_only_asset_history() {
+    startFirst();
+    {
+        DialogAnswers answers;
+        answers.press(QMessageBox::Yes);
+        QCOMPARE(startTallybook("2025"), std::nullopt);
+    }
+    QVERIFY(shownReadOnly());
+    TAss2* ass = shown(1, windows().Ass2);
+    ass->AcctNo->setText(QStringLiteral("10000"));
+    DialogAnswers answers;
+    answers.act([](QWidget* display) { display->close(); });
+    click(ass->bPrint);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].objectName, QStringLiteral("Dsp1"));
+    QCOMPARE(Str, QStringLiteral("C02_2025.PRT"));
+    QVERIFY(books_->read(Str).contains("[C0200001-Asset History]"));
 }
 
 // The first Tallybook killed, the next start opens the books without a question and holds them.

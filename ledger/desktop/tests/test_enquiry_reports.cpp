@@ -265,16 +265,14 @@ void typeInto(QLineEdit* edit, const QString& text) {
 // account's running balance passes the 9,999,999.99 its fields hold and comes back, and the
 // year's profit is more than one entry holds. Posted through the engine as the journal window's
 // save posts them.
-void postLargeFees() {
-    struct Posting {
-        const char* time;
-        int dr, cr;
-        const char* description;
-        const char* value;
-    };
-    const Posting postings[] = {{"10:00:00", 10000, 41000, "Consulting fees", "9000000.00"},
-                                {"10:00:01", 10000, 41000, "Consulting fees", "9000000.00"},
-                                {"10:00:02", 32000, 10000, "Drawings", "9500000.00"}};
+struct Posting {
+    const char* time;
+    int dr, cr;
+    const char* description;
+    const char* value;
+};
+
+void post(std::initializer_list<Posting> postings) {
     windows().men1->ValidCompanyNo(4);
     for (const Posting& p : postings) {
         setFieldText(engine::B02_TranDate, QStringLiteral("2025/01/10"));
@@ -295,6 +293,12 @@ void postLargeFees() {
         L0_Call(c_B02, c_Write, 0, 0, 1);
         QCOMPARE(returnCode(), int64_t(0));
     }
+}
+
+void postLargeFees() {
+    post({{"10:00:00", 10000, 41000, "Consulting fees", "9000000.00"},
+          {"10:00:01", 10000, 41000, "Consulting fees", "9000000.00"},
+          {"10:00:02", 32000, 10000, "Drawings", "9500000.00"}});
 }
 
 // The journal's rows in use, as the engine holds them.
@@ -570,6 +574,17 @@ void EnquiryReportsTest::enquiry_large_balance() {
                               "|9,000,000.00|| ************ ",
                           "028|2025/01/10|" + described("32000 Drawings") +
                               "||9,500,000.00| 8,500,000.00 "}));
+    // Two refunds out of the cash account: its balance runs negative, then past the picture.
+    post({{"10:00:03", 41000, 10000, "Refund", "9900000.00"},
+          {"10:00:04", 41000, 10000, "Refund", "9900000.00"}});
+    keyUp(enq->acctno, Qt::Key_F5);
+    QCOMPARE(listed(enq->ListView).mid(3),
+             QStringList({"028|2025/01/10|" + described("32000 Drawings") +
+                              "||9,500,000.00| 8,500,000.00 ",
+                          "029|2025/01/10|" + described("41000 Refund") +
+                              "||9,900,000.00|(1,400,000.00)",
+                          "030|2025/01/10|" + described("41000 Refund") +
+                              "||9,900,000.00|(************)"}));
     QCOMPARE(answers.seen.size(), 0);
 }
 
@@ -634,6 +649,11 @@ void EnquiryReportsTest::amount_forms_data() {
     QTest::newRow("thousands") << 123456789LL << "1,234,567.89" << " 1,234,567.89 ";
     QTest::newRow("exactly a thousand") << 100000LL << "1,000.00" << " 1,000.00 ";
     QTest::newRow("below a thousand") << 99999LL << "999.99" << " 999.99 ";
+    QTest::newRow("largest") << 999999999LL << "9,999,999.99" << " 9,999,999.99 ";
+    QTest::newRow("past the largest") << 1000000000LL << "10,000,000.00" << " ************ ";
+    QTest::newRow("largest negative") << -999999999LL << "-9,999,999.99" << "(9,999,999.99)";
+    QTest::newRow("past the largest negative") << -1000000000LL << "-10,000,000.00"
+                                               << "(************)";
 }
 
 void EnquiryReportsTest::amount_forms() {

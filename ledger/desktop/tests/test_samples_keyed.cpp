@@ -1,7 +1,9 @@
 // The sample books keyed as a new bookkeeper keys them in the first hour: sums on the calculator
-// strip of the journal and the enquiry, the account the enquiry names however it was chosen, and
-// the chart's account after a save or a delete. Keys are typed into the real windows; nothing is
-// committed.
+// strip of the journal and the enquiry, the account the enquiry names however it was chosen and
+// its units line, the chart's account after a save or a delete, and where the focus stands for
+// the next key: every window shown, first or again, every return to the key state, every refused
+// save. Keys are typed into the real windows; nothing is committed.
+#include "asset_history_print.h"
 #include "bookkeeper_input.h"
 #include "books.h"
 #include "calculator.h"
@@ -10,18 +12,24 @@
 #include "enquiry_window.h"
 #include "journal_window.h"
 #include "main_window.h"
+#include "report_display.h"
+#include "system_parameters_window.h"
 #include "unit0.h"
 #include "up_down.h"
 #include "windows.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace unit0;
 
@@ -68,6 +76,51 @@ void typeKeys(const QString& keys) {
     }
 }
 
+// Keys into whatever control has the focus, as the bookkeeper types them: "Tab" and "F5" are
+// those keys, anything else is typed as it stands.
+void typeInFocus(const QStringList& keys) {
+    for (const QString& key : keys) {
+        QWidget* target = focused();
+        QVERIFY2(target, qPrintable("no control has the focus for " + key));
+        if (key == QLatin1String("Tab"))
+            QTest::keyClick(target, Qt::Key_Tab);
+        else if (key == QLatin1String("F5"))
+            QTest::keyClick(target, Qt::Key_F5);
+        else
+            QTest::keyClicks(target, key);
+    }
+}
+
+// The control with the focus in the window and what of it is selected, as "key_dd[16]"; an edit
+// shows its selection, and "*" marks an edit whose text is not selected whole. The window is
+// made active first, as the desktop makes it again when a message over it closes.
+QString focusShown(QWidget* window) {
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) return QStringLiteral("(window not active)");
+    }
+    QWidget* widget = focused();
+    if (!widget) return QStringLiteral("(none)");
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (!edit) return widget->objectName();
+    const QString mark = edit->selectedText() == edit->text() ? QString() : QStringLiteral("*");
+    return edit->objectName() + "[" + edit->selectedText() + "]" + mark;
+}
+
+QWidget* windowNamed(const QString& name) {
+    for (QWidget* window : windowsInOrder())
+        if (window->objectName() == name) return window;
+    return nullptr;
+}
+
+// The texts of the messages seen, in order.
+QStringList messageTexts(const DialogAnswers& answers) {
+    QStringList texts;
+    for (const Seen& seen : answers.seen)
+        texts << (seen.objectName == QLatin1String("MessageDlgPos") ? seen.text : seen.objectName);
+    return texts;
+}
+
 QString strip(const CalculatorStrip* calc) {
     return calc->calc1->text() + "|" + calc->calcWhat->text() + "|" + calc->calc2->text() + "|" +
            calc->result->text();
@@ -97,6 +150,16 @@ class SamplesKeyedTest : public QObject {
     void enquiry_account_names_data();
     void enquiry_account_names();
     void chart_after_save_and_delete();
+    void enquiry_units_line_cleared();
+    void focus_on_showing_data();
+    void focus_on_showing();
+    void focus_in_key_state_data();
+    void focus_in_key_state();
+    void focus_on_refusal_data();
+    void focus_on_refusal();
+    void focus_in_enquiry();
+    void asset_history_shown_again();
+    void journal_shown_again();
 
   private:
     std::unique_ptr<Books> books_;
@@ -116,10 +179,8 @@ void SamplesKeyedTest::init() {
 }
 
 void SamplesKeyedTest::cleanup() {
-    for (QWidget* window :
-         {static_cast<QWidget*>(windows().Jrn1), static_cast<QWidget*>(windows().Enq1),
-          static_cast<QWidget*>(windows().Coa1)})
-        window->hide();
+    for (QWidget* window : windowsInOrder())
+        if (window != windows().men1) window->hide();
     books_.reset();
 }
 
@@ -135,6 +196,8 @@ void SamplesKeyedTest::calculator_sums_data() {
                                                << "1320|/|11|120";
         QTest::addRow("%s: 100 + 5, F1, * 2", window) << journal << "100 + 5 F1 * 2"
                                                       << "105|*|2|210";
+        QTest::addRow("%s: 100 + 5, F1, 2", window) << journal << "100 + 5 F1 2"
+                                                    << "105|+|2|107";
     }
 }
 
@@ -230,6 +293,364 @@ void SamplesKeyedTest::chart_after_save_and_delete() {
     QVERIFY(!chart->description->isEnabled());
     QCOMPARE(shownAccount(chart), "10000|" + QString("ASSETS").leftJustified(30) + "|X |1|1|0|DR");
     QCOMPARE(L0_findAcct(19500, l1_True), 0);
+}
+
+// The units line stands under the list it belongs to: the shares' holding, then nothing for an
+// account that holds no units.
+void SamplesKeyedTest::enquiry_units_line_cleared() {
+    TEnq1* enq = shown(windows().Enq1);
+    DialogAnswers answers;
+    retype(enq->acctno, "15000");
+    QTest::keyClick(enq->acctno, Qt::Key_F5);
+    QCOMPARE(enq->units->text(), QStringLiteral("1500 units @ 0004.2500/unit = 6375"));
+    retype(enq->acctno, "11000");
+    QTest::keyClick(enq->acctno, Qt::Key_F5);
+    QCOMPARE(enq->units->text(), QString());
+    QVERIFY(enq->ListView->topLevelItemCount() > 0);
+    QCOMPARE(answers.seen.size(), 0);
+}
+
+void SamplesKeyedTest::focus_on_showing_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus"); // on the first showing and on the next
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd"));
+    QTest::newRow("system parameters") << "sys1" << "key_parameterno[1]";
+    QTest::newRow("system parameters print") << "Sys2" << "start_parameterno[1]";
+    QTest::newRow("chart") << "Coa1" << "key_acctno[10000]";
+    QTest::newRow("chart print") << "Coa2" << "start_acctno[1]";
+    QTest::newRow("journal") << "Jrn1" << "key_dd[" + today + "]";
+    QTest::newRow("journal print") << "Jrn2" << "start_dd[01]";
+    QTest::newRow("enquiry") << "Enq1" << "acctno[11000]";
+    QTest::newRow("enquiry print") << "Enq2" << "start_acctno[11000]";
+    QTest::newRow("statements") << "Rpt1" << "eop_dd[30]";
+    QTest::newRow("franked dividends") << "Ass1" << "start_dd[01]";
+    QTest::newRow("asset history") << "Ass2" << "AcctNo[0]";
+    QTest::newRow("account search") << "Sch1" << "ListView";
+    QTest::newRow("display") << "Dsp1" << "Memo1";
+}
+
+// Each showing puts the focus in the window's first field with its text selected, wherever the
+// bookkeeper left the focus the time before.
+void SamplesKeyedTest::focus_on_showing() {
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    books_->write("B01_2026.PRT", {QStringLiteral("report")});
+    Str = QStringLiteral("B01_2026.PRT");
+    QWidget* form = windowNamed(window);
+    QVERIFY(form);
+    DialogAnswers answers;
+    for (int showing = 1; showing <= 2; ++showing) {
+        shown(form);
+        QCOMPARE(focusShown(form), focus);
+        // Elsewhere before the window closes: the control before it (or the last), nothing
+        // selected.
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        if (auto* edit = qobject_cast<QLineEdit*>(focused())) edit->deselect();
+        form->hide();
+    }
+    QCOMPARE(answers.seen.size(), 0);
+}
+
+namespace {
+
+// A new record keyed in a maintenance window with the key and fields typed in turn; a system
+// parameter row of the kind given.
+void keyNew(QWidget* form, const QString& kind = QStringLiteral("3")) {
+    if (auto* sys = qobject_cast<Tsys1*>(form)) {
+        retype(sys->key_parameterno, kind);
+        retype(sys->key_parameter, "50");
+        QTest::keyClick(sys->key_parameter, Qt::Key_F5);
+        retype(sys->description, "Test Group");
+    } else if (auto* chart = qobject_cast<TCoa1*>(form)) {
+        retype(chart->key_acctno, "25500");
+        QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+        retype(chart->description, "Test Account");
+    } else if (auto* jrn = qobject_cast<TJrn1*>(form)) {
+        retype(jrn->key_dd, "16");
+        retype(jrn->key_mm, "03");
+        retype(jrn->key_ccyy, "2026");
+        QTest::keyClick(jrn->key_ccyy, Qt::Key_F5);
+        retype(jrn->dracctno, "57500");
+        retype(jrn->cracctno, "11000");
+        retype(jrn->description, "Test entry");
+        retype(jrn->value, "25.00");
+    }
+}
+
+// The stored record keyed above, loaded again for a delete.
+void loadStored(QWidget* form) {
+    if (auto* sys = qobject_cast<Tsys1*>(form)) {
+        retype(sys->key_parameterno, "3");
+        retype(sys->key_parameter, "50");
+        QTest::keyClick(sys->key_parameter, Qt::Key_F5);
+    } else if (auto* chart = qobject_cast<TCoa1*>(form)) {
+        retype(chart->key_acctno, "25500");
+        QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+    } else if (auto* jrn = qobject_cast<TJrn1*>(form)) {
+        QTreeWidget* list = jrn->ListView;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(2).startsWith(QLatin1String("Test entry"))) {
+                list->scrollToItem(list->topLevelItem(i));
+                return QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                         list->visualItemRect(list->topLevelItem(i)).center());
+            }
+        QFAIL("the entry saved is not listed");
+    }
+}
+
+QPushButton* windowButton(QWidget* form, const char* name) {
+    return form->findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+void SamplesKeyedTest::focus_in_key_state_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList split{"Split for GST"}, sure{"Are you sure"};
+    QTest::newRow("parameters saved") << "sys1" << "Save" << "key_parameterno[1]" << QStringList();
+    QTest::newRow("parameters deleted") << "sys1" << "Delete" << "key_parameterno[1]" << sure;
+    QTest::newRow("parameters cancelled") << "sys1" << "Cancel" << "key_parameterno[3]"
+                                          << QStringList();
+    QTest::newRow("chart saved") << "Coa1" << "Save" << "key_acctno[25500]" << QStringList();
+    QTest::newRow("chart deleted") << "Coa1" << "Delete" << "key_acctno[10000]" << sure;
+    QTest::newRow("chart cancelled") << "Coa1" << "Cancel" << "key_acctno[25500]" << QStringList();
+    QTest::newRow("journal saved") << "Jrn1" << "Save" << "key_dd[16]" << split;
+    QTest::newRow("journal deleted") << "Jrn1" << "Delete" << "key_dd[01]" << split + sure;
+    QTest::newRow("journal cancelled") << "Jrn1" << "Cancel" << "key_dd[16]" << QStringList();
+}
+
+// Save, Delete and Cancel each return to the key state with the first key field focused and
+// its text selected, although the button clicked had the focus and is no longer usable.
+void SamplesKeyedTest::focus_in_key_state() {
+    QFETCH(QString, window);
+    QFETCH(QString, action);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, messages);
+    QWidget* form = shown(windowNamed(window));
+    DialogAnswers answers;
+    keyNew(form);
+    if (window == "Jrn1" && action != "Cancel") answers.press(QMessageBox::No);
+    if (action == "Delete") {
+        click(windowButton(form, "bSave"));
+        loadStored(form);
+        answers.press(QMessageBox::Yes);
+        click(windowButton(form, "bDelete"));
+    } else {
+        click(windowButton(form, action == "Save" ? "bSave" : "bCancel"));
+    }
+    QCOMPARE(messageTexts(answers), messages);
+    QVERIFY(!windowButton(form, "bSave")->isEnabled());
+    QCOMPARE(focusShown(form), focus);
+}
+
+namespace {
+
+// A refused save: the fields typed into the new record, and what the window then says.
+struct Refusal {
+    const char* window;
+    QList<QPair<const char*, const char*>> fields; // typed in this order over what keyNew typed
+    QStringList messages;
+    const char* focus;
+    const char* kind = "3"; // of a system parameter row
+};
+
+const QString kCannotBeStored = QStringLiteral(
+    " cannot be stored as typed: a text may not begin with , or \" nor hold a control character");
+
+const Refusal kRefusals[] = {
+    {"Jrn1",
+     {{"value", "10000000"}, {"description", "Big entry"}},
+     {"Split for GST", "Value cannot be more than 9,999,999.99"},
+     "value[10000000]"},
+    {"Jrn1",
+     {{"dracctno", "0"}, {"description", "No debit"}},
+     {"Split for GST", "Please enter a Debit Account No"},
+     "dracctno[0]"},
+    {"Jrn1",
+     {{"cracctno", "59998"}, {"description", "No such credit"}},
+     {"Split for GST", "Invalid Credit Account"},
+     "cracctno[59998]"},
+    {"Jrn1",
+     {{"invparcelno", "1000"}, {"description", "Parcel entry"}},
+     {"Split for GST", "Parcel cannot be more than 999"},
+     "invparcelno[1000]"},
+    {"Coa1",
+     {{"cntlacctno", "25500"}, {"description", "Own control"}},
+     {"Control Account cannot refer to itself"},
+     "cntlacctno[25500]"},
+    {"Coa1",
+     {{"cntlacctno", "11000"}, {"description", "Not a control"}},
+     {"Control Account does not exist"},
+     "cntlacctno[11000]"},
+    {"sys1",
+     {{"company01", "77"}, {"description", "Group of none"}},
+     {"Invalid Company No"},
+     "company01[77]"},
+    {"Jrn1",
+     {{"reference", ",R1"}, {"description", "Comma reference"}},
+     {"Split for GST", "B02_Reference" + kCannotBeStored},
+     "reference[,R1]"},
+    {"Coa1", {{"description", ",Comma"}}, {"Description" + kCannotBeStored}, "description[,Comma]"},
+    {"sys1", {{"description", ",Comma"}}, {"Description" + kCannotBeStored}, "description[,Comma]"},
+    {"sys1",
+     {{"lastreference", "REF1"}, {"startyear", "0"}, {"description", "New company"}},
+     {"Please enter Start Year"},
+     "startyear[0]",
+     "2"},
+    {"sys1",
+     {{"lastreference", ",REF1"}, {"startyear", "2026"}, {"description", "New company"}},
+     {"Last Reference" + kCannotBeStored},
+     "lastreference[,REF1]",
+     "2"},
+};
+
+} // namespace
+
+void SamplesKeyedTest::focus_on_refusal_data() {
+    QTest::addColumn<int>("refusal");
+    for (int i = 0; i < int(std::size(kRefusals)); ++i)
+        QTest::addRow("%s %s", kRefusals[i].window, kRefusals[i].focus) << i;
+}
+
+// After a refused save the field refused has the focus with its text selected, brought
+// forward on its tab, so what is typed next replaces it; the window stays in the detail state.
+void SamplesKeyedTest::focus_on_refusal() {
+    QFETCH(int, refusal);
+    const Refusal& row = kRefusals[refusal];
+    QWidget* form = shown(windowNamed(row.window));
+    DialogAnswers answers;
+    keyNew(form, QLatin1String(row.kind));
+    for (const auto& [name, text] : row.fields) {
+        auto* field = form->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY(field);
+        if (auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("PageControl1")))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(field)) tabs->setCurrentIndex(i);
+        retype(field, QLatin1String(text));
+    }
+    if (row.window == QLatin1String("Jrn1")) answers.press(QMessageBox::No);
+    answers.press(QMessageBox::Ok);
+    click(windowButton(form, "bSave"));
+    QCOMPARE(messageTexts(answers), row.messages);
+    QVERIFY(windowButton(form, "bSave")->isEnabled());
+    QCOMPARE(focusShown(form), QLatin1String(row.focus));
+}
+
+// F5 leaves the account enquired into selected for the next; the journal the drill-down opens
+// has the focus in its first field of the entry, and after it closes the enquiry's account
+// field has it again.
+void SamplesKeyedTest::focus_in_enquiry() {
+    TEnq1* enq = shown(windows().Enq1);
+    DialogAnswers answers;
+    retype(enq->acctno, "15000");
+    QTest::keyClick(enq->acctno, Qt::Key_F5);
+    QCOMPARE(focusShown(enq), QStringLiteral("acctno[15000]"));
+    QString inJournal;
+    answers.act([&inJournal](QWidget* journal) {
+        inJournal = focusShown(journal);
+        journal->close();
+    });
+    // On to the period before the drill-down: the enquiry shows again with the account focused.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focusShown(enq), QStringLiteral("start_dd[01]"));
+    QTreeWidget* list = enq->ListView;
+    QTreeWidgetItem* entry = list->topLevelItem(0);
+    if (entry && entry->text(0) == QLatin1String("000")) entry = list->topLevelItem(1);
+    QVERIFY(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
+    QCOMPARE(messageTexts(answers), QStringList{"Jrn1"});
+    QCOMPARE(inJournal, QStringLiteral("dracctno[15000]"));
+    QCOMPARE(focusShown(enq), QStringLiteral("acctno[15000]"));
+}
+
+namespace {
+
+// Work typed into a modal window as the bookkeeper types: the window is active first.
+std::function<void(QWidget*)> typedInto(std::function<void(QWidget*)> work) {
+    return working([work](QWidget* window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
+        work(window);
+    });
+}
+
+} // namespace
+
+// The asset history opened a second time takes the account typed into it: the history printed
+// is the one asked for.
+void SamplesKeyedTest::asset_history_shown_again() {
+    DialogAnswers answers;
+    QStringList printed;
+    const auto print = [](const QString& account) {
+        return typedInto([account](QWidget*) {
+            typeInFocus({account});
+            click(windows().Ass2->bPrint);
+        });
+    };
+    const auto display = [&printed](QWidget* window) {
+        printed << windows().Dsp1->Memo1->toPlainText();
+        window->close();
+    };
+    answers.act(print("15000")).press(QMessageBox::No).act(display);
+    typeCompany("1");
+    clickNode("Asset History");
+    compareWithExpected(books_->read(Str), expectedPath("samples/2026_asset_history.PRT"));
+    answers.act(print("12000")).press(QMessageBox::No).act(display);
+    clickNode("Asset History");
+    compareWithExpected(books_->read(Str), expectedPath("samples/2026_asset_history_12000.PRT"));
+    QCOMPARE(printed.size(), 2);
+    QCOMPARE(printed[1], QString::fromLatin1(books_->read(Str)).chopped(1));
+    const QString commit = QStringLiteral("If you have changed the database you must commit\n"
+                                          "your changes prior to proceeding\nCommit?");
+    QCOMPARE(messageTexts(answers),
+             QStringList({"Ass2", commit, "Dsp1", "Ass2", commit, "Dsp1"}));
+}
+
+// The journal opened a second time takes the date typed into its key: the entry is stored on
+// that date, not today's. Each showing keys an entry from its first field on, Tab by Tab.
+void SamplesKeyedTest::journal_shown_again() {
+    DialogAnswers answers;
+    QStringList afterSave;
+    const auto keyEntry = [&afterSave](const QStringList& keys) {
+        return typedInto([keys, &afterSave](QWidget*) {
+            typeInFocus(keys);
+            click(windows().Jrn1->bSave);
+            afterSave << focusShown(windows().Jrn1);
+        });
+    };
+    answers.act(keyEntry({"10", "Tab", "03", "Tab", "2026", "F5", "57500", "Tab", "11000", "Tab",
+                          "First entry", "Tab", "10.00"}))
+        .press(QMessageBox::No);
+    typeCompany("1");
+    clickNode("General Journal");
+    answers.act(keyEntry({"16", "Tab", "03", "Tab", "2026", "F5", "57500", "Tab", "11000", "Tab",
+                          "Account keeping fee", "Tab", "25.00"}))
+        .press(QMessageBox::No);
+    clickNode("General Journal");
+    QCOMPARE(messageTexts(answers),
+             QStringList({"Jrn1", "Split for GST", "Jrn1", "Split for GST"}));
+    QCOMPARE(afterSave, QStringList({"key_dd[10]", "key_dd[16]"}));
+    QStringList stored;
+    for (int i = 0; i < windows().Jrn1->ListView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = windows().Jrn1->ListView->topLevelItem(i);
+        const int64_t recNo = row->text(0).toLongLong();
+        const QString description = row->text(2).trimmed();
+        if (description != QLatin1String("First entry") &&
+            description != QLatin1String("Account keeping fee"))
+            continue;
+        L0_Call(c_B02, c_Read, recNo, 0, 0);
+        stored << QStringList{fieldText(engine::B02_TranDate),
+                              QString::number(engine::B02_DRAcctNo.get()),
+                              QString::number(engine::B02_CRAcctNo.get()),
+                              fieldText(engine::B02_Description).trimmed(),
+                              fieldText(engine::w_B02_Value).trimmed()}
+                      .join('|');
+    }
+    QCOMPARE(stored, QStringList({"2026/03/10|57500|11000|First entry|10.00",
+                                  "2026/03/16|57500|11000|Account keeping fee|25.00"}));
 }
 
 QTEST_MAIN(SamplesKeyedTest)

@@ -4,6 +4,10 @@
 #include "books.h"
 #include "dialog_answers.h"
 #include "enquiry_print.h"
+#include "journal_window.h"
+#include "main_window.h"
+#include "message_service.h"
+#include "report_display.h"
 #include "unit0.h"
 #include "windows.h"
 
@@ -11,6 +15,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -173,6 +179,7 @@ class WindowLayoutTest : public QObject {
     void amounts_fit_data();
     void amounts_fit();
     void captions_clear();
+    void notice_titles();
 };
 
 void WindowLayoutTest::controls() {
@@ -324,6 +331,41 @@ void WindowLayoutTest::captions_clear() {
         if (caption->text() == QLatin1String("to")) toColumns << caption->x();
     QCOMPARE(toColumns.size(), 2);
     QCOMPARE(toColumns[0], toColumns[1]);
+}
+
+// A message box leaves room for its whole title in the window manager's bar, however short its
+// text: "Invalid Date" from the journal's key, and a report the display cannot read.
+void WindowLayoutTest::notice_titles() {
+    Books books;
+    writeHarbourBooks(books);
+    QVERIFY(!startTallybook(QStringLiteral("2025")));
+    TJrn1* journal = windows().Jrn1;
+    windows().men1->ValidCompanyNo(1);
+    journal->show();
+    DialogAnswers answers;
+    journal->key_dd->setText(QStringLiteral("31"));
+    journal->key_mm->setText(QStringLiteral("02"));
+    journal->key_ccyy->setText(QStringLiteral("2025"));
+    journal->key_dd->setFocus();
+    QTest::keyClick(journal->key_dd, Qt::Key_F5);
+    journal->hide();
+    unit0::Str = QStringLiteral("NO_SUCH.PRT");
+    windows().Dsp1->show();
+    windows().Dsp1->hide();
+    QCOMPARE(answers.seen.size(), 2);
+    for (const Seen& box : answers.seen) {
+        QVERIFY2(box.size.width() >= Messages::titleBarWidth(box.title),
+                 qPrintable(QStringLiteral("\"%1\" under \"%2\": %3 pixels wide, %4 wanted")
+                                .arg(box.text, box.title)
+                                .arg(box.size.width())
+                                .arg(Messages::titleBarWidth(box.title))));
+        // The title in the bar's bold font beside its icon and three buttons.
+        QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        bold.setBold(true);
+        QVERIFY(box.size.width() >
+                QFontMetrics(bold).horizontalAdvance(box.title) + 4 * QFontMetrics(bold).height());
+    }
+    QCOMPARE(answers.seen[0].text, QStringLiteral("Invalid Date"));
 }
 
 QTEST_MAIN(WindowLayoutTest)
