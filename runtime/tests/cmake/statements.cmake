@@ -37,6 +37,16 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/compiler/tests/run-compiled-program)
   endforeach()
 endif()
 
+# Every statement kind that can take a table element, on a table and an extended table, with
+# the element's read refused: each kind compiled into a program, linked and run.
+if(EXISTS ${PROJECT_SOURCE_DIR}/compiler/tests/run-compiled-program)
+  add_test(NAME compiled_refused_element_reads
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/statements/run-refused-reads)
+  set_tests_properties(compiled_refused_element_reads PROPERTIES LABELS "runtime;programs"
+    TIMEOUT 600
+    ENVIRONMENT "KELVRA_COMPILER=$<TARGET_FILE:kelvra>;KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
+endif()
+
 # The built-in functions' example in the statement reference is the program compiled above.
 add_test(NAME statement_reference_builtin_example
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/statements/check-reference-example
