@@ -35,6 +35,13 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/compiler/tests/run-compiled-program)
     set_tests_properties(compiled_${name} PROPERTIES LABELS "runtime;programs"
       ENVIRONMENT "KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
   endforeach()
+  # Every statement kind that can take a table element, on a table and an extended table, with
+  # the element's read refused: a program per kind.
+  add_test(NAME compiled_refused_element_reads
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/statements/run-refused-reads)
+  set_tests_properties(compiled_refused_element_reads PROPERTIES LABELS "runtime;programs"
+    TIMEOUT 600
+    ENVIRONMENT "KELVRA_COMPILER=$<TARGET_FILE:kelvra>;KELVRA_RUNTIME=$<TARGET_FILE:kelvra_static>")
 endif()
 
 # The built-in functions' example in the statement reference is the program compiled above.
