@@ -22,10 +22,14 @@ constexpr int kSolSocket = 1;
 constexpr int kSoReuseAddress = 2;
 constexpr int kSoReceiveTimeout = 20;
 constexpr int kSoSendTimeout = 21;
+constexpr int kShutWrite = 1;
+constexpr int kClockMonotonic = 1;
+constexpr long kMicroseconds = 1000000;
 // A peer that has gone away makes a send fail instead of raising SIGPIPE.
 constexpr int kMsgNoSignal = 0x4000;
 constexpr long kEINVAL = 22;
 constexpr long kECONNABORTED = 103;
+constexpr long kETIMEDOUT = 110;
 constexpr int kAtCurrentFolder = -100;
 constexpr uint64_t kOpenToRead = 0 | 0400 /* no controlling tty */ | 04000 /* no blocking */ |
                                  02000000 /* close on exec */;
@@ -57,6 +61,11 @@ struct Timeout {
     long microseconds;
 };
 
+struct TimeSpec {
+    long seconds;
+    long nanoseconds;
+};
+
 struct OpenHow {
     uint64_t flags;
     uint64_t mode;
@@ -69,6 +78,8 @@ int g_listening = -1;
 uint8_t g_request[kRequestSize + 1];
 uint64_t g_request_length = 0;
 uint8_t g_response[kResponseSize];
+// What a client sends after its answer, read only to be dropped.
+uint8_t g_dropped[16384];
 char g_path[kPathSize];
 
 uint16_t network_order(uint16_t v) {
@@ -82,15 +93,6 @@ int64_t whole_value(uint8_t* item) {
         compute_scale(item, nullptr, 0);
     int64_t scale = number.scale() > 0 ? number.scale() : 1;
     return number.raw() / scale;
-}
-
-void send_all(int fd, const uint8_t* bytes, uint64_t n) {
-    while (n > 0) {
-        long w = sys::sendto(fd, bytes, n, kMsgNoSignal, nullptr, 0);
-        if (w <= 0) return; // the client has gone or stopped reading: nobody to tell
-        bytes += w;
-        n -= (uint64_t)w;
-    }
 }
 
 // ---- the server ----
@@ -125,28 +127,83 @@ void open_server(const OperandRecord* a) {
     if (r < 0) fail_listening(r);
 }
 
+long monotonic_microseconds() {
+    TimeSpec now = {};
+    sys::clock_gettime(kClockMonotonic, &now);
+    return now.seconds * kMicroseconds + now.nanoseconds / 1000;
+}
+
+// A client's connection and the waiting on it still allowed, in microseconds.
+struct Connection {
+    int fd;
+    long left;
+};
+
 // Waiting for a client may take any time: what the program displayed and wrote is out first.
-int accept_connection() {
+Connection accept_connection() {
     file_blocks::flush_collected();
     for (;;) {
         long fd = sys::accept4(g_listening, nullptr, nullptr, kSockCloseOnExec);
-        if (fd >= 0) {
-            Timeout timeout = {kConnectionTimeoutSeconds, 0};
-            sys::setsockopt((int)fd, kSolSocket, kSoReceiveTimeout, &timeout, sizeof timeout);
-            sys::setsockopt((int)fd, kSolSocket, kSoSendTimeout, &timeout, sizeof timeout);
-            return (int)fd;
-        }
+        if (fd >= 0) return {(int)fd, kConnectionLifetimeSeconds * kMicroseconds};
         // A client that gave up before it was accepted is no fault of the server's.
         if (fd != -kECONNABORTED) fail_listening(fd);
     }
 }
 
+// One read from or write to the client (option: the socket's receive or send timeout), waiting
+// at most the connection timeout and what is left of the connection's lifetime, whose time it
+// takes; -ETIMEDOUT once none is left.
+template <typename Call> long wait_on_client(Connection& c, int option, Call call) {
+    if (c.left <= 0) return -kETIMEDOUT;
+    long bound = kConnectionTimeoutSeconds * kMicroseconds;
+    if (c.left < bound) bound = c.left;
+    Timeout timeout = {bound / kMicroseconds, bound % kMicroseconds};
+    sys::setsockopt(c.fd, kSolSocket, option, &timeout, sizeof timeout);
+    long started = monotonic_microseconds();
+    long r = call();
+    c.left -= monotonic_microseconds() - started;
+    return r;
+}
+
+// False when the client has gone, stopped reading or used up its connection's lifetime:
+// nobody to tell.
+bool send_all(Connection& c, const uint8_t* bytes, uint64_t n) {
+    while (n > 0) {
+        long w = wait_on_client(c, kSoSendTimeout, [&] {
+            return sys::sendto(c.fd, bytes, n, kMsgNoSignal, nullptr, 0);
+        });
+        if (w <= 0) return false;
+        bytes += w;
+        n -= (uint64_t)w;
+    }
+    return true;
+}
+
+// Writes the answer and ends the connection gracefully: the end of the stream follows the answer
+// at once, and what the client still sends (the rest of a request longer than was read) is read
+// and dropped until the client closes its side, so that closing does not reset the connection
+// and destroy answer bytes the client has not read yet. Bounded by the connection's lifetime and
+// kDrainLimit; a client that takes nothing gets nothing more.
+void send_answer(Connection& c, const uint8_t* bytes, uint64_t n) {
+    if (!send_all(c, bytes, n)) return;
+    sys::shutdown(c.fd, kShutWrite);
+    for (uint64_t dropped = 0; dropped < kDrainLimit;) {
+        uint64_t room = kDrainLimit - dropped;
+        if (room > sizeof g_dropped) room = sizeof g_dropped;
+        long r = wait_on_client(c, kSoReceiveTimeout,
+                                [&] { return sys::read(c.fd, g_dropped, room); });
+        if (r <= 0) return;
+        dropped += (uint64_t)r;
+    }
+}
+
 // Reads the next request afresh: nothing of an earlier one remains. False when the client
-// sent nothing (closed, reset or timed out).
-bool read_request(int fd) {
+// sent nothing (closed, reset, timed out or out of its connection's lifetime).
+bool read_request(Connection& c) {
     file_blocks::flush_collected();
     fill_bytes(g_request, 0, sizeof g_request);
-    long n = sys::read(fd, g_request, kRequestSize);
+    long n = wait_on_client(c, kSoReceiveTimeout,
+                            [&] { return sys::read(c.fd, g_request, kRequestSize); });
     g_request_length = n > 0 ? (uint64_t)n : 0;
     return n > 0;
 }
@@ -227,9 +284,9 @@ struct Routines {
 };
 
 // Answers one connection; true when a routine asked the server to stop.
-bool serve_connection(int fd, const Routines& r) {
+bool serve_connection(Connection& c, const Routines& r) {
     for (;;) {
-        if (!read_request(fd)) return false;
+        if (!read_request(c)) return false;
         uint64_t path_length = requested_path();
         void* routine = nullptr;
         if (g_request[0] == 'G') routine = r.get;
@@ -241,26 +298,26 @@ bool serve_connection(int fd, const Routines& r) {
             file_blocks::flush_collected();
             if (routine == r.post && return_code().raw() == kReadMoreCode) continue;
             if (error_code().raw() == kStopCode) {
-                send_all(fd, (const uint8_t*)kHeader, kHeaderLength);
+                send_answer(c, (const uint8_t*)kHeader, kHeaderLength);
                 return true;
             }
         }
         copy_bytes(g_response, (const uint8_t*)kHeader, kHeaderLength);
-        uint64_t answer = 0;
+        uint64_t length = 0;
         int64_t n = routine ? return_code().raw() : 0;
         if (n > 0) {
             uint64_t body = (uint64_t)n;
             if (body > kBodyRoom) body = kBodyRoom;
             if (body > r.response.length()) body = r.response.length();
             copy_bytes(g_response + kHeaderLength, r.response.text(), body);
-            answer = kHeaderLength + body;
+            length = kHeaderLength + body;
         } else {
-            answer = serve_file(r.page, path_length);
+            length = serve_file(r.page, path_length);
         }
-        if (answer > 0)
-            send_all(fd, g_response, answer);
+        if (length > 0)
+            send_answer(c, g_response, length);
         else
-            send_all(fd, (const uint8_t*)kNoContent, kHeaderLength);
+            send_answer(c, (const uint8_t*)kNoContent, kHeaderLength);
         return false;
     }
 }
@@ -270,9 +327,9 @@ void process(const OperandRecord* a, const OperandRecord* b, void* get, void* po
     if (!response.is_word()) fatal_system_error(kEINVAL);
     Routines routines = {a, response, get, post};
     for (;;) {
-        int fd = accept_connection();
-        bool stop = serve_connection(fd, routines);
-        sys::close(fd);
+        Connection connection = accept_connection();
+        bool stop = serve_connection(connection, routines);
+        sys::close(connection.fd);
         if (stop) break;
     }
     close_listening();

@@ -22,6 +22,14 @@ constexpr uint64_t kHeaderLength = 19;
 constexpr uint64_t kBodyRoom = kResponseSize - kHeaderLength;
 // A client that sends nothing, or takes nothing, is given up after this long.
 constexpr long kConnectionTimeoutSeconds = 5;
+// A connection ends once the server has waited this long on its client in all: for its request
+// and each further read, for the answer's writing and for what the client sends after its
+// answer. The time the program's routines take is not counted.
+constexpr long kConnectionLifetimeSeconds = 30;
+// What a client still sends after its answer (the rest of a request longer than was read) is
+// read and dropped, up to this much, so that the close does not reset the connection under an
+// answer the client has not read yet.
+constexpr uint64_t kDrainLimit = 4 * 1024 * 1024;
 
 // The four bytes of a dotted IPv4 address text and a port text (blanks anywhere are skipped):
 // false for anything but four groups of 1 to 3 digits up to 255, or 1 to 5 digits up to 65,535.

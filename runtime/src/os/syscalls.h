@@ -78,8 +78,8 @@ enum Nr : long {
     NR_fork = 57, NR_execve = 59, NR_exit = 60, NR_wait4 = 61, NR_kill = 62, NR_fcntl = 72,
     NR_fsync = 74, NR_ftruncate = 77, NR_getcwd = 79, NR_chdir = 80, NR_rename = 82,
     NR_mkdir = 83, NR_unlink = 87, NR_readlink = 89, NR_fchmod = 91, NR_gettimeofday = 96, NR_time = 201, NR_getdents64 = 217,
-    NR_exit_group = 231, NR_openat = 257, NR_accept4 = 288, NR_pipe2 = 293, NR_getrandom = 318,
-    NR_openat2 = 437,
+    NR_clock_gettime = 228, NR_exit_group = 231, NR_openat = 257, NR_accept4 = 288,
+    NR_pipe2 = 293, NR_getrandom = 318, NR_openat2 = 437,
 };
 
 inline long read(int fd, void* buf, size_t n) {
@@ -197,6 +197,10 @@ inline long gettimeofday(void* tv, void* tz) {
     return call2(NR_gettimeofday, (long)tv, (long)tz);
 }
 inline long time(long* t) { return call1(NR_time, (long)t); }
+// ts: the kernel's struct timespec (seconds, nanoseconds: two 64-bit fields).
+inline long clock_gettime(int clock, void* ts) {
+    return call2(NR_clock_gettime, clock, (long)ts);
+}
 inline long getdents64(int fd, void* buf, size_t n) {
     return call3(NR_getdents64, fd, (long)buf, (long)n);
 }

@@ -1,7 +1,8 @@
 ; A server for the network tests: its GET routine answers /hello itself, cuts /long to the
 ; response word and stops the server at /stop; any other GET is served from the folder. Its
-; POST routine asks for more of a request at /more and answers any other with the request's
-; first 16 bytes. The test driver writes the port in place of @PORT@.
+; POST routine asks for more of a request at /more, and at /slow too once a child has slept
+; for @SLOW@ seconds; it answers any other with the request's first 16 bytes. The test driver
+; writes the port in place of @PORT@ and the seconds in place of @SLOW@.
 %include "include/BEGIN.DICTIONARY"
         @INSERTWORD w_Response, 40, ' '
         @INSERTWORD w_Page, 16, 'index.html'
@@ -31,6 +32,11 @@
         @BEGIN_SUB A2_Post
         @INTEGERS_EQUALS RETURN_CODE,16
         @IF w_Response,{1,11},=,'POST /more '
+            @INTEGERS_EQUALS RETURN_CODE,23
+        @END_IF
+        @IF w_Response,{1,11},=,'POST /slow '
+            @RUN_INTERACTIVE '/bin/sleep @SLOW@'
+            @WAIT
             @INTEGERS_EQUALS RETURN_CODE,23
         @END_IF
         @END_SUB
