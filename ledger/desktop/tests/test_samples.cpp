@@ -3,8 +3,8 @@
 // three statements and the group's two, the franked dividends and the asset history of 2026;
 // then the year 2027 that their end of year opened. Each window is opened from the main window's
 // sidebar (a print window through F3 in its maintenance window), its Print clicked; the report
-// file is compared byte for byte with its expected file, and the display shows that file. The
-// system row is saved with the password the samples' README gives, and committed.
+// file is compared byte for byte with its expected file, and the display shows that file. Every
+// row of the system parameters is saved in its window as it stands, and committed.
 #include "asset_history_print.h"
 #include "bookkeeper_input.h"
 #include "books.h"
@@ -24,6 +24,8 @@
 #include "unit0.h"
 #include "windows.h"
 
+#include "globals.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,8 +37,23 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using namespace unit0;
+
+namespace {
+
+// What the engine answered to each write of a system parameter row since the test began noting.
+std::vector<int64_t> g_parameterWrites;
+
+} // namespace
+
+extern "C" void __real_L0_PROCESS(int64_t, int64_t, int64_t, int64_t, int64_t);
+extern "C" void __wrap_L0_PROCESS(int64_t TableNo, int64_t Request, int64_t RecNo, int64_t AcctNo,
+                                  int64_t Accts) {
+    __real_L0_PROCESS(TableNo, Request, RecNo, AcctNo, Accts);
+    if (TableNo == c_A01 && Request == c_Write) g_parameterWrites.push_back(kv::return_code().raw());
+}
 
 namespace {
 
@@ -94,7 +111,8 @@ class SamplesTest : public QObject {
     void cleanup();
     void year_2026();
     void year_2027();
-    void system_row_saved();
+    void every_row_saved_2026();
+    void every_row_saved_2027();
 
   private:
     void start(const QString& year);
@@ -102,6 +120,8 @@ class SamplesTest : public QObject {
     void print(const Report& report);
     // Prints each report in turn; afterwards no data file has changed.
     void printAll(const QList<Report>& reports);
+    // Opens every system parameter row of the year in its window and saves it as it stands.
+    void saveEveryRow(const QString& year);
 
     std::unique_ptr<Books> books_;
 };
@@ -218,23 +238,52 @@ void SamplesTest::year_2027() {
     printAll(reports);
 }
 
-// Row 1/1 saved with its password typed again, and the books committed: no notice, and every
-// sample file as it was.
-void SamplesTest::system_row_saved() {
-    start("2026");
+// Every row of the system parameters, opened in its window (its key typed, F5) and saved as it
+// stands: each write answers 0 with no notice and the window returns to its key state. Row 1/1
+// is saved once more with the password the samples' README gives typed again. After a commit
+// every sample file is as it was, byte for byte.
+void SamplesTest::saveEveryRow(const QString& year) {
+    start(year);
     if (QTest::currentTestFailed()) return;
     Tsys1* sys = windows().sys1;
     DialogAnswers answers;
     clickNode("System");
     QVERIFY(QTest::qWaitForWindowExposed(sys));
-    retype(sys->key_parameterno, "1");
-    retype(sys->key_parameter, "1");
-    press(sys->key_parameter, Qt::Key_F5);
-    QVERIFY(sys->password->isEnabled());
+    QStringList keys;
+    for (int i = 0; i < sys->ListView->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = sys->ListView->topLevelItem(i);
+        keys << row->text(1).trimmed() + "/" + row->text(2).trimmed();
+    }
+    QCOMPARE(keys, QStringList({"1/1", "1/2", "1/3", "2/1", "2/2", "3/9"}));
+    const auto open = [sys](const QString& key) {
+        retype(sys->key_parameterno, key.section('/', 0, 0));
+        retype(sys->key_parameter, key.section('/', 1, 1));
+        press(sys->key_parameter, Qt::Key_F5);
+        QVERIFY2(sys->bSave->isEnabled(), qPrintable(key + " not opened"));
+    };
+    const auto save = [sys, &answers](const QString& key) {
+        g_parameterWrites.clear();
+        click(sys->bSave);
+        QStringList told;
+        for (const Seen& seen : answers.seen) told << seen.text;
+        QVERIFY2(told.isEmpty(), qPrintable(key + ": " + told.join("; ")));
+        QCOMPARE(g_parameterWrites, std::vector<int64_t>{0});
+        QVERIFY2(sys->key_parameterno->isEnabled() && !sys->bSave->isEnabled(),
+                 qPrintable(key + " not saved"));
+        QCOMPARE(sys->ListView->topLevelItemCount(), 6);
+    };
+    for (const QString& key : keys) {
+        open(key);
+        if (QTest::currentTestFailed()) return;
+        save(key);
+        if (QTest::currentTestFailed()) return;
+    }
+    open("1/1");
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(sys->password->displayText(), QStringLiteral("########"));
     retype(sys->password, "bakery");
-    click(sys->bSave);
-    QCOMPARE(sys->ListView->topLevelItemCount(), 6);
+    save("1/1 with its password typed again");
+    if (QTest::currentTestFailed()) return;
     sys->close();
     answers.press(QMessageBox::Yes);
     click(windows().men1->bCommit);
@@ -242,6 +291,15 @@ void SamplesTest::system_row_saved() {
     QCOMPARE(answers.seen[0].text, QStringLiteral("Are you sure"));
     for (const QString& name : kSampleFiles)
         QVERIFY2(books_->read(name) == sample(name), qPrintable(name + " changed"));
+}
+
+void SamplesTest::every_row_saved_2026() {
+    saveEveryRow("2026");
+}
+
+// The year the end of year opened holds the same rows.
+void SamplesTest::every_row_saved_2027() {
+    saveEveryRow("2027");
 }
 
 QTEST_MAIN(SamplesTest)
