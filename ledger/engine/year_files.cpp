@@ -344,7 +344,11 @@ void Z09_Finalise() {
     }
     for (const KeptRecord& record : kept)
         record.put_back();
-    finish_interrupted(n_finYear.get());
+    // The temporary files and the record of a replacement cut short are left alone until it
+    // can be finished.
+    Blocked blocked;
+    if (finish_interrupted(n_finYear.get(), blocked) == CutShort::Waiting)
+        return set_error_code(tell_blocked(blocked));
     check(prepare_replacement(files, n_finYear.get()));
     check(complete_replacement(files, n_finYear.get()));
 }
