@@ -89,6 +89,28 @@ template <typename W> W* shown(int company, W* window) {
     return window;
 }
 
+// Company 1's balance sheet, its end of year from the sidebar, then closing the main window, in
+// books opened read-only: each refusal answered with OK, and the window closed.
+void statementEndOfYearAndClose(DialogAnswers& answers, Tmen1* men1) {
+    TRpt1* statements = shown(1, windows().Rpt1);
+    answers.press(QMessageBox::Ok);
+    click(statements->bBalance);
+    statements->hide();
+
+    answers.press(QMessageBox::Ok);
+    men1->company_no->setText(QStringLiteral("1"));
+    QTreeWidgetItem* endOfYear =
+        men1->sidebar->findItems("End Of Year", Qt::MatchExactly | Qt::MatchRecursive).front();
+    men1->sidebar->setCurrentItem(endOfYear);
+    QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
+                      men1->sidebar->visualItemRect(endOfYear).center());
+
+    QSignalSpy closed(men1, &Tmen1::closed);
+    answers.press(QMessageBox::Ok);
+    QVERIFY(men1->close());
+    QCOMPARE(closed.count(), 1);
+}
+
 // The main window of books loaded read-only, shown: its caption says so.
 Tmen1* shownReadOnly() {
     if (engine::b_ReadOnly.get() != 1) {
@@ -226,23 +248,7 @@ void BooksLockTest::read_only() {
     QCOMPARE(journal->description->text().trimmed(), QStringLiteral("Cash sale"));
     saveAndDelete(answers, journal);
 
-    TRpt1* statements = shown(1, windows().Rpt1);
-    answers.press(QMessageBox::Ok);
-    click(statements->bBalance);
-    statements->hide();
-
-    answers.press(QMessageBox::Ok);
-    men1->company_no->setText(QStringLiteral("1"));
-    QTreeWidgetItem* endOfYear =
-        men1->sidebar->findItems("End Of Year", Qt::MatchExactly | Qt::MatchRecursive).front();
-    men1->sidebar->setCurrentItem(endOfYear);
-    QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
-                      men1->sidebar->visualItemRect(endOfYear).center());
-
-    QSignalSpy closed(men1, &Tmen1::closed);
-    answers.press(QMessageBox::Ok);
-    QVERIFY(men1->close());
-    QCOMPARE(closed.count(), 1);
+    statementEndOfYearAndClose(answers, men1);
 
     const QString atMain = kReadOnly + "@100,100", atWindow = kReadOnly + "@150,150";
     QCOMPARE(messages(answers), QStringList({atMain,             // Commit
@@ -382,21 +388,7 @@ void BooksLockTest::waiting_for_other_year() {
     click(chart->bSave);
     QCOMPARE(returnCode(), kBooksWaiting);
     chart->hide();
-    TRpt1* statements = shown(1, windows().Rpt1);
-    answers.press(QMessageBox::Ok);
-    click(statements->bBalance);
-    statements->hide();
-    answers.press(QMessageBox::Ok);
-    men1->company_no->setText(QStringLiteral("1"));
-    QTreeWidgetItem* endOfYear =
-        men1->sidebar->findItems("End Of Year", Qt::MatchExactly | Qt::MatchRecursive).front();
-    men1->sidebar->setCurrentItem(endOfYear);
-    QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
-                      men1->sidebar->visualItemRect(endOfYear).center());
-    QSignalSpy closed(men1, &Tmen1::closed);
-    answers.press(QMessageBox::Ok);
-    QVERIFY(men1->close());
-    QCOMPARE(closed.count(), 1);
+    statementEndOfYearAndClose(answers, men1);
 
     const QString refused = waiting + ": nothing can be changed or saved";
     const QString atMain = refused + "@100,100", atWindow = refused + "@150,150";
