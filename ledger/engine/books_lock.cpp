@@ -175,8 +175,8 @@ void release_books(int64_t year) {
 namespace {
 
 // Takes the year's lock and finishes (with `finish` false: only asks whether it could finish)
-// what was cut short on the year's books. What cannot be finished for want of another year's
-// lock keeps the year's lock from this process too: held here, it would keep the other year's
+// what was cut short on the year's books. When that cannot be finished for want of another
+// year's lock, the year's lock is given back as well: held here, it would keep the other year's
 // holder from finishing it.
 int64_t open_whole(int64_t year, bool finish, CutShort& cut) {
     std::string why;
@@ -222,7 +222,8 @@ using namespace ledger;
 // lock: the load would then read them read-only.
 extern "C" int64_t L0_lockBooks(int64_t Year) {
     CutShort cut;
-    int64_t code = is_valid_year(Year) ? open_whole(Year, false, cut) : tell_refusal(kInvalidYear, {});
+    int64_t code =
+        is_valid_year(Year) ? open_whole(Year, false, cut) : tell_refusal(kInvalidYear, {});
     set_return_code(code);
     return code;
 }

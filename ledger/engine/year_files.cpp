@@ -102,8 +102,7 @@ bool in_fixed_form(std::string_view line, Id record) {
         }
         in_form = in_form && take(1) == "\"";
         std::string_view text = take(place.width);
-        in_form = in_form && text.size() == place.width && f_TextReadsBack(text) &&
-                  take(1) == "\"";
+        in_form = in_form && text.size() == place.width && f_TextReadsBack(text) && take(1) == "\"";
     });
     return in_form && at <= line.size() &&
            line.find_first_not_of(' ', at) == std::string_view::npos;

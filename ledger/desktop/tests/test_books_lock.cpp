@@ -356,8 +356,8 @@ void BooksLockTest::folder_not_writable() {
 void BooksLockTest::waiting_for_other_year() {
     startFirst(QStringLiteral("2026"));
     books_->write(".BOOKS_2025.REN", {"./B02_2026.CSV", "./B02_2025.CSV"});
-    const QString kept = journalRow(1, "2024/07/03", "09:15:00", 52000, 10000,
-                                    "Stock from Coastal", "550.00");
+    const QString kept =
+        journalRow(1, "2024/07/03", "09:15:00", 52000, 10000, "Stock from Coastal", "550.00");
     books_->write("B02_2025.CSV.tmp", {kept});
     const QMap<QString, QByteArray> before = booksFiles(*books_);
 

@@ -245,7 +245,8 @@ int lock_books(std::string_view script, std::string& refusal) {
         if (code == kReadOnlyFolder)
             refusal = books + " cannot be written (" + trimmed(items::w_FolderError.text()) + ")";
         else if (code == kWaitingBooks)
-            refusal = books + " are waiting for an interrupted end of year that needs the books of " +
+            refusal = books +
+                      " are waiting for an interrupted end of year that needs the books of " +
                       std::to_string(items::n_WaitingYear.get()) + ", open elsewhere" + held_by;
         else
             refusal = books + " are open elsewhere" + held_by;

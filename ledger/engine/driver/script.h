@@ -9,8 +9,8 @@ namespace ledger::driver {
 bool run_line(std::string_view line, std::string& error);
 
 // The driver's exit statuses when a script that writes cannot have its books.
-constexpr int kHeldElsewhere = 3; // another process holds the lock of a year it loads
-constexpr int kNotWritable = 4;   // the books' folder cannot be written
+constexpr int kHeldElsewhere = 3;  // another process holds the lock of a year it loads
+constexpr int kNotWritable = 4;    // the books' folder cannot be written
 constexpr int kWaitingYearEnd = 5; // an interrupted end of year waits for another year's books
 
 // A script that writes the books (a commit or an end of year) first takes the lock of every year
