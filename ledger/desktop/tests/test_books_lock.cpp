@@ -89,6 +89,31 @@ template <typename W> W* shown(int company, W* window) {
     return window;
 }
 
+// Tallybook started on the books of 2025, which open read-only without a question: the one
+// notice, answered with OK.
+void startToldReadOnly(const QString& notice) {
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(startTallybook("2025"), std::nullopt);
+    QCOMPARE(messages(answers), QStringList{notice + "@150,150"});
+    QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+// Commit in the main window, then a save of account 10000 in the chart, in books opened
+// read-only: each refusal answered with OK; the engine refused the save with `refusal`.
+void commitAndSaveAccount(DialogAnswers& answers, Tmen1* men1, int64_t refusal) {
+    answers.press(QMessageBox::Ok);
+    click(men1->bCommit);
+    TCoa1* chart = shown(1, windows().Coa1);
+    retype(chart->key_acctno, "10000");
+    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+    QCOMPARE(chart->description->text().trimmed(), QStringLiteral("Cash at Bank"));
+    answers.press(QMessageBox::Ok);
+    click(chart->bSave);
+    QCOMPARE(returnCode(), refusal);
+    chart->hide();
+}
+
 // Company 1's balance sheet, its end of year from the sidebar, then closing the main window, in
 // books opened read-only: each refusal answered with OK, and the window closed.
 void statementEndOfYearAndClose(DialogAnswers& answers, Tmen1* men1) {
@@ -306,29 +331,14 @@ void BooksLockTest::folder_not_writable() {
 
     const QString refused = QStringLiteral(
         "The books' folder cannot be written (Permission denied): nothing can be changed or saved");
-    {
-        DialogAnswers answers;
-        answers.press(QMessageBox::Ok);
-        QCOMPARE(startTallybook("2025"), std::nullopt);
-        QCOMPARE(messages(answers),
-                 QStringList{"The books' folder cannot be written (Permission denied): the books "
-                             "of 2025 are opened read-only@150,150"});
-        QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    }
+    startToldReadOnly(QStringLiteral("The books' folder cannot be written (Permission denied): the "
+                                     "books of 2025 are opened read-only"));
     Tmen1* men1 = shownReadOnly();
     QVERIFY(men1);
     QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
-    answers.press(QMessageBox::Ok);
-    click(men1->bCommit);
-    TCoa1* chart = shown(1, windows().Coa1);
-    retype(chart->key_acctno, "10000");
-    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
-    answers.press(QMessageBox::Ok);
-    click(chart->bSave);
-    QCOMPARE(returnCode(), kFolderReadOnly);
-    chart->hide();
+    commitAndSaveAccount(answers, men1, kFolderReadOnly);
     // A report file cannot be made beside the books either: the print is told, its window stays.
     TCoa2* chartPrint = shown(1, windows().Coa2);
     answers.press(QMessageBox::Ok);
@@ -365,29 +375,13 @@ void BooksLockTest::waiting_for_other_year() {
                                            "2026, open elsewhere (%1, process %2)")
                                 .arg(who())
                                 .arg(first_.processId());
-    {
-        DialogAnswers answers;
-        answers.press(QMessageBox::Ok);
-        QCOMPARE(startTallybook("2025"), std::nullopt);
-        QCOMPARE(messages(answers),
-                 QStringList{waiting + ": the books of 2025 are opened read-only@150,150"});
-        QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    }
+    startToldReadOnly(waiting + ": the books of 2025 are opened read-only");
     Tmen1* men1 = shownReadOnly();
     QVERIFY(men1);
     QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
-    answers.press(QMessageBox::Ok);
-    click(men1->bCommit);
-    TCoa1* chart = shown(1, windows().Coa1);
-    retype(chart->key_acctno, "10000");
-    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
-    QCOMPARE(chart->description->text().trimmed(), QStringLiteral("Cash at Bank"));
-    answers.press(QMessageBox::Ok);
-    click(chart->bSave);
-    QCOMPARE(returnCode(), kBooksWaiting);
-    chart->hide();
+    commitAndSaveAccount(answers, men1, kBooksWaiting);
     statementEndOfYearAndClose(answers, men1);
 
     const QString refused = waiting + ": nothing can be changed or saved";
