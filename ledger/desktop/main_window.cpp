@@ -265,6 +265,11 @@ QString Tmen1::endOfYearResultText(int64_t result) {
                    .arg(nFinancialYear + 1) +
                (holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder));
     }
+    case kBooksWaiting:
+        if (engine::b_ReadOnly.get() == 1) return readOnlyText();
+        // Next year's books wait for an end of year of their own that is not finished yet.
+        return QStringLiteral("End Of Year not run: an interrupted End Of Year is waiting for %1")
+            .arg(waitingBooks());
     default:
         return QStringLiteral("End Of Year not run (result %1)").arg(result);
     }

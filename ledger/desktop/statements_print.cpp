@@ -87,6 +87,7 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
         break;
     case kBooksReadOnly:
     case kFolderReadOnly:
+    case kBooksWaiting:
         Messages::notice(readOnlyText(), kMessagePosition);
         break;
     default:

@@ -108,6 +108,13 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
     switch (returnCode()) {
     case 0:
         a01_recNo = a01_system_recno = engine::A01_Record_NO.get();
+        // Told after the load, which is what decides: the other year may have been let go since
+        // the lock was asked for.
+        if (engine::b_ReadOnly.get() == 1 && engine::n_WaitingYear.get() != 0)
+            Messages::notice(QStringLiteral("An interrupted End Of Year is waiting for %1: the "
+                                            "books of %2 are opened read-only")
+                                 .arg(waitingBooks(), aFinancialYear),
+                             kLoadMessagePosition);
         if (engine::b_BooksFinished.get() == 1)
             Messages::notice(QStringLiteral("The last Commit or End Of Year was interrupted and "
                                             "has now been finished"),
@@ -142,11 +149,15 @@ QString readOnlyText() {
         return QStringLiteral("The books' folder cannot be written (%1): nothing can be changed "
                               "or saved")
             .arg(why);
+    if (engine::n_WaitingYear.get() != 0)
+        return QStringLiteral("An interrupted End Of Year is waiting for %1: nothing can be "
+                              "changed or saved")
+            .arg(waitingBooks());
     return QStringLiteral("The books are open read-only: nothing can be changed or saved");
 }
 
 bool isReadOnlyRefusal(int64_t code) {
-    return code == kBooksReadOnly || code == kFolderReadOnly;
+    return code == kBooksReadOnly || code == kFolderReadOnly || code == kBooksWaiting;
 }
 
 bool refusedReadOnly(QPoint at) {
@@ -161,6 +172,12 @@ QString booksHolder() {
 
 QString folderError() {
     return fieldText(engine::w_FolderError).trimmed();
+}
+
+QString waitingBooks() {
+    const QString holder = booksHolder();
+    return QStringLiteral("the books of %1, open elsewhere").arg(engine::n_WaitingYear.get()) +
+           (holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder));
 }
 
 void commitBooks(QPoint at) {

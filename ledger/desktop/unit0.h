@@ -58,6 +58,7 @@ constexpr int64_t kFieldWouldNotReadBack = 60;
 constexpr int64_t kNumberWouldNotFit = 61;
 constexpr int64_t kBooksReadOnly = 80;  // the books are open elsewhere: nothing may change them
 constexpr int64_t kFolderReadOnly = 81; // the books' folder cannot be written: nothing may either
+constexpr int64_t kBooksWaiting = 82;   // an interrupted end of year waits for another year's books
 constexpr int64_t kChartTooLong = 57;   // the end of year's chart for next year would not load
 
 // The kinds of parameter row (A01_ParameterNo): switches, companies, consolidated groups.
@@ -105,13 +106,15 @@ int64_t financialYearOfDate(const QString& dateText);
 // Reads the year from the command-line arguments (the program's own name first), or today's date
 // when there is none, and loads that year. Books open elsewhere (another Tallybook or the ledger
 // driver holds their lock) are loaded read-only when the bookkeeper asks for it, else the program
-// ends; books whose folder cannot be written are loaded read-only, the bookkeeper told why.
+// ends; books whose folder cannot be written, or that an interrupted end of year keeps waiting for
+// another year's books held elsewhere, are loaded read-only, the bookkeeper told why.
 // Answers nothing when start-up goes on, or the exit status the program ends with after the load
 // could not be done or was not wanted (its message already shown).
 std::optional<int> L0_Initialisation(const QStringList& arguments);
 
-// The refusal of every change to books opened read-only (engine codes kBooksReadOnly and
-// kFolderReadOnly), with the system's reason when their folder cannot be written.
+// The refusal of every change to books opened read-only (engine codes kBooksReadOnly,
+// kFolderReadOnly and kBooksWaiting), with the system's reason when their folder cannot be
+// written, or the year an interrupted end of year waits for.
 QString readOnlyText();
 // Whether code is the engine's refusal of a change to read-only books.
 bool isReadOnlyRefusal(int64_t code);
@@ -123,6 +126,9 @@ QString booksHolder();
 // The system's reason why the books' folder (or next year's lock in it) cannot be written, as
 // the last lock found it; empty when it could.
 QString folderError();
+// The books of the year an interrupted end of year waits for, with who holds them when known:
+// "the books of 2027, open elsewhere (user fred on office, process 4711)".
+QString waitingBooks();
 
 // Commit: writes the engine's tables to the data files; books opened read-only are refused with
 // readOnlyText at `at`.

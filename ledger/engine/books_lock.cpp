@@ -95,15 +95,6 @@ std::string lock_path(int64_t year) {
     return "./.BOOKS_" + std::to_string(year) + ".LCK";
 }
 
-// The system's reason for a failed call's answer (minus its error number), as the runtime's
-// table of system errors names it, without the number in front.
-std::string system_reason(long failed) {
-    constexpr size_t kNumberWidth = 4; // "030:" in front of the text
-    std::string_view entry(kv::error_table_entry((int)-failed), kv::kErrorTextWidth);
-    entry.remove_prefix(kNumberWidth);
-    return std::string(entry.substr(0, entry.find_last_not_of(' ') + 1));
-}
-
 // Whether the books' folder takes new files and renames: answers 0, or minus the error number.
 // Asked first, since a lock file made before opens even where nothing else can be written.
 long folder_writable() {
@@ -141,6 +132,13 @@ int64_t take_lock(int64_t year, std::string& why) {
 
 } // namespace
 
+std::string system_reason(long failed) {
+    constexpr size_t kNumberWidth = 4; // "030:" in front of the text
+    std::string_view entry(kv::error_table_entry((int)-failed), kv::kErrorTextWidth);
+    entry.remove_prefix(kNumberWidth);
+    return std::string(entry.substr(0, entry.find_last_not_of(' ') + 1));
+}
+
 bool holds_books(int64_t year) {
     return find_held(year) != g_held.end();
 }
@@ -156,7 +154,15 @@ int64_t lock_books(int64_t year, std::string* why) {
 int64_t tell_refusal(int64_t code, const std::string& why) {
     items::w_BooksHolder.set(code == kReadOnly ? why : "");
     items::w_FolderError.set(code == kReadOnlyFolder ? why : "");
+    items::n_WaitingYear.set(0);
     return code;
+}
+
+int64_t tell_blocked(const Blocked& blocked) {
+    tell_refusal(blocked.code, blocked.why);
+    if (blocked.code != kReadOnly) return blocked.code;
+    items::n_WaitingYear.set(blocked.year);
+    return kWaitingBooks;
 }
 
 void release_books(int64_t year) {
@@ -166,17 +172,37 @@ void release_books(int64_t year) {
     g_held.erase(held);
 }
 
-void open_books(int64_t year) {
+namespace {
+
+// Takes the year's lock and finishes (with `finish` false: only asks whether it could finish)
+// what was cut short on the year's books. When that cannot be finished for want of another
+// year's lock, the year's lock is given back as well: held here, it would keep the other year's
+// holder from finishing it.
+int64_t open_whole(int64_t year, bool finish, CutShort& cut) {
     std::string why;
-    int64_t code = lock_books(year, &why);
+    cut = CutShort::None;
+    int64_t code = tell_refusal(lock_books(year, &why), why);
+    if (code != kDone) return code;
+    Blocked blocked;
+    cut = finish_interrupted(year, blocked, finish);
+    if (cut != CutShort::Waiting) return kDone;
+    release_books(year);
+    return tell_blocked(blocked);
+}
+
+} // namespace
+
+void open_books(int64_t year) {
+    CutShort cut;
+    int64_t code = open_whole(year, true, cut);
     items::b_ReadOnly.set(code == kDone ? 0 : 1);
-    tell_refusal(code, why);
-    items::b_BooksFinished.set(code == kDone && finish_interrupted(year) ? 1 : 0);
+    items::b_BooksFinished.set(cut == CutShort::Finished ? 1 : 0);
 }
 
 int64_t read_only_answer() {
     std::string_view reason = items::w_FolderError.text();
-    return reason.find_first_not_of(' ') == std::string_view::npos ? kReadOnly : kReadOnlyFolder;
+    if (reason.find_first_not_of(' ') != std::string_view::npos) return kReadOnlyFolder;
+    return items::n_WaitingYear.get() != 0 ? kWaitingBooks : kReadOnly;
 }
 
 BooksLock::BooksLock(int64_t year, std::string* why)
@@ -192,9 +218,12 @@ BooksLock::~BooksLock() {
 
 using namespace ledger;
 
+// Takes the lock, and answers 0 only when nothing cut short on the books waits for another year's
+// lock: the load would then read them read-only.
 extern "C" int64_t L0_lockBooks(int64_t Year) {
-    std::string why;
-    int64_t code = tell_refusal(is_valid_year(Year) ? lock_books(Year, &why) : kInvalidYear, why);
+    CutShort cut;
+    int64_t code =
+        is_valid_year(Year) ? open_whole(Year, false, cut) : tell_refusal(kInvalidYear, {});
     set_return_code(code);
     return code;
 }

@@ -11,8 +11,10 @@ int64_t L0_findAcct(int64_t AcctNo, int64_t Accts);
 int64_t L0_findConsAcct(int64_t AcctNo, int64_t Accts);
 // Takes the lock on the year's books, held until the process ends: 0, or 80 when another process
 // holds it (w_BooksHolder says who, blank when not known), or 81 when the books' folder cannot be
-// written (w_FolderError says why), or 4 for a year that is not four digits. A load takes it too,
-// and reads the books read-only when it cannot.
+// written (w_FolderError says why), or 82 when an interrupted end of year waits for the books of
+// another year (n_WaitingYear) that another process holds (w_BooksHolder says who; the lock is
+// then not kept), or 4 for a year that is not four digits. A load takes it too, and reads the
+// books read-only when it cannot.
 int64_t L0_lockBooks(int64_t Year);
 }
 

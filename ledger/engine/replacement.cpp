@@ -1,6 +1,7 @@
 #include "replacement.h"
 
 #include "books_lock.h"
+#include "routines.h"
 
 #include "os/syscalls.h"
 
@@ -75,9 +76,9 @@ long complete_replacement(std::span<const Replacement> files, int64_t year) {
     return remove_record(year);
 }
 
-bool finish_renames(int64_t year) {
+CutShort finish_renames(int64_t year, Blocked& blocked, bool finish) {
     std::string content;
-    if (!read_record(year, content)) return false;
+    if (!read_record(year, content)) return CutShort::None;
     std::vector<std::string> due;
     int64_t last_year = year;
     for (size_t start = 0, end; start < content.size(); start = end + 1) {
@@ -89,19 +90,38 @@ bool finish_renames(int64_t year) {
         if (named > last_year) last_year = named;
         due.push_back(path);
     }
-    BooksLock books(year), next_books(last_year);
-    if (!books.held() || !next_books.held()) return false;
+    std::string why;
+    BooksLock books(year, &why);
+    if (!books.held()) {
+        blocked = {year, books.code(), why};
+        return CutShort::Waiting;
+    }
+    BooksLock next_books(last_year, &why);
+    if (!next_books.held()) {
+        blocked = {last_year, next_books.code(), why};
+        return CutShort::Waiting;
+    }
+    if (!finish) return CutShort::None;
+    long failed = 0;
     for (const std::string& path : due) {
         long renamed = kv::sys::rename(temporary_path(path).c_str(), path.c_str());
-        if (renamed < 0 && renamed != kNoSuchFile) return false;
+        if (renamed < 0 && renamed != kNoSuchFile) {
+            failed = renamed;
+            break;
+        }
     }
-    return sync_folder() == 0 && remove_record(year) == 0;
+    if (failed == 0) failed = sync_folder();
+    if (failed == 0) failed = remove_record(year);
+    if (failed == 0) return CutShort::Finished;
+    blocked = {year, kReadOnlyFolder, system_reason(failed)};
+    return CutShort::Waiting;
 }
 
-bool finish_interrupted(int64_t year) {
-    bool before = finish_renames(year - 1);
-    bool own = finish_renames(year);
-    return before || own;
+CutShort finish_interrupted(int64_t year, Blocked& blocked, bool finish) {
+    CutShort before = finish_renames(year - 1, blocked, finish);
+    if (before == CutShort::Waiting) return before;
+    CutShort own = finish_renames(year, blocked, finish);
+    return own == CutShort::None ? before : own;
 }
 
 } // namespace ledger

@@ -20,15 +20,29 @@ long prepare_replacement(std::span<const Replacement> files, int64_t year);
 // finishes the renames.
 long complete_replacement(std::span<const Replacement> files, int64_t year);
 
+// A replacement cut short that cannot be finished now: the year whose lock could not be had and
+// what lock_books answered for it (80 with the holder's words in `why`, 81 with the system's
+// reason), or 81 with the reason of a rename or a flush of the finishing that failed.
+struct Blocked {
+    int64_t year = 0;
+    int64_t code = 0;
+    std::string why;
+};
+
+// What a replacement cut short came to.
+enum class CutShort { None, Finished, Waiting };
+
 // Finishes a replacement of the year's books that was cut short: the recorded renames whose
 // temporary files are still there, then the record goes. The record may name next year's files
-// too (an end of year): the locks of every year named must be this process's or free, else
-// nothing is done. Answers whether a record was found and finished.
-bool finish_renames(int64_t year);
+// too (an end of year): the locks of every year named must be this process's or free. When one
+// is not, or a rename fails, nothing more is done and the record and every temporary file it
+// names stay (Waiting, with `blocked` saying why). With `finish` false it only asks whether the
+// record could be finished now: the locks are taken and given back, nothing is renamed.
+CutShort finish_renames(int64_t year, Blocked& blocked, bool finish = true);
 
 // What may stand in the way of work on the year's books: a cut-short replacement of the year, or
-// of the year before (whose end of year writes this year's files). Answers whether one was
-// finished.
-bool finish_interrupted(int64_t year);
+// of the year before (whose end of year writes this year's files), finished as finish_renames
+// does, the year before's first.
+CutShort finish_interrupted(int64_t year, Blocked& blocked, bool finish = true);
 
 } // namespace ledger

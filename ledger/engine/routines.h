@@ -21,6 +21,7 @@ constexpr int64_t kTextNotStored = 60;   // write: a text field would not read b
 constexpr int64_t kNumberNotStored = 61; // write: a number does not fit its field
 constexpr int64_t kReadOnly = 80;        // the books are open elsewhere: nothing may change them
 constexpr int64_t kReadOnlyFolder = 81;  // the books' folder cannot be written, nor the books
+constexpr int64_t kWaitingBooks = 82;    // an end of year cut short waits for the other year
 constexpr int64_t kNotServed = 90;       // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 

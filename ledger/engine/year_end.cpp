@@ -220,8 +220,10 @@ int64_t roll_over(int64_t parameter_row) {
     std::string why;
     BooksLock next_books(n_nextYear.get(), &why);
     if (!next_books.held()) return tell_refusal(next_books.code(), why);
-    finish_interrupted(n_finYear.get());
-    finish_renames(n_nextYear.get());
+    Blocked blocked;
+    if (finish_interrupted(n_finYear.get(), blocked) == CutShort::Waiting ||
+        finish_renames(n_nextYear.get(), blocked) == CutShort::Waiting)
+        return tell_blocked(blocked);
 
     NextYear next;
     if (int64_t code = read_next_year(next); code != kDone) return code;

@@ -102,8 +102,7 @@ bool in_fixed_form(std::string_view line, Id record) {
         }
         in_form = in_form && take(1) == "\"";
         std::string_view text = take(place.width);
-        in_form = in_form && text.size() == place.width && f_TextReadsBack(text) &&
-                  take(1) == "\"";
+        in_form = in_form && text.size() == place.width && f_TextReadsBack(text) && take(1) == "\"";
     });
     return in_form && at <= line.size() &&
            line.find_first_not_of(' ', at) == std::string_view::npos;
@@ -344,7 +343,11 @@ void Z09_Finalise() {
     }
     for (const KeptRecord& record : kept)
         record.put_back();
-    finish_interrupted(n_finYear.get());
+    // The temporary files and the record of a replacement cut short are left alone until it
+    // can be finished.
+    Blocked blocked;
+    if (finish_interrupted(n_finYear.get(), blocked) == CutShort::Waiting)
+        return set_error_code(tell_blocked(blocked));
     check(prepare_replacement(files, n_finYear.get()));
     check(complete_replacement(files, n_finYear.get()));
 }

@@ -1,7 +1,7 @@
 // Two Tallybooks on one books folder: the first, a program of its own, holds the lock on the
 // year's books; the second is told before any window opens and may open them read-only, where
 // every change is refused and no file changes, or quit. The lock goes with its holder, even one
-// killed.
+// killed. An end of year cut short waits for the other year's books when the first holds them.
 #include "asset_history_print.h"
 #include "books.h"
 #include "chart_print.h"
@@ -40,6 +40,13 @@ QMap<QString, QByteArray> folderFiles(const Books& books) {
     const QDir dir(books.dir.path());
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
         files[name] = books.read(name);
+    return files;
+}
+
+// The folder's files without the lock files, whose content only says who held them last.
+QMap<QString, QByteArray> booksFiles(const Books& books) {
+    QMap<QString, QByteArray> files = folderFiles(books);
+    files.removeIf([](const auto& file) { return file.key().endsWith(QStringLiteral(".LCK")); });
     return files;
 }
 
@@ -83,6 +90,53 @@ template <typename W> W* shown(int company, W* window) {
     return window;
 }
 
+// Tallybook started on the books of 2025, which open read-only without a question: the one
+// notice, answered with OK.
+void startToldReadOnly(const QString& notice) {
+    DialogAnswers answers;
+    answers.press(QMessageBox::Ok);
+    QCOMPARE(startTallybook("2025"), std::nullopt);
+    QCOMPARE(messages(answers), QStringList{notice + "@150,150"});
+    QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+// Commit in the main window, then a save of account 10000 in the chart, in books opened
+// read-only: each refusal answered with OK; the engine refused the save with `refusal`.
+void commitAndSaveAccount(DialogAnswers& answers, Tmen1* men1, int64_t refusal) {
+    answers.press(QMessageBox::Ok);
+    click(men1->bCommit);
+    TCoa1* chart = shown(1, windows().Coa1);
+    retype(chart->key_acctno, "10000");
+    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+    QCOMPARE(chart->description->text().trimmed(), QStringLiteral("Cash at Bank"));
+    answers.press(QMessageBox::Ok);
+    click(chart->bSave);
+    QCOMPARE(returnCode(), refusal);
+    chart->hide();
+}
+
+// Company 1's balance sheet, its end of year from the sidebar, then closing the main window, in
+// books opened read-only: each refusal answered with OK, and the window closed.
+void statementEndOfYearAndClose(DialogAnswers& answers, Tmen1* men1) {
+    TRpt1* statements = shown(1, windows().Rpt1);
+    answers.press(QMessageBox::Ok);
+    click(statements->bBalance);
+    statements->hide();
+
+    answers.press(QMessageBox::Ok);
+    men1->company_no->setText(QStringLiteral("1"));
+    QTreeWidgetItem* endOfYear =
+        men1->sidebar->findItems("End Of Year", Qt::MatchExactly | Qt::MatchRecursive).front();
+    men1->sidebar->setCurrentItem(endOfYear);
+    QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
+                      men1->sidebar->visualItemRect(endOfYear).center());
+
+    QSignalSpy closed(men1, &Tmen1::closed);
+    answers.press(QMessageBox::Ok);
+    QVERIFY(men1->close());
+    QCOMPARE(closed.count(), 1);
+}
+
 // The main window of books loaded read-only, shown: its caption says so.
 Tmen1* shownReadOnly() {
     if (engine::b_ReadOnly.get() != 1) {
@@ -115,10 +169,11 @@ class BooksLockTest : public QObject {
     void read_only_asset_history();
     void released_after_kill();
     void folder_not_writable();
+    void waiting_for_other_year();
 
   private:
-    // Starts the first Tallybook on the books and waits until it holds their lock.
-    void startFirst();
+    // Starts the first Tallybook on the books of the year and waits until it holds their lock.
+    void startFirst(const QString& year = QStringLiteral("2025"));
     std::unique_ptr<Books> books_;
     QProcess first_;
 };
@@ -134,17 +189,17 @@ void BooksLockTest::cleanup() {
     books_.reset();
 }
 
-void BooksLockTest::startFirst() {
+void BooksLockTest::startFirst(const QString& year) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     first_.setProcessEnvironment(environment);
     first_.setWorkingDirectory(books_->dir.path());
-    first_.start(QStringLiteral(TALLYBOOK_PROGRAM), {QStringLiteral("2025")});
+    first_.start(QStringLiteral(TALLYBOOK_PROGRAM), {year});
     QVERIFY(first_.waitForStarted());
     // The holder writes its name into the lock file once it holds the lock.
     const QByteArray holder =
         QStringLiteral("%1, process %2\n").arg(who()).arg(first_.processId()).toLatin1();
-    QTRY_COMPARE_WITH_TIMEOUT(books_->read(".BOOKS_2025.LCK"), holder, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(books_->read(".BOOKS_" + year + ".LCK"), holder, 30000);
 }
 
 // Told who holds the books, the bookkeeper quits: no window, no file changed.
@@ -220,23 +275,7 @@ void BooksLockTest::read_only() {
     QCOMPARE(journal->description->text().trimmed(), QStringLiteral("Cash sale"));
     saveAndDelete(answers, journal);
 
-    TRpt1* statements = shown(1, windows().Rpt1);
-    answers.press(QMessageBox::Ok);
-    click(statements->bBalance);
-    statements->hide();
-
-    answers.press(QMessageBox::Ok);
-    men1->company_no->setText(QStringLiteral("1"));
-    QTreeWidgetItem* endOfYear =
-        men1->sidebar->findItems("End Of Year", Qt::MatchExactly | Qt::MatchRecursive).front();
-    men1->sidebar->setCurrentItem(endOfYear);
-    QTest::mouseClick(men1->sidebar->viewport(), Qt::LeftButton, {},
-                      men1->sidebar->visualItemRect(endOfYear).center());
-
-    QSignalSpy closed(men1, &Tmen1::closed);
-    answers.press(QMessageBox::Ok);
-    QVERIFY(men1->close());
-    QCOMPARE(closed.count(), 1);
+    statementEndOfYearAndClose(answers, men1);
 
     const QString atMain = kReadOnly + "@100,100", atWindow = kReadOnly + "@150,150";
     QCOMPARE(messages(answers), QStringList({atMain,             // Commit
@@ -315,29 +354,14 @@ void BooksLockTest::folder_not_writable() {
 
     const QString refused = QStringLiteral(
         "The books' folder cannot be written (Permission denied): nothing can be changed or saved");
-    {
-        DialogAnswers answers;
-        answers.press(QMessageBox::Ok);
-        QCOMPARE(startTallybook("2025"), std::nullopt);
-        QCOMPARE(messages(answers),
-                 QStringList{"The books' folder cannot be written (Permission denied): the books "
-                             "of 2025 are opened read-only@150,150"});
-        QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    }
+    startToldReadOnly(QStringLiteral("The books' folder cannot be written (Permission denied): the "
+                                     "books of 2025 are opened read-only"));
     Tmen1* men1 = shownReadOnly();
     QVERIFY(men1);
     QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
-    answers.press(QMessageBox::Ok);
-    click(men1->bCommit);
-    TCoa1* chart = shown(1, windows().Coa1);
-    retype(chart->key_acctno, "10000");
-    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
-    answers.press(QMessageBox::Ok);
-    click(chart->bSave);
-    QCOMPARE(returnCode(), kFolderReadOnly);
-    chart->hide();
+    commitAndSaveAccount(answers, men1, kFolderReadOnly);
     // A report file cannot be made beside the books either: the print is told, its window stays.
     TCoa2* chartPrint = shown(1, windows().Coa2);
     answers.press(QMessageBox::Ok);
@@ -355,6 +379,51 @@ void BooksLockTest::folder_not_writable() {
                           "denied)@150,150",
                           refused + "@100,100"}));
     QCOMPARE(folderFiles(*books_), before);
+}
+
+// The end of year of 2025 cut short after next year's journal was put in place, while the first
+// Tallybook holds 2026: told why as Tallybook starts on 2025, with no question; the caption says
+// read-only; Commit, a save, a statement, the end of year and closing are refused with the
+// reason; the record of the renames and its temporary file stay. Once the first has gone, the
+// next load finishes the end of year.
+void BooksLockTest::waiting_for_other_year() {
+    startFirst(QStringLiteral("2026"));
+    books_->write(".BOOKS_2025.REN", {"./B02_2026.CSV", "./B02_2025.CSV"});
+    const QString kept =
+        journalRow(1, "2024/07/03", "09:15:00", 52000, 10000, "Stock from Coastal", "550.00");
+    books_->write("B02_2025.CSV.tmp", {kept});
+    const QMap<QString, QByteArray> before = booksFiles(*books_);
+
+    const QString waiting = QStringLiteral("An interrupted End Of Year is waiting for the books of "
+                                           "2026, open elsewhere (%1, process %2)")
+                                .arg(who())
+                                .arg(first_.processId());
+    startToldReadOnly(waiting + ": the books of 2025 are opened read-only");
+    Tmen1* men1 = shownReadOnly();
+    QVERIFY(men1);
+    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
+
+    DialogAnswers answers;
+    commitAndSaveAccount(answers, men1, kBooksWaiting);
+    statementEndOfYearAndClose(answers, men1);
+
+    const QString refused = waiting + ": nothing can be changed or saved";
+    const QString atMain = refused + "@100,100", atWindow = refused + "@150,150";
+    QCOMPARE(messages(answers), QStringList({atMain,   // Commit
+                                             atWindow, // chart: save
+                                             atWindow, // statement
+                                             atWindow, // end of year
+                                             atMain}));
+    QCOMPARE(booksFiles(*books_), before);
+
+    first_.kill();
+    QVERIFY(first_.waitForFinished());
+    L0_Call(c_Initial, ledger::c_Load, 2025, 0, 0);
+    QCOMPARE(returnCode(), 0);
+    QCOMPARE(engine::b_BooksFinished.get(), 1);
+    QCOMPARE(engine::b_ReadOnly.get(), 0);
+    QCOMPARE(books_->read("B02_2025.CSV"), (kept + "\n").toLatin1());
+    QVERIFY(!QFile::exists(books_->dir.filePath(".BOOKS_2025.REN")));
 }
 
 QTEST_MAIN(BooksLockTest)

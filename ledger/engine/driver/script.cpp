@@ -238,14 +238,20 @@ int lock_books(std::string_view script, std::string& refusal) {
     if (!writes) return 0;
     for (int64_t loaded : years) {
         int64_t code = L0_lockBooks(loaded);
-        if (code != kReadOnly && code != kReadOnlyFolder) continue;
+        if (code != kReadOnly && code != kReadOnlyFolder && code != kWaitingBooks) continue;
         std::string books = "the books of " + std::to_string(loaded);
         std::string holder = trimmed(items::w_BooksHolder.text());
+        std::string held_by = holder.empty() ? "" : " (" + holder + ")";
         if (code == kReadOnlyFolder)
             refusal = books + " cannot be written (" + trimmed(items::w_FolderError.text()) + ")";
+        else if (code == kWaitingBooks)
+            refusal = books +
+                      " are waiting for an interrupted end of year that needs the books of " +
+                      std::to_string(items::n_WaitingYear.get()) + ", open elsewhere" + held_by;
         else
-            refusal = books + " are open elsewhere" + (holder.empty() ? "" : " (" + holder + ")");
+            refusal = books + " are open elsewhere" + held_by;
         refusal += ": the script was not run";
+        if (code == kWaitingBooks) return kWaitingYearEnd;
         return code == kReadOnly ? kHeldElsewhere : kNotWritable;
     }
     return 0;

@@ -9,8 +9,9 @@ namespace ledger::driver {
 bool run_line(std::string_view line, std::string& error);
 
 // The driver's exit statuses when a script that writes cannot have its books.
-constexpr int kHeldElsewhere = 3; // another process holds the lock of a year it loads
-constexpr int kNotWritable = 4;   // the books' folder cannot be written
+constexpr int kHeldElsewhere = 3;  // another process holds the lock of a year it loads
+constexpr int kNotWritable = 4;    // the books' folder cannot be written
+constexpr int kWaitingYearEnd = 5; // an interrupted end of year waits for another year's books
 
 // A script that writes the books (a commit or an end of year) first takes the lock of every year
 // it loads. Answers 0, or the exit status when a year's books cannot be had (with a message in
