@@ -146,8 +146,6 @@ void TForm1::FormCreate(const QString& rootFolder) {
     state.PWD = QDir::currentPath();
     terminalOut_->appendPlainText(state.PWD);
     SHORTCUTS();
-    for (QTableWidget* grid : {runExtGrid_, bookmarkGrid_, helpGrid_})
-        fitColumns(*grid);
     // Start-up completes whatever the settings file held; its faults are reported together once
     // the window is up.
     if (!read.errors.isEmpty())

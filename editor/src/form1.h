@@ -108,7 +108,6 @@ class TForm1 : public QMainWindow {
     // Widens a grid's column, where it must, so that its title and the text of each of its cells
     // show whole in the fonts of the header and of the grid.
     static void fitColumn(QTableWidget& grid, int column);
-    static void fitColumns(QTableWidget& grid);
 
     void FormCreate(const QString& rootFolder);
     void FormClose();

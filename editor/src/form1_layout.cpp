@@ -309,11 +309,6 @@ void TForm1::fitColumn(QTableWidget& grid, int column) {
     if (needed > grid.columnWidth(column)) grid.setColumnWidth(column, needed);
 }
 
-void TForm1::fitColumns(QTableWidget& grid) {
-    for (int column = 0; column < grid.columnCount(); ++column)
-        fitColumn(grid, column);
-}
-
 void TForm1::connectExecuteGrid() {
     connect(runExtGrid_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int row) { RunExtGridDblClick(row + 1); });
@@ -324,6 +319,8 @@ void TForm1::connectExecuteGrid() {
     }
     // The Shortcut cell keeps "1" or "0" as its text, as the settings file does; its check box
     // follows the text, and a click on the box sets the text.
+    // Every cell is set from the settings file at start, so each column is fitted then, and again
+    // whenever one of its cells changes.
     connect(runExtGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
         fitColumn(*runExtGrid_, cell->column());
         if (cell->column() != Shortcut) return;

@@ -1,9 +1,10 @@
-// Saves the whole screen of the X display into the PNG file named on the command line. With a
-// key such as alt+x after the file, it first gives the focus to the window titled "Quillpad" and
-// types that key into it, as a user would, so that the picture shows what the key opens.
+// Saves the whole screen of the X display into the PNG file named on the command line. With keys
+// such as ctrl+n alt+x after the file, it first gives the focus to the window titled "Quillpad"
+// and types them into it, as a user would, so that the picture shows what they open.
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -49,40 +50,52 @@ xcb_keycode_t keycodeOf(xcb_connection_t* x, xcb_keysym_t symbol) {
     return 0;
 }
 
-// Types a key given as "alt+x", "ctrl+x" or "x" (a small letter) into the window titled
-// "Quillpad".
-bool typeKey(const char* key) {
-    unsigned modifiers = 0;
-    const char* letter = key;
-    if (std::strncmp(key, "alt+", 4) == 0) modifiers = XCB_MOD_MASK_1, letter = key + 4;
-    if (std::strncmp(key, "ctrl+", 5) == 0) modifiers = XCB_MOD_MASK_CONTROL, letter = key + 5;
-    if (std::strlen(letter) != 1 || *letter < 'a' || *letter > 'z') return false;
+// Types the keys, each given as "alt+x", "ctrl+x" or "x" (a small letter), into the window titled
+// "Quillpad", one after the other.
+bool typeKeys(const QStringList& keys) {
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    const auto disconnect = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>(x, &xcb_disconnect);
+    const auto disconnect =
+        std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>(x, &xcb_disconnect);
     if (xcb_connection_has_error(x)) return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const std::optional<xcb_window_t> window = windowTitled(x, root, "Quillpad");
-    const xcb_keycode_t code = keycodeOf(x, xcb_keysym_t(*letter));
-    if (!window || code == 0) return false;
+    if (!window) return false;
     xcb_set_input_focus(x, XCB_INPUT_FOCUS_POINTER_ROOT, *window, XCB_CURRENT_TIME);
     xcb_flush(x);
-    QThread::msleep(500); // the window takes the focus before the key comes
-    for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
-        xcb_key_press_event_t event{};
-        event.response_type = type;
-        event.detail = code;
-        event.time = XCB_CURRENT_TIME;
-        event.root = root;
-        event.event = *window;
-        event.child = XCB_NONE;
-        event.state = uint16_t(modifiers);
-        event.same_screen = 1;
-        xcb_send_event(x, 0, *window,
-                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
-                       reinterpret_cast<const char*>(&event));
+    QThread::msleep(500); // the window takes the focus before the first key comes
+    for (const QString& key : keys) {
+        const QStringList parts = key.split(u'+');
+        const QString& letter = parts.last();
+        uint16_t modifiers = 0;
+        for (const QString& modifier : parts.first(parts.size() - 1)) {
+            if (modifier == QLatin1String("alt"))
+                modifiers |= XCB_MOD_MASK_1;
+            else if (modifier == QLatin1String("ctrl"))
+                modifiers |= XCB_MOD_MASK_CONTROL;
+            else
+                return false;
+        }
+        if (letter.size() != 1 || letter[0] < u'a' || letter[0] > u'z') return false;
+        const xcb_keycode_t code = keycodeOf(x, xcb_keysym_t(letter[0].unicode()));
+        if (code == 0) return false;
+        for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+            xcb_key_press_event_t event{};
+            event.response_type = type;
+            event.detail = code;
+            event.time = XCB_CURRENT_TIME;
+            event.root = root;
+            event.event = *window;
+            event.child = XCB_NONE;
+            event.state = modifiers;
+            event.same_screen = 1;
+            xcb_send_event(x, 0, *window,
+                           type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS
+                                                 : XCB_EVENT_MASK_KEY_RELEASE,
+                           reinterpret_cast<const char*>(&event));
+        }
+        xcb_flush(x);
+        QThread::msleep(1000); // the window answers the key and is drawn again
     }
-    xcb_flush(x);
-    QThread::msleep(1000); // the window answers the key and is drawn again
     return true;
 }
 
@@ -90,12 +103,16 @@ bool typeKey(const char* key) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: quillpad-screen-grab FILE.png [KEY, e.g. alt+x]\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: quillpad-screen-grab FILE.png [KEY...], e.g. ctrl+n alt+x\n");
         return 2;
     }
-    if (argc == 3 && !typeKey(argv[2])) {
-        std::fprintf(stderr, "quillpad-screen-grab: cannot type %s into Quillpad\n", argv[2]);
+    QStringList keys;
+    for (int n = 2; n < argc; ++n)
+        keys << QString::fromLocal8Bit(argv[n]);
+    if (!keys.isEmpty() && !typeKeys(keys)) {
+        std::fprintf(stderr, "quillpad-screen-grab: cannot type %s into Quillpad\n",
+                     qPrintable(keys.join(u' ')));
         return 1;
     }
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
