@@ -28,7 +28,8 @@ ChildResult runChild(const CommandLine& command, const QString& folder) {
     // Each fault names the path it lies in: the folder, else the program.
     if (!folder.isEmpty()) {
         if (const int fault = folderFault(folder)) {
-            result.error = folder + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(fault));
+            result.error =
+                folder + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(fault));
             return result;
         }
     }

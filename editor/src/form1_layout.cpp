@@ -319,9 +319,9 @@ void TForm1::connectExecuteGrid() {
     }
     // The Shortcut cell keeps "1" or "0" as its text, as the settings file does; its check box
     // follows the text, and a click on the box sets the text.
-    // Every cell is set from the settings file at start, so each column is fitted then, and again
-    // whenever one of its cells changes.
     connect(runExtGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        // Every cell is set from the settings file at start, so each column is fitted then, and
+        // again whenever one of its cells changes.
         fitColumn(*runExtGrid_, cell->column());
         if (cell->column() != Shortcut) return;
         const bool boxTicked = cell->checkState() == Qt::Checked;

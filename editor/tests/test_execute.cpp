@@ -172,11 +172,15 @@ void ExecuteTest::aProgramThatCannotStartIsReported_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("message"); // after the project's path and "/"
-    QTest::newRow("no such program")
-        << "" << "no-such-program" << "no-such-program: execvp: No such file or directory";
-    QTest::newRow("no such folder")
-        << "no-such-folder" << "/bin/echo" << "no-such-folder: No such file or directory";
-    QTest::newRow("a file for a folder") << "Main.KLV" << "/bin/echo" << "Main.KLV: Not a directory";
+    QTest::newRow("no such program") << ""
+                                     << "no-such-program"
+                                     << "no-such-program: execvp: No such file or directory";
+    QTest::newRow("no such folder") << "no-such-folder"
+                                    << "/bin/echo"
+                                    << "no-such-folder: No such file or directory";
+    QTest::newRow("a file for a folder") << "Main.KLV"
+                                         << "/bin/echo"
+                                         << "Main.KLV: Not a directory";
 }
 
 void ExecuteTest::aProgramThatCannotStartIsReported() {

@@ -100,9 +100,10 @@ void ToolsLayoutTest::everyTitleAndCellShowsWhole() {
     QFETCH(QString, grid);
     QFETCH(QList<int>, designed);
     EditorWindow window;
-    writeAll(window.config.filePath("quillpad.ini"),
-             "<Build>\nCompile 1 . /usr/local/lib/kelvra/scripts/kelvra-build-and-link-with-runtime "
-             "*.\nWWWWWWWWWWWWWWWW 1 . ./PAYROLL WWWWWWWWWWWWWWWWWWWW\n</Build>\n");
+    writeAll(
+        window.config.filePath("quillpad.ini"),
+        "<Build>\nCompile 1 . /usr/local/lib/kelvra/scripts/kelvra-build-and-link-with-runtime "
+        "*.\nWWWWWWWWWWWWWWWW 1 . ./PAYROLL WWWWWWWWWWWWWWWWWWWW\n</Build>\n");
     showExecuteTable(window);
     auto* table = window.find<QTableWidget>(qPrintable(grid));
     QVERIFY(table);
@@ -114,7 +115,8 @@ void ToolsLayoutTest::anEditedExecuteCellWidensItsColumn() {
     EditorWindow window;
     showExecuteTable(window);
     auto* grid = window.find<QTableWidget>("RunExtGrid");
-    const QString typed = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    const QString typed =
+        QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
     for (int column : {int(Name), int(Parameter)}) {
         // A double click edits the cell; the test library sends its second press alone, after
         // the first click.

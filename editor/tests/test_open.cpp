@@ -73,7 +73,8 @@ struct OpenWindow : EditorWindow {
             QTRY_VERIFY(view->visualRect(entry).isValid());
             // The test library sends a double click's second press alone: the first click
             // comes before it.
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(entry).center());
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
                                view->visualRect(entry).center());
             break;
@@ -168,13 +169,20 @@ void OpenTest::readingTellsThePathAndTheReason_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("missing");
-    QTest::newRow("a folder") << "folder" << "Is a directory" << false;
-    QTest::newRow("a link to a folder") << "folder-link" << "Is a directory" << false;
-    QTest::newRow("a link loop") << "loop" << "Too many levels of symbolic links" << false;
-    QTest::newRow("a FIFO") << "fifo" << "not a regular file; it was not read" << false;
-    QTest::newRow("nothing there") << "none" << "No such file or directory" << true;
-    QTest::newRow("a link to nothing") << "dangling" << "No such file or directory" << true;
-    QTest::newRow("a path through a file") << "file/x" << "Not a directory" << false;
+    QTest::newRow("a folder") << "folder"
+                              << "Is a directory" << false;
+    QTest::newRow("a link to a folder") << "folder-link"
+                                        << "Is a directory" << false;
+    QTest::newRow("a link loop") << "loop"
+                                 << "Too many levels of symbolic links" << false;
+    QTest::newRow("a FIFO") << "fifo"
+                            << "not a regular file; it was not read" << false;
+    QTest::newRow("nothing there") << "none"
+                                   << "No such file or directory" << true;
+    QTest::newRow("a link to nothing") << "dangling"
+                                       << "No such file or directory" << true;
+    QTest::newRow("a path through a file") << "file/x"
+                                           << "Not a directory" << false;
 }
 
 void OpenTest::readingTellsThePathAndTheReason() {

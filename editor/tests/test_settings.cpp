@@ -269,10 +269,11 @@ void SettingsFileTest::aFileThatCannotBeReadIsReportedAndNotWrittenOver() {
         QCOMPARE(QFile::symLinkTarget(path), path);
     } else {
         QCOMPARE(readAll(path), kept);
-        QCOMPARE(QFileInfo(path).permissions() & QFileDevice::ReadOwner, QFileDevice::Permissions());
+        QCOMPARE(QFileInfo(path).permissions() & QFileDevice::ReadOwner,
+                 QFileDevice::Permissions());
     }
-    QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                           QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(config.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"quillpad.ini"});
 }
 

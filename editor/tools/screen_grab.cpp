@@ -22,13 +22,15 @@ template <typename Reply> Owned<Reply> own(Reply* reply) {
 }
 
 // The top-level window whose title is the given one; none when there is no such window.
-std::optional<xcb_window_t> windowTitled(xcb_connection_t* x, xcb_window_t root, const char* title) {
+std::optional<xcb_window_t> windowTitled(xcb_connection_t* x, xcb_window_t root,
+                                         const char* title) {
     const auto tree = own(xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr));
     if (!tree) return std::nullopt;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int n = 0; n < xcb_query_tree_children_length(tree.get()); ++n) {
         const auto name = own(xcb_get_property_reply(
-            x, xcb_get_property(x, 0, children[n], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+            x,
+            xcb_get_property(x, 0, children[n], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
             nullptr));
         if (name && size_t(xcb_get_property_value_length(name.get())) == std::strlen(title) &&
             std::memcmp(xcb_get_property_value(name.get()), title, std::strlen(title)) == 0)
@@ -46,7 +48,8 @@ xcb_keycode_t keycodeOf(xcb_connection_t* x, xcb_keysym_t symbol) {
     if (!map) return 0;
     const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
     for (int n = 0; n < count; ++n)
-        if (symbols[n * map->keysyms_per_keycode] == symbol) return xcb_keycode_t(setup->min_keycode + n);
+        if (symbols[n * map->keysyms_per_keycode] == symbol)
+            return xcb_keycode_t(setup->min_keycode + n);
     return 0;
 }
 
