@@ -58,7 +58,7 @@ void BM_OpenLargeSource(benchmark::State& state) {
     QTreeWidget codeView;
     for (auto _ : state) {
         EditorTab tab(4, rules);
-        tab.load(*SourceFile::read(path));
+        tab.load(SourceFile::fromBytes(readWholeFile(path).bytes));
         fillCodeView(codeView, path, buildCodeTree(rules.codeTree, tab.editor()->lines()));
         if (tab.editor()->document()->lastBlock().layout()->formats().isEmpty())
             state.SkipWithError("the text was not highlighted");
@@ -71,7 +71,7 @@ BENCHMARK(BM_OpenLargeSource)->Unit(benchmark::kMillisecond)->Iterations(5);
 // changed lines and the repaint.
 void BM_ReplaceAllLargeSource(benchmark::State& state) {
     QTemporaryDir folder;
-    const QString text = SourceFile::read(largeSourcePath(folder))->text();
+    const QString text = SourceFile::fromBytes(readWholeFile(largeSourcePath(folder)).bytes).text();
     EditorTab tab(4, parseHighlighterFile(kHighlighter).rules);
     tab.resize(1200, 700);
     tab.show();

@@ -13,7 +13,7 @@ struct CommandLine {
 
 struct ChildResult {
     bool started = false;
-    QString error; // why it could not be started
+    QString error; // why it could not be started, after the path of the folder or the program
     QByteArray standardOutput, standardError;
 };
 

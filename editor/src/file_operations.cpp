@@ -3,7 +3,6 @@
 #include "text_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -96,12 +95,9 @@ bool isSameFile(const QString& first, const QString& second) {
 }
 
 QString copyWholeFile(const QString& source, const QString& destination) {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) return source + QStringLiteral(": ") + file.errorString();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return source + QStringLiteral(": ") + file.errorString();
-    return writeFileAtomically(destination, bytes);
+    const WholeFile file = readWholeFile(source);
+    if (!file.error.isEmpty()) return file.error;
+    return writeFileAtomically(destination, file.bytes);
 }
 
 bool copyFolder(const QString& source, const QString& destination) {

@@ -128,6 +128,7 @@ void TForm1::placeOnScreen() {
 void TForm1::FormCreate(const QString& rootFolder) {
     const SettingsReadResult read =
         readSettingsFile(state.STARTUPDIR + QLatin1String(kSettingsFileName));
+    settingsFileRead_ = read.fileRead;
     applySettings(read.settings);
     fillHelpRows();
     panelD_->setVisible(false);
@@ -145,11 +146,11 @@ void TForm1::FormCreate(const QString& rootFolder) {
     state.PWD = QDir::currentPath();
     terminalOut_->appendPlainText(state.PWD);
     SHORTCUTS();
-    // Start-up completes whatever the settings file held; its fault is reported once the window is
-    // up.
-    if (!read.error.isEmpty())
+    // Start-up completes whatever the settings file held; its faults are reported together once
+    // the window is up.
+    if (!read.errors.isEmpty())
         QMetaObject::invokeMethod(
-            this, [error = read.error] { MessageService::reportError(error); },
+            this, [error = read.errors.join(u'\n')] { MessageService::reportError(error); },
             Qt::QueuedConnection);
 }
 
@@ -175,9 +176,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose() {
+    const QString path = state.STARTUPDIR + QLatin1String(kSettingsFileName);
+    // Written over, a file that could not be read would lose all it holds.
+    if (!settingsFileRead_) {
+        MessageService::reportError(
+            path + QStringLiteral(": it could not be read at start, so it was not written; the "
+                                  "favourites, tab width and Execute rows of this session are "
+                                  "not kept"));
+        return;
+    }
     QDir().mkpath(state.STARTUPDIR);
-    const QString error = writeFileAtomically(state.STARTUPDIR + QLatin1String(kSettingsFileName),
-                                              formatSettingsFile(currentSettings()));
+    const QString error = writeFileAtomically(path, formatSettingsFile(currentSettings()));
     if (!error.isEmpty()) MessageService::reportError(error);
 }
 
@@ -191,15 +200,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     quint16 key = dispatcherKey(*keyEvent);
     const unsigned shift = dispatcherShift(keyEvent->modifiers());
+    // The command runs when the key is released; the focused control must not act on the
+    // press of the same key first.
+    const bool command = key != 0 && commandFor(key, shift, toolsView()) != Command::None;
     if (press) {
         if (widget == terminalIn_) TerminalInKeyDown(keyEvent->key());
-        // The command runs when the key is released; the focused control must not act on the
-        // press of the same key first.
-        return key != 0 && commandFor(key, shift, toolsView()) != Command::None;
+        return command;
     }
     if (keyEvent->isAutoRepeat()) return false;
     if (key != 0) FormKeyUp(key, shift);
-    return false;
+    // Nor does the release go on to the control's parents: once a message of the command has
+    // taken the focus away, the window itself would take it for a second release.
+    return command;
 }
 
 void TForm1::showLeftPage(int page) {

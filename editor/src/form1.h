@@ -105,6 +105,9 @@ class TForm1 : public QMainWindow {
     QWidget* buildTerminalArea();
     QWidget* buildToolsPanel();
     void fillHelpRows();
+    // Widens a grid's column, where it must, so that its title and the text of each of its cells
+    // show whole in the fonts of the header and of the grid.
+    static void fitColumn(QTableWidget& grid, int column);
 
     void FormCreate(const QString& rootFolder);
     void FormClose();
@@ -179,4 +182,6 @@ class TForm1 : public QMainWindow {
     QPlainTextEdit* terminalOut_;
     QLineEdit* terminalIn_;
     std::array<QPushButton*, 8> shortcutButtons_;
+    // False when quillpad.ini was there at start but could not be read: it is then not written.
+    bool settingsFileRead_ = true;
 };

@@ -301,6 +301,14 @@ QWidget* TForm1::buildToolsPanel() {
     return panelD_;
 }
 
+void TForm1::fitColumn(QTableWidget& grid, int column) {
+    // The table view keeps its measure of a column's cells protected; the item view offers it.
+    const QAbstractItemView& view = grid;
+    const int needed =
+        std::max(grid.horizontalHeader()->sectionSizeHint(column), view.sizeHintForColumn(column));
+    if (needed > grid.columnWidth(column)) grid.setColumnWidth(column, needed);
+}
+
 void TForm1::connectExecuteGrid() {
     connect(runExtGrid_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int row) { RunExtGridDblClick(row + 1); });
@@ -312,6 +320,9 @@ void TForm1::connectExecuteGrid() {
     // The Shortcut cell keeps "1" or "0" as its text, as the settings file does; its check box
     // follows the text, and a click on the box sets the text.
     connect(runExtGrid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        // Every cell is set from the settings file at start, so each column is fitted then, and
+        // again whenever one of its cells changes.
+        fitColumn(*runExtGrid_, cell->column());
         if (cell->column() != Shortcut) return;
         const bool boxTicked = cell->checkState() == Qt::Checked;
         const bool clicked = boxTicked != cell->data(Qt::UserRole).toBool();

@@ -54,15 +54,19 @@ void TForm1::X_EDIT() {
         }
     }
     if (refuseSeventeenthTab(state.FILESIDX)) return;
-    NEWSYNEDIT();
+    // The file is read before its tab is made: a file that cannot be read gets no tab, whose
+    // save would write an empty text over it.
+    std::optional<SourceFile> file;
     if (state.ACTIVETREE != 3) {
         state.FULLPATHSRC = activeTree()->selectedPath();
         if (!state.FULLPATHSRC.endsWith(u'/')) {
-            std::optional<SourceFile> file = SourceFile::read(state.FULLPATHSRC);
-            if (!file) return;
-            tabAt(int(state.CURRENTTAB))->load(std::move(*file));
+            QString error;
+            file = SourceFile::read(state.FULLPATHSRC, error);
+            if (!file) return MessageService::reportError(error);
         }
     }
+    NEWSYNEDIT();
+    if (file) tabAt(int(state.CURRENTTAB))->load(std::move(*file));
     state.FILES[state.CURRENTTAB].FileName = state.FULLPATHSRC;
     CODETREEVIEW(state.FULLPATHSRC);
     state.FOCUSEDSYNEDIT->setFocus();
@@ -112,13 +116,14 @@ void TForm1::NEWSYNEDIT() {
 }
 
 HighlighterRules TForm1::HIGHLIGHT(const QString& extension) {
-    HighlighterFileResult file =
-        readHighlighterFile(state.STARTUPDIR + highlighterFileName(extension));
+    const QString path = state.STARTUPDIR + highlighterFileName(extension);
+    HighlighterFileResult file = readHighlighterFile(path);
     state.FILES[state.CURRENTTAB].CodeTree = file.rules.codeTree;
     if (file.codeTreeOverflow)
         MessageService::confirm(QStringLiteral("Maximum No of CodeTree items - Sorry"),
                                 MessageService::Buttons::Cancel, MessageService::kMessagePosition);
-    if (!file.conversionError.isEmpty()) MessageService::reportError(file.conversionError);
+    if (!file.conversionError.isEmpty())
+        MessageService::reportError(path + QStringLiteral(": ") + file.conversionError);
     return std::move(file.rules);
 }
 

@@ -13,6 +13,8 @@ class LineReader {
     // Takes the next line (empty once the lines are exhausted) and makes it the current line.
     const QString& take();
     const QString& current() const { return current_; }
+    // The current line's number in the file, counted from 1.
+    qsizetype lineNumber() const { return next_; }
     bool hasMore() const { return next_ < lines_.size(); }
 
   private:

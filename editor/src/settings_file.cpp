@@ -1,8 +1,7 @@
 #include "settings_file.h"
 
 #include "line_reader.h"
-
-#include <QFile>
+#include "text_files.h"
 
 namespace {
 
@@ -21,17 +20,17 @@ void readFavourites(LineReader& reader, SettingsFile& settings) {
         settings.favourites << reader.current();
 }
 
-bool readTabWidth(LineReader& reader, SettingsFile& settings, QString& error) {
+void readTabWidth(LineReader& reader, SettingsFile& settings, QStringList& errors) {
     for (reader.take(); !endsSection(reader); reader.take()) {
         bool ok = false;
         const qint64 width = reader.current().toLongLong(&ok, 10);
-        if (!ok) {
-            error = QStringLiteral("Invalid numeric format: \"%1\"").arg(reader.current());
-            return false;
-        }
-        settings.tabWidth = width;
+        if (ok)
+            settings.tabWidth = width;
+        else
+            errors << QStringLiteral("line %1: Invalid numeric format: \"%2\"")
+                          .arg(reader.lineNumber())
+                          .arg(reader.current());
     }
-    return true;
 }
 
 void readBuild(LineReader& reader, SettingsFile& settings) {
@@ -55,7 +54,7 @@ SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start
         if (tag == QLatin1String("<FAVOURITES>")) {
             readFavourites(reader, result.settings);
         } else if (tag == QLatin1String("<TABWIDTH>")) {
-            if (!readTabWidth(reader, result.settings, result.error)) break;
+            readTabWidth(reader, result.settings, result.errors);
         } else if (tag == QLatin1String("<BUILD>")) {
             readBuild(reader, result.settings);
         }
@@ -65,14 +64,14 @@ SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start
 }
 
 SettingsReadResult readSettingsFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, path + QStringLiteral(": ") + file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, path + QStringLiteral(": ") + file.errorString()};
-    return parseSettingsFile(bytes);
+    const WholeFile file = readWholeFile(path);
+    // Nothing there is a first start; a file there that could not be read is kept as it is.
+    if (file.missing) return {};
+    if (!file.error.isEmpty()) return {{}, {file.error}, false};
+    SettingsReadResult result = parseSettingsFile(file.bytes);
+    for (QString& error : result.errors)
+        error.prepend(path + QStringLiteral(": "));
+    return result;
 }
 
 QByteArray formatSettingsFile(const SettingsFile& settings) {

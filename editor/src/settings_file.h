@@ -28,16 +28,20 @@ struct SettingsFile {
 
 struct SettingsReadResult {
     SettingsFile settings;
-    QString error; // empty when the whole file was read
+    // One text for each fault met: a file that could not be read, or a line that was skipped.
+    QStringList errors;
+    // False when the file is there but could not be read: writing it would lose what it holds.
+    bool fileRead = true;
 };
 
 constexpr const char* kSettingsFileName = "quillpad.ini";
 
-// Interprets the file's bytes on top of the given settings; a bad tab width stops the reading
-// there.
+// Interprets the file's bytes on top of the given settings. A tab width that is no whole number is
+// skipped, keeping the one read before it, and reported as "line N: ..."; the reading goes on.
 SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start = {});
 
-// Reads the file at path; a file that does not exist reads as an empty one.
+// Reads the file at path; a file that does not exist reads as an empty one. Every error names the
+// path.
 SettingsReadResult readSettingsFile(const QString& path);
 
 // The exact text written at close.

@@ -125,12 +125,11 @@ SourceFile SourceFile::fromBytes(QByteArray bytes) {
     return file;
 }
 
-std::optional<SourceFile> SourceFile::read(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return fromBytes(std::move(bytes));
+std::optional<SourceFile> SourceFile::read(const QString& path, QString& error) {
+    WholeFile file = readWholeFile(path);
+    error = file.error;
+    if (!error.isEmpty()) return std::nullopt;
+    return fromBytes(std::move(file.bytes));
 }
 
 int SourceFile::firstUnwritableLine(const QStringList& lines) const {
@@ -183,6 +182,49 @@ SourceFile SourceFile::withLines(const QStringList& lines) const {
 
 QByteArray SourceFile::encode(const QString& text) const {
     return encoding_ == Encoding::Latin1 ? text.toLatin1() : text.toUtf8();
+}
+
+WholeFile readWholeFile(const QString& path) {
+    WholeFile file;
+    // Not blocking, so that a FIFO with no writer cannot hold the editor at the open.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        file.missing = errno == ENOENT;
+        file.error = systemFailure(path, errno);
+        return file;
+    }
+    const auto closeIt = qScopeGuard([descriptor] { ::close(descriptor); });
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        file.error = systemFailure(path, errno);
+        return file;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        file.error = systemFailure(path, EISDIR);
+        return file;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        file.error = failure(path, QStringLiteral("not a regular file; it was not read"));
+        return file;
+    }
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        // A file that grew since its size was taken is read to its end as well.
+        if (done == bytes.size()) bytes.resize(done + 65536);
+        const ssize_t read = ::read(descriptor, bytes.data() + done, size_t(bytes.size() - done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            file.error = systemFailure(path, errno);
+            return file;
+        }
+        if (read == 0) break;
+        done += read;
+    }
+    bytes.truncate(done);
+    file.bytes = std::move(bytes);
+    return file;
 }
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes) {

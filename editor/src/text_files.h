@@ -19,8 +19,8 @@ class SourceFile {
     SourceFile();
 
     static SourceFile fromBytes(QByteArray bytes);
-    // None when the path is a folder or the file cannot be read.
-    static std::optional<SourceFile> read(const QString& path);
+    // None when the file cannot be read, with error set as readWholeFile sets it.
+    static std::optional<SourceFile> read(const QString& path, QString& error);
 
     Encoding encoding() const { return encoding_; }
     const QStringList& lines() const { return lines_; }
@@ -46,6 +46,17 @@ class SourceFile {
     QStringList lineEnds_; // one per line; only the last may be empty: the file has no final one
     QByteArray bytes_;
 };
+
+// The whole content of a file, read once.
+struct WholeFile {
+    QByteArray bytes;
+    // Empty when the file was read; else the path and the system's reason. A folder, a device,
+    // a FIFO or a socket is not read.
+    QString error;
+    // Nothing is at the path (or a link there points to nothing).
+    bool missing = false;
+};
+WholeFile readWholeFile(const QString& path);
 
 // Writes through a temporary file and a rename, so a failure never leaves a half-written file; in
 // a folder that refuses the temporary file an existing file is written in place, once the disk has

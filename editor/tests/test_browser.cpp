@@ -49,6 +49,7 @@ class BrowserTest : public QObject {
   private slots:
     void copyAFileOntoTheOtherTreesFile();
     void copyAFileIntoAFolderUnderATypedName();
+    void aCopyOrMoveWhoseSourceCannotBeReadIsReported();
     void copyAFolderIntoAFolderKeepsLinksAsLinks();
     void copyAFolderLeavesAFifoInTheWayAsItIs();
     void inNewFileModeTheSecondTreeIsTheSource();
@@ -73,6 +74,27 @@ void BrowserTest::copyAFileOntoTheOtherTreesFile() {
     QCOMPARE(answers.seen[0].value, browser.path("dst/old.txt"));
     QCOMPARE(readAll(browser.path("dst/old.txt")), QByteArray("a\n"));
     QCOMPARE(readAll(browser.path("src/a.KLV")), QByteArray("a\n"));
+}
+
+void BrowserTest::aCopyOrMoveWhoseSourceCannotBeReadIsReported() {
+    Browser browser;
+    QCOMPARE(mkfifo(QFile::encodeName(browser.path("src/pipe")).constData(), 0600), 0);
+    ModalAnswers answers;
+    for (const quint16 key : {F5, F6}) {
+        browser.pick("src/pipe", "dst");
+        answers.type(browser.path("dst/pipe")).press(QMessageBox::Ok);
+        browser.key(key);
+        QVERIFY(answers.allAnswered());
+    }
+    // The move stops at the failed copy: it asks for no delete.
+    QCOMPARE(answers.seen.size(), 4);
+    for (int n : {1, 3}) {
+        QCOMPARE(answers.seen[n].objectName, QString("ErrorDlg"));
+        QCOMPARE(answers.seen[n].text,
+                 browser.path("src/pipe") + ": not a regular file; it was not read");
+    }
+    QCOMPARE(browser.entries("dst"), QStringList{"old.txt"});
+    QVERIFY(QFileInfo(browser.path("src/pipe")).exists());
 }
 
 void BrowserTest::copyAFileIntoAFolderUnderATypedName() {

@@ -61,6 +61,7 @@ class ExecuteTest : public QObject {
     void standardErrorShowsOnlyWhenOutputIsEmpty();
     void aChildReadingItsInputEndsAtOnce();
     void aRowDoesNotRunWhenTheSaveFails();
+    void aProgramThatCannotStartIsReported_data();
     void aProgramThatCannotStartIsReported();
     void shortcutButtons();
     void terminalWordsAndLines();
@@ -167,15 +168,34 @@ void ExecuteTest::aRowDoesNotRunWhenTheSaveFails() {
     QVERIFY(!window.form->state.TOOLSYES);
 }
 
+void ExecuteTest::aProgramThatCannotStartIsReported_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("message"); // after the project's path and "/"
+    QTest::newRow("no such program") << ""
+                                     << "no-such-program"
+                                     << "no-such-program: execvp: No such file or directory";
+    QTest::newRow("no such folder") << "no-such-folder"
+                                    << "/bin/echo"
+                                    << "no-such-folder: No such file or directory";
+    QTest::newRow("a file for a folder") << "Main.KLV"
+                                         << "/bin/echo"
+                                         << "Main.KLV: Not a directory";
+}
+
 void ExecuteTest::aProgramThatCannotStartIsReported() {
+    QFETCH(QString, folder);
+    QFETCH(QString, program);
+    QFETCH(QString, message);
     ExecuteWindow window;
-    window.setRow(1, {"None", "0", "", window.path("no-such-program"), ""});
+    window.setRow(1, {"None", "0", folder.isEmpty() ? QString() : window.path(folder),
+                      window.path(program), ""});
     window.open("Main.KLV");
     ModalAnswers answers;
     window.run(1);
     QCOMPARE(answers.seen.size(), 1);
     QCOMPARE(answers.seen[0].objectName, QString("ErrorDlg"));
-    QVERIFY(answers.seen[0].text.contains("No such file or directory"));
+    QCOMPARE(answers.seen[0].text, window.path(message));
     QCOMPARE(window.output(), QString("Output_Memo"));
 }
 

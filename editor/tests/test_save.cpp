@@ -4,6 +4,7 @@
 #include "editor_window.h"
 #include "modal_answers.h"
 #include "text_files.h"
+#include "unprivileged.h"
 
 #include <QCryptographicHash>
 #include <QPlainTextEdit>
@@ -24,8 +25,6 @@
 namespace {
 
 using namespace Keys;
-
-constexpr uid_t kNobody = 65534;
 
 // The bytes of a literal, null bytes included.
 template <qsizetype N> QByteArray bytesOf(const char (&literal)[N]) {
@@ -59,21 +58,6 @@ struct stat statOf(const QString& path) {
     struct stat status {};
     ::stat(QFile::encodeName(path).constData(), &status);
     return status;
-}
-
-// While it lives, the test works as a user without privileges: as root it takes the effective
-// user "nobody", so that folder and file permissions apply as they do to any user.
-struct Unprivileged {
-    bool dropped = false;
-    Unprivileged() { dropped = ::geteuid() != 0 || ::seteuid(kNobody) == 0; }
-    ~Unprivileged() {
-        if (::getuid() == 0 && ::seteuid(0) != 0) qFatal("cannot take root back");
-    }
-};
-
-// The user the tests stand for: "nobody" when they run as root, else the user running them.
-uid_t testUser() {
-    return ::geteuid() == 0 ? kNobody : ::geteuid();
 }
 
 // Where a save runs short of room.
@@ -431,13 +415,10 @@ void SaveTest::aSaveOrCopyOntoADeviceOrAFifoIsRefused_data() {
     QTest::addColumn<QString>("operation");
     for (const bool device : {true, false})
         for (const bool throughLink : {false, true})
-            for (const char* operation : {"Ctrl+S", "Save As", "F5 Copy"}) {
-                // Opening a FIFO in a tab would wait for a writer.
-                if (!device && operation == QLatin1String("Ctrl+S")) continue;
+            for (const char* operation : {"Ctrl+S", "Save As", "F5 Copy"})
                 QTest::addRow("%s %s, %s", throughLink ? "link to a" : "a",
                               device ? "character device" : "FIFO", operation)
                     << device << throughLink << QString(operation);
-            }
 }
 
 void SaveTest::aSaveOrCopyOntoADeviceOrAFifoIsRefused() {
@@ -446,15 +427,21 @@ void SaveTest::aSaveOrCopyOntoADeviceOrAFifoIsRefused() {
     QFETCH(QString, operation);
     SaveWindow window;
     const QByteArray node = QFile::encodeName(window.path("node"));
+    if (throughLink) QVERIFY(QFile::link("node", window.path("link.KLV")));
+    const QString target = window.path(throughLink ? "link.KLV" : "node");
+    writeAll(window.path("source.KLV"), "text\n");
+    // A device or a FIFO is not opened in a tab: the tab's file becomes one once it is open.
+    if (operation == "Ctrl+S") {
+        writeAll(window.path("node"), "old\n");
+        window.showAndOpen(target);
+        QVERIFY(QFile::remove(window.path("node")));
+    }
     if (device) {
         // The null device's numbers, made in the test's own folder.
         if (::mknod(node, S_IFCHR | 0666, makedev(1, 3)) != 0) QSKIP("making a device needs root");
     } else {
         QCOMPARE(::mkfifo(node, 0666), 0);
     }
-    if (throughLink) QVERIFY(QFile::link("node", window.path("link.KLV")));
-    const QString target = window.path(throughLink ? "link.KLV" : "node");
-    writeAll(window.path("source.KLV"), "text\n");
     const QStringList entries =
         QDir(window.project.path())
             .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
@@ -470,7 +457,7 @@ void SaveTest::aSaveOrCopyOntoADeviceOrAFifoIsRefused() {
         answers.type(target).press(QMessageBox::Ok);
         window.key(Keys::F5);
     } else {
-        window.showAndOpen(operation == "Ctrl+S" ? target : "source.KLV");
+        if (operation == "Save As") window.showAndOpen("source.KLV");
         window.editor(0)->appendPlainText("more");
         if (operation == "Save As") answers.type(target);
         answers.press(QMessageBox::Ok);

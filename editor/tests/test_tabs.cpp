@@ -382,7 +382,8 @@ void EditorTabsTest::highlighterFileFaultsAreShownAndTheTabStillOpens() {
     QCOMPARE(answers.seen[0].text, QString("Maximum No of CodeTree items - Sorry"));
     QCOMPARE(answers.seen[0].position, kMessagePosition);
     QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Cancel});
-    QCOMPARE(answers.seen[1].text, QString("\"clBright\" is an invalid integer"));
+    QCOMPARE(answers.seen[1].text,
+             editor.config.filePath("Highlight.ASM") + ": \"clBright\" is an invalid integer");
     QCOMPARE(editor.form->state.FILES[0].CodeTree.size(), 16);
     QCOMPARE(editor.captions(), (QStringList{"a.TXT", "b.ASM"}));
     QCOMPARE(editor.editor(1)->toPlainText(), QString("mov"));
