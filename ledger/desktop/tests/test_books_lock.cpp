@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -170,6 +171,7 @@ class BooksLockTest : public QObject {
     void released_after_kill();
     void folder_not_writable();
     void waiting_for_other_year();
+    void finishing_refused();
 
   private:
     // Starts the first Tallybook on the books of the year and waits until it holds their lock.
@@ -424,6 +426,28 @@ void BooksLockTest::waiting_for_other_year() {
     QCOMPARE(engine::b_ReadOnly.get(), 0);
     QCOMPARE(books_->read("B02_2025.CSV"), (kept + "\n").toLatin1());
     QVERIFY(!QFile::exists(books_->dir.filePath(".BOOKS_2025.REN")));
+}
+
+// A commit cut short whose finishing the folder refuses (its temporary file cannot be put in
+// place): told why as Tallybook starts, with no question; the caption says read-only; Commit and
+// a save are refused with the reason; the record of the renames and the temporary file stay.
+void BooksLockTest::finishing_refused() {
+    books_->write(".BOOKS_2025.REN", {"./B02_2025.CSV"});
+    QVERIFY(QDir(books_->dir.path()).mkdir(QStringLiteral("B02_2025.CSV.tmp")));
+    const QMap<QString, QByteArray> before = booksFiles(*books_);
+
+    const QString folder = QStringLiteral("The books' folder cannot be written (Not a directory)");
+    startToldReadOnly(folder + ": the books of 2025 are opened read-only");
+    Tmen1* men1 = shownReadOnly();
+    QVERIFY(men1);
+    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
+
+    DialogAnswers answers;
+    commitAndSaveAccount(answers, men1, kFolderReadOnly);
+    const QString refused = folder + ": nothing can be changed or saved";
+    QCOMPARE(messages(answers), QStringList({refused + "@100,100", refused + "@150,150"}));
+    QCOMPARE(booksFiles(*books_), before);
+    QVERIFY(QFileInfo(books_->dir.filePath(QStringLiteral("B02_2025.CSV.tmp"))).isDir());
 }
 
 QTEST_MAIN(BooksLockTest)
