@@ -150,6 +150,18 @@ Tmen1* shownReadOnly() {
     return men1;
 }
 
+// Tallybook started on the books of 2025, told `notice` (startToldReadOnly), its main window
+// shown: the caption says read-only.
+Tmen1* startedReadOnly(const QString& notice) {
+    startToldReadOnly(notice);
+    Tmen1* men1 = shownReadOnly();
+    if (men1 && men1->windowTitle() != QStringLiteral("2025 (read-only)")) {
+        qWarning("caption: %s", qPrintable(men1->windowTitle()));
+        return nullptr;
+    }
+    return men1;
+}
+
 // The holder as the engine names it: the user and the machine.
 QString who() {
     char host[256] = {};
@@ -356,11 +368,10 @@ void BooksLockTest::folder_not_writable() {
 
     const QString refused = QStringLiteral(
         "The books' folder cannot be written (Permission denied): nothing can be changed or saved");
-    startToldReadOnly(QStringLiteral("The books' folder cannot be written (Permission denied): the "
-                                     "books of 2025 are opened read-only"));
-    Tmen1* men1 = shownReadOnly();
+    Tmen1* men1 = startedReadOnly(QStringLiteral(
+        "The books' folder cannot be written (Permission denied): the books of 2025 are opened "
+        "read-only"));
     QVERIFY(men1);
-    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
     commitAndSaveAccount(answers, men1, kFolderReadOnly);
@@ -400,10 +411,8 @@ void BooksLockTest::waiting_for_other_year() {
                                            "2026, open elsewhere (%1, process %2)")
                                 .arg(who())
                                 .arg(first_.processId());
-    startToldReadOnly(waiting + ": the books of 2025 are opened read-only");
-    Tmen1* men1 = shownReadOnly();
+    Tmen1* men1 = startedReadOnly(waiting + ": the books of 2025 are opened read-only");
     QVERIFY(men1);
-    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
     commitAndSaveAccount(answers, men1, kBooksWaiting);
@@ -437,10 +446,8 @@ void BooksLockTest::finishing_refused() {
     const QMap<QString, QByteArray> before = booksFiles(*books_);
 
     const QString folder = QStringLiteral("The books' folder cannot be written (Not a directory)");
-    startToldReadOnly(folder + ": the books of 2025 are opened read-only");
-    Tmen1* men1 = shownReadOnly();
+    Tmen1* men1 = startedReadOnly(folder + ": the books of 2025 are opened read-only");
     QVERIFY(men1);
-    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
     commitAndSaveAccount(answers, men1, kFolderReadOnly);
