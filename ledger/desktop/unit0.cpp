@@ -90,16 +90,20 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
 
     // Books another process holds may be opened to be looked at only, or not at all; books in a
     // folder that cannot be written can only be looked at.
-    switch (L0_lockBooks(nFinancialYear)) {
+    auto toldFolderReadOnly = [] {
+        Messages::notice(QStringLiteral("The books' folder cannot be written (%1): the books of %2 "
+                                        "are opened read-only")
+                             .arg(folderError(), aFinancialYear),
+                         kLoadMessagePosition);
+    };
+    const int64_t lock = L0_lockBooks(nFinancialYear);
+    switch (lock) {
     case kBooksReadOnly:
         if (Messages::yesNo(openElsewhereText(), kLoadMessagePosition) != Messages::Answer::Yes)
             return 0;
         break;
     case kFolderReadOnly:
-        Messages::notice(QStringLiteral("The books' folder cannot be written (%1): the books of %2 "
-                                        "are opened read-only")
-                             .arg(folderError(), aFinancialYear),
-                         kLoadMessagePosition);
+        toldFolderReadOnly();
         break;
     default:
         break;
@@ -115,6 +119,10 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
                                             "books of %2 are opened read-only")
                                  .arg(waitingBooks(), aFinancialYear),
                              kLoadMessagePosition);
+        // A finishing of a commit or an end of year cut short that the folder refused.
+        else if (engine::b_ReadOnly.get() == 1 && lock != kFolderReadOnly &&
+                 !folderError().isEmpty())
+            toldFolderReadOnly();
         if (engine::b_BooksFinished.get() == 1)
             Messages::notice(QStringLiteral("The last Commit or End Of Year was interrupted and "
                                             "has now been finished"),

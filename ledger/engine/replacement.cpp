@@ -93,6 +93,9 @@ CutShort finish_renames(int64_t year, Blocked& blocked, bool finish) {
     std::string why;
     BooksLock books(year, &why);
     if (!books.held()) {
+        // A record of the year's own files only (a commit, under way or cut short in the process
+        // that holds the year) keeps no other year waiting: that process finishes it.
+        if (last_year == year) return CutShort::None;
         blocked = {year, books.code(), why};
         return CutShort::Waiting;
     }

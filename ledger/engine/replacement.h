@@ -36,8 +36,9 @@ enum class CutShort { None, Finished, Waiting };
 // temporary files are still there, then the record goes. The record may name next year's files
 // too (an end of year): the locks of every year named must be this process's or free. When one
 // is not, or a rename fails, nothing more is done and the record and every temporary file it
-// names stay (Waiting, with `blocked` saying why). With `finish` false it only asks whether the
-// record could be finished now: the locks are taken and given back, nothing is renamed.
+// names stay (Waiting, with `blocked` saying why); a record of the year's own files only, whose
+// year is held elsewhere, is left to its holder (None). With `finish` false it only asks whether
+// the record could be finished now: the locks are taken and given back, nothing is renamed.
 CutShort finish_renames(int64_t year, Blocked& blocked, bool finish = true);
 
 // What may stand in the way of work on the year's books: a cut-short replacement of the year, or

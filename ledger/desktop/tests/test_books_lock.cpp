@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -149,6 +150,18 @@ Tmen1* shownReadOnly() {
     return men1;
 }
 
+// Tallybook started on the books of 2025, told `notice` (startToldReadOnly), its main window
+// shown: the caption says read-only.
+Tmen1* startedReadOnly(const QString& notice) {
+    startToldReadOnly(notice);
+    Tmen1* men1 = shownReadOnly();
+    if (men1 && men1->windowTitle() != QStringLiteral("2025 (read-only)")) {
+        qWarning("caption: %s", qPrintable(men1->windowTitle()));
+        return nullptr;
+    }
+    return men1;
+}
+
 // The holder as the engine names it: the user and the machine.
 QString who() {
     char host[256] = {};
@@ -170,6 +183,7 @@ class BooksLockTest : public QObject {
     void released_after_kill();
     void folder_not_writable();
     void waiting_for_other_year();
+    void finishing_refused();
 
   private:
     // Starts the first Tallybook on the books of the year and waits until it holds their lock.
@@ -354,11 +368,10 @@ void BooksLockTest::folder_not_writable() {
 
     const QString refused = QStringLiteral(
         "The books' folder cannot be written (Permission denied): nothing can be changed or saved");
-    startToldReadOnly(QStringLiteral("The books' folder cannot be written (Permission denied): the "
-                                     "books of 2025 are opened read-only"));
-    Tmen1* men1 = shownReadOnly();
+    Tmen1* men1 = startedReadOnly(QStringLiteral(
+        "The books' folder cannot be written (Permission denied): the books of 2025 are opened "
+        "read-only"));
     QVERIFY(men1);
-    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
     commitAndSaveAccount(answers, men1, kFolderReadOnly);
@@ -398,10 +411,8 @@ void BooksLockTest::waiting_for_other_year() {
                                            "2026, open elsewhere (%1, process %2)")
                                 .arg(who())
                                 .arg(first_.processId());
-    startToldReadOnly(waiting + ": the books of 2025 are opened read-only");
-    Tmen1* men1 = shownReadOnly();
+    Tmen1* men1 = startedReadOnly(waiting + ": the books of 2025 are opened read-only");
     QVERIFY(men1);
-    QCOMPARE(men1->windowTitle(), QStringLiteral("2025 (read-only)"));
 
     DialogAnswers answers;
     commitAndSaveAccount(answers, men1, kBooksWaiting);
@@ -424,6 +435,26 @@ void BooksLockTest::waiting_for_other_year() {
     QCOMPARE(engine::b_ReadOnly.get(), 0);
     QCOMPARE(books_->read("B02_2025.CSV"), (kept + "\n").toLatin1());
     QVERIFY(!QFile::exists(books_->dir.filePath(".BOOKS_2025.REN")));
+}
+
+// A commit cut short whose finishing the folder refuses (its temporary file cannot be put in
+// place): told why as Tallybook starts, with no question; the caption says read-only; Commit and
+// a save are refused with the reason; the record of the renames and the temporary file stay.
+void BooksLockTest::finishing_refused() {
+    books_->write(".BOOKS_2025.REN", {"./B02_2025.CSV"});
+    QVERIFY(QDir(books_->dir.path()).mkdir(QStringLiteral("B02_2025.CSV.tmp")));
+    const QMap<QString, QByteArray> before = booksFiles(*books_);
+
+    const QString folder = QStringLiteral("The books' folder cannot be written (Not a directory)");
+    Tmen1* men1 = startedReadOnly(folder + ": the books of 2025 are opened read-only");
+    QVERIFY(men1);
+
+    DialogAnswers answers;
+    commitAndSaveAccount(answers, men1, kFolderReadOnly);
+    const QString refused = folder + ": nothing can be changed or saved";
+    QCOMPARE(messages(answers), QStringList({refused + "@100,100", refused + "@150,150"}));
+    QCOMPARE(booksFiles(*books_), before);
+    QVERIFY(QFileInfo(books_->dir.filePath(QStringLiteral("B02_2025.CSV.tmp"))).isDir());
 }
 
 QTEST_MAIN(BooksLockTest)
