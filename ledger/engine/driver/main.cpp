@@ -52,12 +52,18 @@ int main(int argc, char** argv) {
         std::cerr << "ledger: " << refusal << "\n";
         return status;
     }
+    const bool writes = ledger::driver::script_writes(script.str());
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         std::string error;
         if (!ledger::driver::run_line(line, error)) {
             std::cerr << "ledger: line " << number << ": " << error << "\n";
             return 2;
+        }
+        if (!writes) continue;
+        if (int status = ledger::driver::loaded_books(line, refusal)) {
+            std::cerr << "ledger: " << refusal << "\n";
+            return status;
         }
     }
     return 0;

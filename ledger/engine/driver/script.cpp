@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include "books_lock.h"
 #include "engine.h"
 #include "items.h"
 #include "port.h"
@@ -223,38 +224,59 @@ bool writes_books(const std::vector<std::string_view>& w) {
 
 } // namespace
 
+namespace {
+
+// The exit status for books of `year` that a script which writes cannot have (`code`: the
+// engine's refusal), with the message in `refusal`; 0 for any other answer.
+int refuse(int64_t year, int64_t code, std::string_view ending, std::string& refusal) {
+    if (code != kReadOnly && code != kReadOnlyFolder && code != kWaitingBooks) return 0;
+    std::string books = "the books of " + std::to_string(year);
+    std::string holder = trimmed(items::w_BooksHolder.text());
+    std::string held_by = holder.empty() ? "" : " (" + holder + ")";
+    if (code == kReadOnlyFolder)
+        refusal = books + " cannot be written (" + trimmed(items::w_FolderError.text()) + ")";
+    else if (code == kWaitingBooks)
+        refusal = books + " are waiting for an interrupted end of year that needs the books of " +
+                  std::to_string(items::n_WaitingYear.get()) + ", open elsewhere" + held_by;
+    else
+        refusal = books + " are open elsewhere" + held_by;
+    refusal += ending;
+    if (code == kWaitingBooks) return kWaitingYearEnd;
+    return code == kReadOnly ? kHeldElsewhere : kNotWritable;
+}
+
+} // namespace
+
+bool script_writes(std::string_view script) {
+    while (!script.empty()) {
+        size_t end = script.find('\n');
+        std::vector<std::string_view> w = split(script.substr(0, end));
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+        if (!w.empty() && w[0][0] != '#' && writes_books(w)) return true;
+    }
+    return false;
+}
+
 int lock_books(std::string_view script, std::string& refusal) {
-    std::vector<int64_t> years;
-    bool writes = false;
+    if (!script_writes(script)) return 0;
     int64_t year;
     while (!script.empty()) {
         size_t end = script.find('\n');
         std::vector<std::string_view> w = split(script.substr(0, end));
         script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
-        if (w.empty() || w[0][0] == '#') continue;
-        if (w[0] == "load" && ints(w, 1, &year)) years.push_back(year);
-        writes = writes || writes_books(w);
-    }
-    if (!writes) return 0;
-    for (int64_t loaded : years) {
-        int64_t code = L0_lockBooks(loaded);
-        if (code != kReadOnly && code != kReadOnlyFolder && code != kWaitingBooks) continue;
-        std::string books = "the books of " + std::to_string(loaded);
-        std::string holder = trimmed(items::w_BooksHolder.text());
-        std::string held_by = holder.empty() ? "" : " (" + holder + ")";
-        if (code == kReadOnlyFolder)
-            refusal = books + " cannot be written (" + trimmed(items::w_FolderError.text()) + ")";
-        else if (code == kWaitingBooks)
-            refusal = books +
-                      " are waiting for an interrupted end of year that needs the books of " +
-                      std::to_string(items::n_WaitingYear.get()) + ", open elsewhere" + held_by;
-        else
-            refusal = books + " are open elsewhere" + held_by;
-        refusal += ": the script was not run";
-        if (code == kWaitingBooks) return kWaitingYearEnd;
-        return code == kReadOnly ? kHeldElsewhere : kNotWritable;
+        if (w.empty() || w[0] != "load" || !ints(w, 1, &year)) continue;
+        if (int status = refuse(year, L0_lockBooks(year), ": the script was not run", refusal))
+            return status;
     }
     return 0;
+}
+
+int loaded_books(std::string_view line, std::string& refusal) {
+    std::vector<std::string_view> w = split(line);
+    int64_t year;
+    if (w.empty() || w[0] != "load" || !ints(w, 1, &year) || items::b_ReadOnly.get() != 1)
+        return 0;
+    return refuse(year, read_only_answer(), ": the rest of the script was not run", refusal);
 }
 
 bool run_line(std::string_view line, std::string& error) {

@@ -18,4 +18,12 @@ constexpr int kWaitingYearEnd = 5; // an interrupted end of year waits for anoth
 // `refusal`): the script must not run.
 int lock_books(std::string_view script, std::string& refusal);
 
+// Whether the script writes the books.
+bool script_writes(std::string_view script);
+
+// After a line of a script that writes: a load that opened its books read-only all the same (it
+// could not finish what a run before it cut short) answers the exit status, with the message in
+// `refusal`: the rest of the script must not run. Answers 0 otherwise.
+int loaded_books(std::string_view line, std::string& refusal);
+
 } // namespace ledger::driver
