@@ -197,8 +197,11 @@ void Tmen1::act(int code) {
     };
     switch (code) {
     case 1:
+        // Not modal, so not made active by its showing: without the activation, what is typed
+        // next would go to the company number here.
         w.sys1->show();
         w.sys1->raise();
+        w.sys1->activateWindow();
         break;
     case 21:
         openModal(w.Coa1);
