@@ -197,8 +197,13 @@ void Tmen1::act(int code) {
     };
     switch (code) {
     case 1:
+        // Not modal, so neither brought back from being minimised nor made active by its
+        // showing: without that, what is typed next would go to the company number here, or to
+        // a window out of sight.
+        w.sys1->setWindowState(w.sys1->windowState() & ~Qt::WindowMinimized);
         w.sys1->show();
         w.sys1->raise();
+        w.sys1->activateWindow();
         break;
     case 21:
         openModal(w.Coa1);

@@ -153,6 +153,7 @@ class SamplesKeyedTest : public QObject {
     void enquiry_units_line_cleared();
     void focus_on_showing_data();
     void focus_on_showing();
+    void system_shown_from_sidebar();
     void focus_in_key_state_data();
     void focus_in_key_state();
     void focus_on_refusal_data();
@@ -349,6 +350,30 @@ void SamplesKeyedTest::focus_on_showing() {
         form->hide();
     }
     QCOMPARE(answers.seen.size(), 0);
+}
+
+// The system parameters, the one window the sidebar shows without waiting for it to close,
+// becomes the active window each time its node is clicked, so that the number typed next goes
+// into it and not into the main window's company number: on its first showing, brought forward
+// again while it is open behind the main window, shown again after its close box, and brought
+// back after it was minimised.
+void SamplesKeyedTest::system_shown_from_sidebar() {
+    Tsys1* sys = windows().sys1;
+    QStringList typed;
+    for (const QString showing : {"first", "while open", "after closing", "after minimising"}) {
+        if (showing == QLatin1String("after closing")) sys->close();
+        if (showing == QLatin1String("after minimising")) sys->showMinimized();
+        // The bookkeeper back at the main window.
+        windows().men1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(windows().men1));
+        clickNode("System");
+        if (!QTest::qWaitForWindowActive(sys)) qWarning("system parameters not active");
+        typeInFocus({"2"});
+        typed << showing + ": " + sys->key_parameterno->text() + "|" +
+                     windows().men1->company_no->text() + (sys->isMinimized() ? " minimised" : "");
+    }
+    QCOMPARE(typed, QStringList({"first: 2|1", "while open: 2|1", "after closing: 2|1",
+                                 "after minimising: 2|1"}));
 }
 
 namespace {
