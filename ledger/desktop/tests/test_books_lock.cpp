@@ -62,6 +62,13 @@ QStringList messages(const DialogAnswers& answers) {
     return shown;
 }
 
+// Whether the process sleeps in the kernel's wait for file descriptors: a Qt program idle in its
+// event loop.
+bool waitsForEvents(qint64 pid) {
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("poll");
+}
+
 void click(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -214,6 +221,9 @@ void BooksLockTest::startFirst(const QString& year) {
     const QByteArray holder =
         QStringLiteral("%1, process %2\n").arg(who()).arg(first_.processId()).toLatin1();
     QTRY_COMPARE_WITH_TIMEOUT(books_->read(".BOOKS_" + year + ".LCK"), holder, 30000);
+    // It names itself before its load has looked for work cut short, which a record of the
+    // renames written meanwhile would be: the holder is past its load once it waits for events.
+    QTRY_VERIFY_WITH_TIMEOUT(waitsForEvents(first_.processId()), 30000);
 }
 
 // Told who holds the books, the bookkeeper quits: no window, no file changed.
