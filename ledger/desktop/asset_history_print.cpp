@@ -60,7 +60,7 @@ void TAss2::print() {
         Messages::yesNo(QLatin1String(kCommitQuestion), kMessagePosition) == Messages::Answer::Yes)
         commitBooks(kMessagePosition);
     const QString from = start.text(), to = end.text();
-    if (!PrintSequence::periodInOrder(from, to)) return;
+    if (!PrintSequence::periodInOrder(from, to, end.dd)) return;
     bool whole = false;
     const int64_t account = AcctNo->text().toInt(&whole);
     if (!whole) {
@@ -69,7 +69,7 @@ void TAss2::print() {
         return;
     }
     if (account < kFirstAccount || account > kLastAccount) {
-        Messages::notice(QStringLiteral("Account does not exist"), kMessagePosition);
+        Messages::refuse(AcctNo, QStringLiteral("Account does not exist"), kMessagePosition);
         return;
     }
     setFieldText(engine::w_StartDate, from);

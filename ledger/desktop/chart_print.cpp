@@ -28,7 +28,8 @@ void TCoa2::print() {
     const int64_t start = FieldTransfer::wholeNumber(start_acctno->text());
     const int64_t end = FieldTransfer::wholeNumber(end_acctno->text());
     if (end < start) {
-        Messages::notice(QStringLiteral("End Parameter No cannot be less then Start Parameter No"),
+        Messages::refuse(end_acctno,
+                         QStringLiteral("End Parameter No cannot be less then Start Parameter No"),
                          QPoint(150, 150));
         return;
     }

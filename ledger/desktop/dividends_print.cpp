@@ -27,7 +27,7 @@ void TAss1::showEvent(QShowEvent* event) {
 
 void TAss1::print() {
     const QString from = start.text(), to = end.text();
-    if (!PrintSequence::periodInOrder(from, to)) return;
+    if (!PrintSequence::periodInOrder(from, to, end.dd)) return;
     setFieldText(engine::w_StartDate, from);
     setFieldText(engine::w_EndDate, to);
     L0_Call(c_C01, c_Print, 1, 0, 0);

@@ -69,14 +69,15 @@ void TEnq2::print() {
     const int64_t first = FieldTransfer::wholeNumber(start_acctno->text());
     const int64_t last = FieldTransfer::wholeNumber(end_acctno->text());
     if (last < first) {
-        Messages::notice(QStringLiteral("End Parameter No cannot be less then Start Parameter No"),
+        Messages::refuse(end_acctno,
+                         QStringLiteral("End Parameter No cannot be less then Start Parameter No"),
                          QPoint(150, 150));
         return;
     }
     engine::n_StartAcctNo.set(first);
     engine::n_EndAcctNo.set(last);
     const QString from = start.text(), to = end.text();
-    if (!PrintSequence::periodInOrder(from, to)) return;
+    if (!PrintSequence::periodInOrder(from, to, end.dd)) return;
     setFieldText(engine::w_StartDate, from);
     setFieldText(engine::w_EndDate, to);
     FieldTransfer::putSwitch(engine::w_PrintTrans, printtrans_Combo->currentIndex());

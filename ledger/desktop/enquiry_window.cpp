@@ -192,7 +192,7 @@ void TEnq1::TRAN_LISTVIEW() {
     // no name.
     if (returnCode() != 0) {
         acctno_description->clear();
-        Messages::notice(QStringLiteral("Account does not exist"), kMessagePosition);
+        Messages::refuse(acctno, QStringLiteral("Account does not exist"), kMessagePosition);
         return;
     }
     acctno_description->setText(fieldText(engine::B01_Description));

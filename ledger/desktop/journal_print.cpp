@@ -62,7 +62,8 @@ void TJrn2::print() {
     FieldTransfer::putDate(engine::w_StartDate,
                            {start_dd->text(), start_mm->text(), start_ccyy->text()});
     FieldTransfer::putDate(engine::w_EndDate, {end_dd->text(), end_mm->text(), end_ccyy->text()});
-    if (!PrintSequence::periodInOrder(fieldText(engine::w_StartDate), fieldText(engine::w_EndDate)))
+    if (!PrintSequence::periodInOrder(fieldText(engine::w_StartDate), fieldText(engine::w_EndDate),
+                                      end_dd))
         return;
     setFieldText(engine::w_Reference, reference->text());
     FieldTransfer::putSwitch(engine::w_PrintDetails, printdetails_Combo->currentIndex());

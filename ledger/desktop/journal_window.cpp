@@ -313,7 +313,7 @@ bool TJrn1::GET_TRAN() {
     setFieldText(engine::w_Date, date);
     L0_Call(c_B99, c_B99_ValidDate, 0, 0, 0);
     if (returnCode() != 0) {
-        Messages::notice(QStringLiteral("Invalid Date"), kNoticePosition);
+        Messages::refuse(key_dd, QStringLiteral("Invalid Date"), kNoticePosition);
         return false;
     }
     newRecord = true;
@@ -338,7 +338,7 @@ void TJrn1::init_trans() {
 // entry; each refusal shows its notice.
 bool TJrn1::detailsPass() const {
     using FieldTransfer::wholeNumber;
-    using MaintenanceState::refuse;
+    using Messages::refuse;
     if (wholeNumber(dracctno->text()) == 0) {
         refuse(dracctno, QStringLiteral("Please enter a Debit Account No"), kNoticePosition);
         return false;

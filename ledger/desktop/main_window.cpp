@@ -183,7 +183,7 @@ void Tmen1::sidebarClicked() {
     if (selected.isEmpty()) return;
     const int code = selected.front()->data(0, kCodeRole).toInt();
     if (!ValidCompanyNo(FieldTransfer::wholeNumber(company_no->text())) && code > 1) {
-        Messages::notice(QStringLiteral("Invalid Company No"), kMessagePosition);
+        Messages::refuse(company_no, QStringLiteral("Invalid Company No"), kMessagePosition);
         return;
     }
     act(code);

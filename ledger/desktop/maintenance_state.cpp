@@ -32,11 +32,6 @@ void enterDetailState(const MaintenanceControls& controls, int64_t rowVariable) 
     WindowFields::giveFocus(controls.details.first());
 }
 
-void refuse(QWidget* field, const QString& text, QPoint position) {
-    Messages::notice(text, position);
-    WindowFields::giveFocus(field);
-}
-
 bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
     const int64_t code = unit0::returnCode();
     if (code == 0) return true;
@@ -55,7 +50,7 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
     for (const EngineNotice& notice : notices)
         if (notice.code == code) {
             if (notice.field)
-                refuse(notice.field, notice.text, position);
+                Messages::refuse(notice.field, notice.text, position);
             else
                 Messages::notice(notice.text, position);
             break;

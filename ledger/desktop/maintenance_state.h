@@ -37,10 +37,6 @@ struct EngineNotice {
     QWidget* field = nullptr;
 };
 
-// A save refused by the window's own check: the notice at position, then the field refused
-// takes the focus, its text selected.
-void refuse(QWidget* field, const QString& text, QPoint position);
-
 // The engine's answer to a save or delete: true for 0. Otherwise the notice listed for the
 // code is shown at position (for a field that would not read back or a number that does not
 // fit its field, the refused-field texts; for books opened read-only, the read-only text), and a

@@ -1,5 +1,7 @@
 #include "message_service.h"
 
+#include "window_fields.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -37,6 +39,11 @@ QMessageBox::StandardButton show(const QString& text, QPoint at,
 
 void notice(const QString& text, QPoint at) {
     show(text, at, QMessageBox::Ok);
+}
+
+void refuse(QWidget* field, const QString& text, QPoint at) {
+    notice(text, at);
+    WindowFields::giveFocus(field);
 }
 
 Answer question(const QString& text, QPoint at) {

@@ -6,12 +6,18 @@
 #include <QPoint>
 #include <QString>
 
+class QWidget;
+
 namespace Messages {
 
 enum class Answer { Yes, No, Cancel };
 
 // A notice with one OK button.
 void notice(const QString& text, QPoint at);
+
+// An entry refused by a window's check: the notice at position, then the field refused takes the
+// focus, its text selected, so that what the bookkeeper types next replaces it.
+void refuse(QWidget* field, const QString& text, QPoint at);
 
 // Yes, No and Cancel; closing the dialog or Escape answers Cancel.
 Answer question(const QString& text, QPoint at);

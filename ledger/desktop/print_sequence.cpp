@@ -23,9 +23,10 @@ void showReport(QDialog* printWindow, const QString& tablePrefix, const QString&
     windows().Dsp1->exec();
 }
 
-bool periodInOrder(const QString& startDate, const QString& endDate) {
+bool periodInOrder(const QString& startDate, const QString& endDate, QWidget* endField) {
     if (startDate <= endDate) return true;
-    Messages::notice(QStringLiteral("End date cannot be less then Start Date"), QPoint(200, 200));
+    Messages::refuse(endField, QStringLiteral("End date cannot be less then Start Date"),
+                     QPoint(200, 200));
     return false;
 }
 

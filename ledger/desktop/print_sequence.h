@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDialog;
+class QWidget;
 
 namespace PrintSequence {
 
@@ -15,7 +16,7 @@ void showReport(QDialog* printWindow, const QString& tablePrefix,
                 const QString& extension = QStringLiteral(".PRT"));
 
 // Whether a print window's period runs forwards (dates as "yyyy/mm/dd" text); when the end comes
-// before the start the window is told so and prints nothing.
-bool periodInOrder(const QString& startDate, const QString& endDate);
+// before the start the window is told so, prints nothing, and the end's field takes the focus.
+bool periodInOrder(const QString& startDate, const QString& endDate, QWidget* endField);
 
 } // namespace PrintSequence

@@ -65,7 +65,7 @@ void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
     setFieldText(engine::w_Date, eop.text());
     L0_Call(c_B99, c_B99_ValidDate, 0, 0, 0);
     if (returnCode() != 0) {
-        Messages::notice(QStringLiteral("Invalid Date"), kMessagePosition);
+        Messages::refuse(eop.dd, QStringLiteral("Invalid Date"), kMessagePosition);
         return;
     }
     FieldTransfer::putAmount(engine::w_Closing, closing->text());

@@ -41,12 +41,14 @@ void TSys2::print() {
     const int64_t startNumber = FieldTransfer::wholeNumber(start_parameter->text());
     const int64_t endNumber = FieldTransfer::wholeNumber(end_parameter->text());
     if (endKind < startKind) {
-        Messages::notice(QStringLiteral("End Parameter No cannot be less then Start Parameter No"),
+        Messages::refuse(end_parameterno,
+                         QStringLiteral("End Parameter No cannot be less then Start Parameter No"),
                          kMessagePosition);
         return;
     }
     if (endNumber < startNumber) {
-        Messages::notice(QStringLiteral("End Parameter cannot be less then Start Parameter"),
+        Messages::refuse(end_parameter,
+                         QStringLiteral("End Parameter cannot be less then Start Parameter"),
                          kMessagePosition);
         return;
     }

@@ -42,7 +42,7 @@ void notice(const char* text) {
 
 // A save refused for the field's content: the notice, then the field takes the focus.
 bool refuse(QWidget* field, const char* text) {
-    MaintenanceState::refuse(field, QLatin1String(text), kMessagePosition);
+    Messages::refuse(field, QLatin1String(text), kMessagePosition);
     return false;
 }
 

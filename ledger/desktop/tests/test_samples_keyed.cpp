@@ -158,6 +158,8 @@ class SamplesKeyedTest : public QObject {
     void focus_in_key_state();
     void focus_on_refusal_data();
     void focus_on_refusal();
+    void focus_on_entry_refused_data();
+    void focus_on_entry_refused();
     void focus_in_enquiry();
     void asset_history_shown_again();
     void journal_shown_again();
@@ -562,6 +564,74 @@ void SamplesKeyedTest::focus_on_refusal() {
     QCOMPARE(messageTexts(answers), row.messages);
     QVERIFY(windowButton(form, "bSave")->isEnabled());
     QCOMPARE(focusShown(form), QLatin1String(row.focus));
+}
+
+// A print, an enquiry or a new entry refused for what a field holds, and a company number the
+// main window refuses: typed into the window's fields, then the button clicked or F5 in the last
+// field typed (the asset history's commit question answered No); the field refused then has the
+// focus with its text selected (the main window's company number shows 0 again).
+struct EntryRefused {
+    const char* window;
+    QList<QPair<const char*, const char*>> fields; // typed in this order
+    const char* action;                            // a button's name, or "F5"
+    const char* message;
+    const char* focus;
+};
+
+const EntryRefused kEntriesRefused[] = {
+    {"Coa2", {{"start_acctno", "20000"}, {"end_acctno", "10000"}}, "bPrint",
+     "End Parameter No cannot be less then Start Parameter No", "end_acctno[10000]"},
+    {"Enq2", {{"start_acctno", "20000"}, {"end_acctno", "10000"}}, "bPrint",
+     "End Parameter No cannot be less then Start Parameter No", "end_acctno[10000]"},
+    {"Enq2", {{"end_ccyy", "2020"}}, "bPrint", "End date cannot be less then Start Date",
+     "end_dd[30]"},
+    {"Sys2", {{"start_parameterno", "3"}, {"end_parameterno", "1"}}, "bPrint",
+     "End Parameter No cannot be less then Start Parameter No", "end_parameterno[1]"},
+    {"Sys2",
+     {{"start_parameterno", "1"}, {"end_parameterno", "3"}, {"start_parameter", "9"},
+      {"end_parameter", "1"}},
+     "bPrint", "End Parameter cannot be less then Start Parameter", "end_parameter[1]"},
+    {"Jrn2", {{"end_ccyy", "2020"}}, "bPrint", "End date cannot be less then Start Date",
+     "end_dd[30]"},
+    {"Ass1", {{"end_ccyy", "2020"}}, "pButton", "End date cannot be less then Start Date",
+     "end_dd[30]"},
+    {"Ass2", {{"AcctNo", "5"}}, "bPrint", "Account does not exist", "AcctNo[5]"},
+    {"Rpt1", {{"eop_dd", "31"}, {"eop_mm", "02"}}, "bProfit", "Invalid Date", "eop_dd[31]"},
+    {"Enq1", {{"acctno", "15001"}}, "F5", "Account does not exist", "acctno[15001]"},
+    {"Jrn1", {{"key_dd", "31"}, {"key_mm", "02"}}, "F5", "Invalid Date", "key_dd[31]"},
+    {"men1", {{"company_no", "7"}}, "Chart Of Accounts", "Invalid Company No", "company_no[0]"},
+};
+
+void SamplesKeyedTest::focus_on_entry_refused_data() {
+    QTest::addColumn<int>("refusal");
+    for (int i = 0; i < int(std::size(kEntriesRefused)); ++i)
+        QTest::addRow("%s %s", kEntriesRefused[i].window, kEntriesRefused[i].focus) << i;
+}
+
+void SamplesKeyedTest::focus_on_entry_refused() {
+    QFETCH(int, refusal);
+    const EntryRefused& row = kEntriesRefused[refusal];
+    const bool main = row.window == QLatin1String("men1");
+    QWidget* form = main ? windows().men1 : shown(windowNamed(row.window));
+    QLineEdit* last = nullptr;
+    for (const auto& [name, text] : row.fields) {
+        last = form->findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY(last);
+        retype(last, QLatin1String(text));
+    }
+    DialogAnswers answers;
+    const bool question = row.window == QLatin1String("Ass2");
+    if (question) answers.press(QMessageBox::No);
+    answers.press(QMessageBox::Ok);
+    if (main)
+        clickNode(QLatin1String(row.action));
+    else if (row.action == QLatin1String("F5"))
+        QTest::keyClick(last, Qt::Key_F5);
+    else
+        click(windowButton(form, row.action));
+    QCOMPARE(messageTexts(answers).mid(question ? 1 : 0), QStringList{QLatin1String(row.message)});
+    QCOMPARE(focusShown(form), QLatin1String(row.focus));
+    if (main) retype(qobject_cast<QLineEdit*>(focused()), QStringLiteral("1"));
 }
 
 // F5 leaves the account enquired into selected for the next; the journal the drill-down opens
