@@ -28,6 +28,23 @@ QString openElsewhereText() {
            QStringLiteral("\nYes opens them read-only, No ends Tallybook");
 }
 
+// Why books opened read-only cannot be changed: the folder, an end of year waiting for the other
+// year, or another process holding them.
+QString readOnlyReason() {
+    if (const QString why = folderError(); !why.isEmpty())
+        return QStringLiteral("The books' folder cannot be written (%1)").arg(why);
+    if (engine::n_WaitingYear.get() != 0)
+        return QStringLiteral("An interrupted End Of Year is waiting for %1").arg(waitingBooks());
+    return QStringLiteral("The books are open read-only");
+}
+
+// Told as Tallybook starts on books it can only look at, with no question to answer.
+void toldOpenedReadOnly() {
+    Messages::notice(readOnlyReason() + QStringLiteral(": the books of %1 are opened read-only")
+                                            .arg(aFinancialYear),
+                     kLoadMessagePosition);
+}
+
 } // namespace
 
 QString fieldText(ledger::Word word) {
@@ -90,12 +107,6 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
 
     // Books another process holds may be opened to be looked at only, or not at all; books in a
     // folder that cannot be written can only be looked at.
-    auto toldFolderReadOnly = [] {
-        Messages::notice(QStringLiteral("The books' folder cannot be written (%1): the books of %2 "
-                                        "are opened read-only")
-                             .arg(folderError(), aFinancialYear),
-                         kLoadMessagePosition);
-    };
     const int64_t lock = L0_lockBooks(nFinancialYear);
     switch (lock) {
     case kBooksReadOnly:
@@ -103,7 +114,7 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
             return 0;
         break;
     case kFolderReadOnly:
-        toldFolderReadOnly();
+        toldOpenedReadOnly();
         break;
     default:
         break;
@@ -112,17 +123,12 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
     switch (returnCode()) {
     case 0:
         a01_recNo = a01_system_recno = engine::A01_Record_NO.get();
-        // Told after the load, which is what decides: the other year may have been let go since
-        // the lock was asked for.
-        if (engine::b_ReadOnly.get() == 1 && engine::n_WaitingYear.get() != 0)
-            Messages::notice(QStringLiteral("An interrupted End Of Year is waiting for %1: the "
-                                            "books of %2 are opened read-only")
-                                 .arg(waitingBooks(), aFinancialYear),
-                             kLoadMessagePosition);
-        // A finishing of a commit or an end of year cut short that the folder refused.
-        else if (engine::b_ReadOnly.get() == 1 && lock != kFolderReadOnly &&
-                 !folderError().isEmpty())
-            toldFolderReadOnly();
+        // Told after the load, which is what decides: an end of year waiting for the other year
+        // (which may have been let go since the lock was asked for), or a finishing of a commit
+        // or an end of year cut short that the folder refused.
+        if (engine::b_ReadOnly.get() == 1 && lock != kFolderReadOnly &&
+            (engine::n_WaitingYear.get() != 0 || !folderError().isEmpty()))
+            toldOpenedReadOnly();
         if (engine::b_BooksFinished.get() == 1)
             Messages::notice(QStringLiteral("The last Commit or End Of Year was interrupted and "
                                             "has now been finished"),
@@ -152,16 +158,7 @@ std::optional<int> L0_Initialisation(const QStringList& arguments) {
 }
 
 QString readOnlyText() {
-    const QString why = folderError();
-    if (!why.isEmpty())
-        return QStringLiteral("The books' folder cannot be written (%1): nothing can be changed "
-                              "or saved")
-            .arg(why);
-    if (engine::n_WaitingYear.get() != 0)
-        return QStringLiteral("An interrupted End Of Year is waiting for %1: nothing can be "
-                              "changed or saved")
-            .arg(waitingBooks());
-    return QStringLiteral("The books are open read-only: nothing can be changed or saved");
+    return readOnlyReason() + QStringLiteral(": nothing can be changed or saved");
 }
 
 bool isReadOnlyRefusal(int64_t code) {
