@@ -58,11 +58,6 @@ struct SocketAddress {
     uint8_t zero[8];
 };
 
-struct Timeout {
-    long seconds;
-    long microseconds;
-};
-
 struct TimeSpec {
     long seconds;
     long nanoseconds;
@@ -157,15 +152,12 @@ Connection accept_connection() {
 // One read from or write to the client, call(flags): made at once without waiting, and only
 // when that finds nothing to read or no room to write made again waiting at most the connection
 // timeout and what is left of the connection's lifetime (option: the socket's receive or send
-// timeout), whose time it takes. -ETIMEDOUT once nothing is left: a timeout of no time at all
-// would wait for ever.
+// timeout), whose time it takes; -ETIMEDOUT once nothing is left.
 template <typename Call> long wait_on_client(Connection& c, int option, Call call) {
     long r = call(kMsgDontWait);
     if (r != -kEAGAIN) return r;
-    if (c.left <= 0) return -kETIMEDOUT;
-    long bound = kConnectionTimeoutSeconds * kMicroseconds;
-    if (c.left < bound) bound = c.left;
-    Timeout timeout = {bound / kMicroseconds, bound % kMicroseconds};
+    SocketTimeout timeout;
+    if (!client_timeout(c.left, &timeout)) return -kETIMEDOUT;
     sys::setsockopt(c.fd, kSolSocket, option, &timeout, sizeof timeout);
     long started = monotonic_microseconds();
     r = call(0);
@@ -555,6 +547,14 @@ void RequestEnd::end_line() {
     field_ = kName;
     value_ = 0;
     digits_ = kNoDigit;
+}
+
+bool client_timeout(long left, SocketTimeout* timeout) {
+    if (left <= 0) return false;
+    long bound = kConnectionTimeoutSeconds * kMicroseconds;
+    if (left < bound) bound = left;
+    *timeout = {bound / kMicroseconds, bound % kMicroseconds};
+    return true;
 }
 
 bool path_may_be_served(const char* path, uint64_t length) {

@@ -26,6 +26,17 @@ constexpr long kConnectionTimeoutSeconds = 5;
 // and each further read, for the answer's writing and for the rest of its request after the
 // answer. The time the program's routines take is not counted.
 constexpr long kConnectionLifetimeSeconds = 30;
+
+// A socket's receive or send timeout, as the system takes it.
+struct SocketTimeout {
+    long seconds;
+    long microseconds;
+};
+
+// The timeout of one wait on a client with left microseconds of its connection's lifetime left:
+// kConnectionTimeoutSeconds, cut to what is left. False once nothing is left: the client is not
+// waited on at all, for a timeout of none would wait for ever.
+bool client_timeout(long left, SocketTimeout* timeout);
 // The rest of a request that the server did not read (a request longer than it reads, or one
 // sent in parts) is read off after the answer and dropped, so that the close does not reset the
 // connection under an answer the client has not read yet: for at most this long and this much,
