@@ -37,6 +37,7 @@ struct SocketTimeout {
 // kConnectionTimeoutSeconds, cut to what is left. False once nothing is left: the client is not
 // waited on at all, for a timeout of none would wait for ever.
 bool client_timeout(long left, SocketTimeout* timeout);
+
 // The rest of a request that the server did not read (a request longer than it reads, or one
 // sent in parts) is read off after the answer and dropped, so that the close does not reset the
 // connection under an answer the client has not read yet: for at most this long and this much,
