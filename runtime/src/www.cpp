@@ -27,6 +27,8 @@ constexpr int kClockMonotonic = 1;
 constexpr long kMicroseconds = 1000000;
 // A peer that has gone away makes a send fail instead of raising SIGPIPE.
 constexpr int kMsgNoSignal = 0x4000;
+constexpr int kMsgDontWait = 0x40;
+constexpr long kEAGAIN = 11;
 constexpr long kEINVAL = 22;
 constexpr long kECONNABORTED = 103;
 constexpr long kETIMEDOUT = 110;
@@ -56,11 +58,6 @@ struct SocketAddress {
     uint8_t zero[8];
 };
 
-struct Timeout {
-    long seconds;
-    long microseconds;
-};
-
 struct TimeSpec {
     long seconds;
     long nanoseconds;
@@ -78,7 +75,7 @@ int g_listening = -1;
 uint8_t g_request[kRequestSize + 1];
 uint64_t g_request_length = 0;
 uint8_t g_response[kResponseSize];
-// What a client sends after its answer, read only to be dropped.
+// The rest of a request, read after its answer only to be dropped.
 uint8_t g_dropped[16384];
 char g_path[kPathSize];
 
@@ -133,10 +130,12 @@ long monotonic_microseconds() {
     return now.seconds * kMicroseconds + now.nanoseconds / 1000;
 }
 
-// A client's connection and the waiting on it still allowed, in microseconds.
+// A client's connection, the waiting on it still allowed in microseconds, and how far its
+// request has been read.
 struct Connection {
     int fd;
     long left;
+    RequestEnd request;
 };
 
 // Waiting for a client may take any time: what the program displayed and wrote is out first.
@@ -144,24 +143,26 @@ Connection accept_connection() {
     file_blocks::flush_collected();
     for (;;) {
         long fd = sys::accept4(g_listening, nullptr, nullptr, kSockCloseOnExec);
-        if (fd >= 0) return {(int)fd, kConnectionLifetimeSeconds * kMicroseconds};
+        if (fd >= 0) return {(int)fd, kConnectionLifetimeSeconds * kMicroseconds, {}};
         // A client that gave up before it was accepted is no fault of the server's.
         if (fd != -kECONNABORTED) fail_listening(fd);
     }
 }
 
-// One read from or write to the client (option: the socket's receive or send timeout), waiting
-// at most the connection timeout and what is left of the connection's lifetime, whose time it
-// takes; -ETIMEDOUT once none is left.
+// One read from or write to the client, call(flags): made at once without waiting, and only
+// when that finds nothing to read or no room to write made again waiting at most the connection
+// timeout and what is left of the connection's lifetime (option: the socket's receive or send
+// timeout), whose time it takes; -ETIMEDOUT once nothing is left.
 template <typename Call> long wait_on_client(Connection& c, int option, Call call) {
-    if (c.left <= 0) return -kETIMEDOUT;
-    long bound = kConnectionTimeoutSeconds * kMicroseconds;
-    if (c.left < bound) bound = c.left;
-    Timeout timeout = {bound / kMicroseconds, bound % kMicroseconds};
+    long r = call(kMsgDontWait);
+    if (r != -kEAGAIN) return r;
+    SocketTimeout timeout;
+    if (!client_timeout(c.left, &timeout)) return -kETIMEDOUT;
     sys::setsockopt(c.fd, kSolSocket, option, &timeout, sizeof timeout);
     long started = monotonic_microseconds();
-    long r = call();
-    c.left -= monotonic_microseconds() - started;
+    r = call(0);
+    long waited = monotonic_microseconds() - started;
+    c.left = waited < c.left ? c.left - waited : 0;
     return r;
 }
 
@@ -169,8 +170,8 @@ template <typename Call> long wait_on_client(Connection& c, int option, Call cal
 // nobody to tell.
 bool send_all(Connection& c, const uint8_t* bytes, uint64_t n) {
     while (n > 0) {
-        long w = wait_on_client(c, kSoSendTimeout, [&] {
-            return sys::sendto(c.fd, bytes, n, kMsgNoSignal, nullptr, 0);
+        long w = wait_on_client(c, kSoSendTimeout, [&](int flags) {
+            return sys::sendto(c.fd, bytes, n, kMsgNoSignal | flags, nullptr, 0);
         });
         if (w <= 0) return false;
         bytes += w;
@@ -179,19 +180,30 @@ bool send_all(Connection& c, const uint8_t* bytes, uint64_t n) {
     return true;
 }
 
-// Writes the answer and ends the connection gracefully: the end of the stream follows the answer
-// at once, and what the client still sends (the rest of a request longer than was read) is read
-// and dropped until the client closes its side, so that closing does not reset the connection
-// and destroy answer bytes the client has not read yet. Bounded by the connection's lifetime and
-// kDrainLimit; a client that takes nothing gets nothing more.
+// One read of what the client sends into bytes, followed by where its request ends.
+long read_client(Connection& c, uint8_t* bytes, uint64_t n) {
+    long r = wait_on_client(c, kSoReceiveTimeout, [&](int flags) {
+        return sys::recvfrom(c.fd, bytes, n, flags, nullptr, nullptr);
+    });
+    if (r > 0) c.request.take(bytes, (uint64_t)r);
+    return r;
+}
+
+// Writes the answer; the connection's close follows. When the whole request was read, nothing
+// is left that could make the close reset the connection. Otherwise the end of the stream
+// follows the answer at once, and the rest of the request is read off and dropped, so that the
+// close does not reset the connection and destroy answer bytes the client has not read yet:
+// until the request's end, the client closing its side, kDrainLimit bytes, or kDrainMicroseconds
+// of waiting (cut to what is left of the connection's lifetime), for the next client waits
+// meanwhile. A client that takes nothing gets nothing more.
 void send_answer(Connection& c, const uint8_t* bytes, uint64_t n) {
-    if (!send_all(c, bytes, n)) return;
+    if (!send_all(c, bytes, n) || c.request.whole()) return;
     sys::shutdown(c.fd, kShutWrite);
-    for (uint64_t dropped = 0; dropped < kDrainLimit;) {
+    if (c.left > kDrainMicroseconds) c.left = kDrainMicroseconds;
+    for (uint64_t dropped = 0; dropped < kDrainLimit && !c.request.whole();) {
         uint64_t room = kDrainLimit - dropped;
         if (room > sizeof g_dropped) room = sizeof g_dropped;
-        long r = wait_on_client(c, kSoReceiveTimeout,
-                                [&] { return sys::read(c.fd, g_dropped, room); });
+        long r = read_client(c, g_dropped, room);
         if (r <= 0) return;
         dropped += (uint64_t)r;
     }
@@ -202,8 +214,7 @@ void send_answer(Connection& c, const uint8_t* bytes, uint64_t n) {
 bool read_request(Connection& c) {
     file_blocks::flush_collected();
     fill_bytes(g_request, 0, sizeof g_request);
-    long n = wait_on_client(c, kSoReceiveTimeout,
-                            [&] { return sys::read(c.fd, g_request, kRequestSize); });
+    long n = read_client(c, g_request, kRequestSize);
     g_request_length = n > 0 ? (uint64_t)n : 0;
     return n > 0;
 }
@@ -454,6 +465,95 @@ bool parse_port(const uint8_t* text, uint64_t length, uint16_t* port) {
         [] { return false; });
     if (!ok || digits == 0 || value > 65535) return false;
     *port = (uint16_t)value;
+    return true;
+}
+
+namespace {
+
+// A Content-Length above this is not taken for a number.
+constexpr uint64_t kLargestLength = 1000000000000000000;
+
+// Whether a lowercased header name of n bytes is want.
+bool is_name(const char* name, uint64_t n, const char* want) {
+    if (n != text_length(want)) return false;
+    for (uint64_t i = 0; i < n; ++i)
+        if (name[i] != want[i]) return false;
+    return true;
+}
+
+} // namespace
+
+void RequestEnd::take(const uint8_t* bytes, uint64_t n) {
+    uint64_t i = 0;
+    while (i < n && state_ != kUnknown) {
+        if (state_ == kWhole) {
+            state_ = kUnknown;
+        } else if (state_ == kBody) {
+            uint64_t body = n - i < length_ ? n - i : length_;
+            length_ -= body;
+            i += body;
+            if (length_ == 0) state_ = kWhole;
+        } else {
+            uint8_t c = bytes[i++];
+            if (c == '\n')
+                end_line();
+            else if (c != '\r')
+                header_byte(c);
+        }
+    }
+}
+
+void RequestEnd::header_byte(uint8_t c) {
+    ++line_;
+    if (field_ == kName) {
+        if (c == ':') {
+            field_ = is_name(name_, line_ - 1, "content-length") ? kLength : kOtherField;
+            if (is_name(name_, line_ - 1, "transfer-encoding")) length_unknown_ = true;
+        } else if (line_ <= sizeof name_) {
+            name_[line_ - 1] = (char)(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        } else {
+            field_ = kOtherField;
+        }
+    } else if (field_ == kLength) {
+        bool blank = c == ' ' || c == '\t';
+        bool digit = c >= '0' && c <= '9';
+        if (blank && digits_ == kInDigits) {
+            digits_ = kAfterDigits;
+        } else if (digit && digits_ <= kInDigits && value_ < kLargestLength / 10) {
+            value_ = value_ * 10 + (uint64_t)(c - '0');
+            digits_ = kInDigits;
+        } else if (!blank) {
+            digits_ = kNotNumber;
+        }
+    }
+}
+
+void RequestEnd::end_line() {
+    if (line_ == 0) {
+        // The empty line that ends the header block.
+        if (length_unknown_)
+            state_ = kUnknown;
+        else
+            state_ = length_ == 0 ? kWhole : kBody;
+        return;
+    }
+    if (field_ == kLength) {
+        bool number = digits_ == kInDigits || digits_ == kAfterDigits;
+        if (!number || (length_read_ && value_ != length_)) length_unknown_ = true;
+        length_read_ = true;
+        length_ = value_;
+    }
+    line_ = 0;
+    field_ = kName;
+    value_ = 0;
+    digits_ = kNoDigit;
+}
+
+bool client_timeout(long left, SocketTimeout* timeout) {
+    if (left <= 0) return false;
+    long bound = kConnectionTimeoutSeconds * kMicroseconds;
+    if (left < bound) bound = left;
+    *timeout = {bound / kMicroseconds, bound % kMicroseconds};
     return true;
 }
 
