@@ -41,6 +41,10 @@ void DefinitionLoader::load(const ProgramRecord& record) {
     for (TokenRef t : words(record))
         words_.push_back(record.text(t.pos, t.length));
     std::string_view first = word(1);
+    // A routine's end, or a routine's beginning, ends the function whose parameters count.
+    if (starts_with(first, "@END_FUNCTION") || starts_with(first, "@END_SUB") ||
+        starts_with(first, "@BEGIN_SUB"))
+        function_.clear();
     if (starts_with(first, "@BEGIN_RECORD")) {
         begin_record();
     } else if (starts_with(first, "@END_RECORD")) {
@@ -65,14 +69,11 @@ void DefinitionLoader::load(const ProgramRecord& record) {
         store_data('A');
     } else if (starts_with(first, "@BEGIN_SUB")) {
         store_data('S');
-        function_.clear();
     } else if (starts_with(first, "@BEGIN_FUNCTION")) {
         function_ = store_data('F');
         state_.function_parameters[function_] = 0;
     } else if (starts_with(first, "@USING")) {
         store_using();
-    } else if (starts_with(first, "@END_FUNCTION") || starts_with(first, "@END_SUB")) {
-        function_.clear();
     } else if (!words_.empty()) {
         std::string_view rest = record.text(first_word(record), record.length);
         if (contains(rest, "_BIND")) bind();
