@@ -1,5 +1,8 @@
 // Everything one run of the compiler keeps between its passes.
 #pragma once
+#include <map>
+#include <string>
+
 #include "data_name_table.h"
 #include "generated_tables.h"
 #include "program_table.h"
@@ -20,6 +23,8 @@ struct CompilerState {
     GeneratedTables generated;
     BracketCounts brackets;
     bool windows = false; // the first line asked for MASM output
+    // The program's own functions and how many parameters their @USING lines declare.
+    std::map<std::string, size_t, std::less<>> function_parameters;
 };
 
 } // namespace kvc

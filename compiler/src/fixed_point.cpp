@@ -33,12 +33,23 @@ bool has_digit(std::string_view text) {
     return text.find_first_of("0123456789") != std::string_view::npos;
 }
 
+// A number written with a second point, such as 1.2.5, would be taken as 1.25.
+void check_one_point(const Translation& t, std::string_view literal) {
+    const size_t point = literal.find('.');
+    if (point == std::string_view::npos || literal.find('.', point + 1) == std::string_view::npos)
+        return;
+    if (literal.find_first_not_of("0123456789.+-,") != std::string_view::npos) return;
+    stop_statement(t, std::string(literal) +
+                          " is not a number: a number has one decimal point at most");
+}
+
 // C2211_FP_inMatrix: @INSERTNUMBER name, value, picture.
 void scale_declared_value(Translation& t) {
     TokenList& line = t.line;
     const size_t value_at = line.first + 2, picture_at = line.first + 3;
     if (!line.has(value_at)) return;
     std::string& value = line.tokens[value_at];
+    check_one_point(t, value);
     const bool value_has_point = contains(value, ".");
     if (!line.has(picture_at)) {
         if (value_has_point)
@@ -89,6 +100,7 @@ void write_instruction_literals(Translation& t) {
         size_t stop = token.find_first_of("{';\"");
         size_t point = token.find('.');
         if (point == std::string::npos || point > stop) continue;
+        check_one_point(t, std::string_view(token).substr(0, stop));
         t.line.tokens[k] = build_literal(token, closes_brace_group(t, k, point));
     }
 }

@@ -1,5 +1,7 @@
 // Statement rewriting: plain assignments become the statement that does the work, chosen by
 // the types of the data names involved.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "console.h"
@@ -41,11 +43,17 @@ void replace_statement(TokenList& line, std::vector<std::string> statement) {
         line.tokens.push_back(std::move(token));
 }
 
+bool is_comment(const std::string& token) { return starts_with(token, ";"); }
+
 // C22311_SwapWords: the source comes first; the operator and everything after the source go.
 void swap_words(Translation& t) {
     const TokenList& line = t.line;
     const std::string& destination = line.at(line.first);
     const std::string& source = line.at(line.first + 2);
+    // The function would not run: its code would be copied as text.
+    if (type_of(t, source) == 'F')
+        stop_statement(t, "A word cannot take a function's result: take it into a number "
+                          "first, then assign that number to the word");
     for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k)
         if (is_arithmetic(line.at(k))) stop_word_calculation(t);
     const bool qualified = starts_with(destination, "{") || starts_with(source, "{");
@@ -108,6 +116,22 @@ bool needs_fixed_point(const Translation& t) {
     return false;
 }
 
+// Terms of a calculation alternate with operators: a value right after another would be
+// dropped, as the second half of 1,234 (a comma separates values) was. Lines with square
+// brackets are checked by their own rules.
+void check_terms(const Translation& t) {
+    const TokenList& line = t.line;
+    const std::string& op = line.at(line.first + 1);
+    if (op != "=" && op != "=+" && op != "=-" && op != "=*" && op != "=/") return;
+    for (size_t k = line.first + 3; line.has(k) && !is_comment(line.at(k)); ++k) {
+        const std::string& before = line.at(k - 1);
+        if (!is_arithmetic(before) && !is_arithmetic(line.at(k)))
+            stop_statement(t, "Two values without an operator between them: " + before +
+                                  " and " + line.at(k) + " (a comma separates values, so "
+                                  "1,234 is two): write 1234, or put an operator between them");
+    }
+}
+
 // Numeric assignment, with "=+" and the like widened to a plain assignment.
 void calculation(Translation& t, char destination_type) {
     TokenList& line = t.line;
@@ -130,6 +154,7 @@ void compare_data_definitions(Translation& t, char destination_type, bool bypass
         return;
     }
     if (!bypass && (function_call(t) || array_assignment(t))) return;
+    if (!bypass) check_terms(t);
     calculation(t, destination_type);
 }
 
@@ -144,10 +169,51 @@ bool brings_fixed_point(const Translation& t, const std::string& token) {
     return starts_with(name, "d") && type_of(t, name.substr(1)) == 'F';
 }
 
-void stop_word_calculation(const Translation& t) {
-    write_line(kCyanFG + six_digits(t.record.line_no) + kRedFG +
-               " A word cannot take a calculation: compute it into a number first");
+void stop_statement(const Translation& t, const std::string& message) {
+    write_line(kCyanFG + six_digits(t.record.line_no) + kRedFG + " " + message);
     throw Stop{1};
+}
+
+void stop_word_calculation(const Translation& t) {
+    stop_statement(t, "A word cannot take a calculation: compute it into a number first");
+}
+
+// A function runs only through @FUNCTION (or N = f_Name ...), as a routine called with @CALL,
+// or as the one operand of a condition, which calls it for its answer. Anywhere else its name
+// stands for its code, which would be read as an item. A function of the program's own takes
+// as many arguments as its @USING declares parameters.
+void check_function_uses(const Translation& t) {
+    static const std::string_view kConditions[] = {"@IF",    "@_IF",         "@_AND",
+                                                   "@_OR",   "@REPEAT_WHILE", "@REPEAT_IF",
+                                                   "@WHEN",  "@_WHEN"};
+    const TokenList& line = t.line;
+    const std::string& word = t.word();
+    if (!starts_with(word, "@") || word == "@CALL" || starts_with(word, "@BEGIN_FUNCTION") ||
+        starts_with(word, "@END_FUNCTION"))
+        return;
+    size_t operands = 0;
+    while (line.has(line.first + 1 + operands) && !is_comment(line.at(line.first + 1 + operands)))
+        ++operands;
+    const std::string_view* end = std::end(kConditions);
+    if (operands == 1 && std::find(std::begin(kConditions), end, word) != end) return;
+    const bool function_statement = word == "@FUNCTION";
+    for (size_t k = line.first + 1; k <= line.first + operands; ++k) {
+        const std::string name = line.at(k).substr(0, line.at(k).find('{'));
+        if (type_of(t, name) != 'F') continue;
+        if (!function_statement || k != line.first + 2)
+            stop_statement(t, "Function " + name + " cannot stand here: take its result into a "
+                              "number first (N = " + name + " ...), then use the number");
+        auto own = t.state.function_parameters.find(name);
+        const size_t given = line.first + operands - k;
+        if (own == t.state.function_parameters.end() || own->second == given) continue;
+        const size_t wanted = own->second;
+        stop_statement(t, "Function " + name + " takes " +
+                              (wanted == 0 ? std::string("no arguments")
+                                           : std::to_string(wanted) +
+                                                 (wanted == 1 ? " argument" : " arguments")) +
+                              ", not " + std::to_string(given) +
+                              ": give it one for each parameter of its @USING");
+    }
 }
 
 bool array_if(Translation& t) {

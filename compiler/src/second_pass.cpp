@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console.h"
+#include "stop.h"
 #include "text.h"
 #include "token_line.h"
 #include "translate.h"
@@ -68,6 +69,43 @@ void get_stats(const ProgramRecord& record, bool instructions, BlockCounts& coun
     }
 }
 
+// After include/END.PROGRAM only routines follow: a statement there outside @BEGIN_SUB ...
+// @END_SUB (or a function) would never run. A label or raw assembler there may begin a routine
+// written by hand, and nothing after it is checked.
+class AfterProgramEnd {
+  public:
+    void see(const ProgramRecord& record) {
+        if (record.type == line_type::directive &&
+            contains(upper(record.used()), "INCLUDE/END.PROGRAM"))
+            after_end_ = true;
+        if (!after_end_ || hand_written_) return;
+        if (record.type == line_type::raw || record.type == line_type::raw_marker) {
+            hand_written_ = true;
+            return;
+        }
+        if (record.type != line_type::instruction && record.type != line_type::bracket) return;
+        const std::string_view word = statement_word(record);
+        if (word.ends_with(':')) {
+            hand_written_ = true;
+        } else if (word == "@BEGIN_SUB" || word == "@BEGIN_FUNCTION") {
+            in_routine_ = true;
+        } else if (word == "@END_SUB" || word == "@END_FUNCTION") {
+            in_routine_ = false;
+        } else if (!in_routine_) {
+            stop_with_line(1, kCyanFG + six_digits(record.line_no) + kRedFG + " " +
+                                  std::string(word) +
+                                  " stands after include/END.PROGRAM outside any routine, where "
+                                  "it never runs: move it before include/END.PROGRAM, or into "
+                                  "a routine");
+        }
+    }
+
+  private:
+    bool after_end_ = false;
+    bool in_routine_ = false;
+    bool hand_written_ = false;
+};
+
 void report_line(long begin, const char* middle, long end, const char* closing) {
     write_line("  [" + six_digits(begin) + middle + six_digits(end) + closing);
 }
@@ -77,8 +115,10 @@ void report_line(long begin, const char* middle, long end, const char* closing) 
 int run_second_pass(CompilerState& state) {
     BlockCounts counts;
     bool instructions = false;
+    AfterProgramEnd after_end;
     for (size_t n = 1; n <= state.program.size(); ++n) {
         ProgramRecord& record = state.program.row(n);
+        after_end.see(record);
         if (no_further_processing(record, instructions)) continue;
         get_stats(record, instructions, counts);
         translate(state, record, long(n), instructions);

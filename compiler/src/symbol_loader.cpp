@@ -18,7 +18,7 @@ class DefinitionLoader {
   private:
     std::string_view word(size_t n) const { return n <= words_.size() ? words_[n - 1] : ""; }
     void begin_record();
-    void store_data(char kind);
+    std::string store_data(char kind);
     void store_using();
     void store_file();
     void store_table(char kind);
@@ -32,6 +32,7 @@ class DefinitionLoader {
     bool in_record_ = false;
     int field_pos_ = 0;
     std::string record_name_;
+    std::string function_; // the function whose statements are being read, if any
 };
 
 void DefinitionLoader::load(const ProgramRecord& record) {
@@ -40,6 +41,10 @@ void DefinitionLoader::load(const ProgramRecord& record) {
     for (TokenRef t : words(record))
         words_.push_back(record.text(t.pos, t.length));
     std::string_view first = word(1);
+    // A routine's end, or a routine's beginning, ends the function whose parameters count.
+    if (starts_with(first, "@END_FUNCTION") || starts_with(first, "@END_SUB") ||
+        starts_with(first, "@BEGIN_SUB"))
+        function_.clear();
     if (starts_with(first, "@BEGIN_RECORD")) {
         begin_record();
     } else if (starts_with(first, "@END_RECORD")) {
@@ -65,7 +70,8 @@ void DefinitionLoader::load(const ProgramRecord& record) {
     } else if (starts_with(first, "@BEGIN_SUB")) {
         store_data('S');
     } else if (starts_with(first, "@BEGIN_FUNCTION")) {
-        store_data('F');
+        function_ = store_data('F');
+        state_.function_parameters[function_] = 0;
     } else if (starts_with(first, "@USING")) {
         store_using();
     } else if (!words_.empty()) {
@@ -98,7 +104,8 @@ void DefinitionLoader::begin_record() {
 }
 
 // B121_StoreDataDefinitions: a word, number, array, routine or function, maybe with an alias.
-void DefinitionLoader::store_data(char kind) {
+// Answers the name.
+std::string DefinitionLoader::store_data(char kind) {
     DataNameRecord entry;
     entry.type = kind;
     if (in_record_) {
@@ -128,17 +135,20 @@ void DefinitionLoader::store_data(char kind) {
         second.name = alias;
         append(second);
     }
+    const std::string stored = entry.name;
     if (kind == 'F') {
         entry.type = 'N';
         entry.name = "d" + entry.name;
         append(entry);
     }
+    return stored;
 }
 
 // Routine parameters, each written {name,picture}.
 void DefinitionLoader::store_using() {
     for (size_t n = 2; n <= words_.size(); ++n) {
         std::string_view w = word(n);
+        if (!function_.empty() && !starts_with(w, ";")) ++state_.function_parameters[function_];
         size_t open = w.find('{');
         if (open != std::string_view::npos) w.remove_prefix(open + 1);
         size_t comma = w.find(',');

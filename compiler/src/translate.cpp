@@ -12,6 +12,7 @@ void translate(CompilerState& state, ProgramRecord& record, long row_no, bool in
     if (!t.line.has(t.line.first)) return;
     fixed_point(t);
     if (instructions && !array_if(t) && !single_line(t, false)) create_macro(t);
+    if (instructions && record.type == line_type::instruction) check_function_uses(t);
     t.line.store(record);
 }
 

@@ -34,8 +34,16 @@ bool single_line(Translation& t, bool bypass);
 // whether a data name, a temporary that serves one, or a function's result item (dNAME).
 bool brings_fixed_point(const Translation& t, const std::string& token);
 
+// A statement that cannot be built as written stops the run: a coloured line naming the
+// source line, exit status 1.
+[[noreturn]] void stop_statement(const Translation& t, const std::string& message);
+
 // A calculation into a word stops the run: a word takes one source, never a calculation.
 [[noreturn]] void stop_word_calculation(const Translation& t);
+
+// Stops a statement that names a function where it cannot run, or calls one of the program's
+// own functions with another number of arguments than it declares.
+void check_function_uses(const Translation& t);
 
 // C224_f_CreateMacro: true when it turned a bracket line into a macro call.
 bool create_macro(Translation& t);

@@ -33,6 +33,7 @@ struct Block {
     Source source;
     bool opened_here; // opened by the file library, not handed in by its owner
     bool shared;      // another descriptor the file library opened is on the same file
+    bool read_only;   // opened for reading: a write goes to the system at once, which refuses it
     uint64_t device;  // the file's identity, for opened_here descriptors
     uint64_t inode;
     uint32_t start; // reading: the next byte to consume; writing: unused
@@ -216,7 +217,9 @@ void collect(int fd, const uint8_t* bytes, uint64_t count) {
     if (b && b->mode == Mode::kReading) settle(fd);
     // A descriptor handed in (standard output, one its owner syncs or writes itself) takes
     // every line at once, after what was displayed before it.
-    if (!b || !b->opened_here || count > kBlockSize) {
+    // A descriptor opened for reading cannot take the line: the write fails at its own
+    // statement, not when the collected lines would be written later.
+    if (!b || !b->opened_here || b->read_only || count > kBlockSize) {
         settle(fd);
         flush_display();
         os::write_checked(fd, bytes, count);
@@ -273,6 +276,7 @@ void reset(Block* b, Source source, bool opened_here) {
     b->source = source;
     b->opened_here = opened_here;
     b->shared = false;
+    b->read_only = false;
     b->start = b->end = 0;
 }
 
@@ -284,10 +288,11 @@ void forget(int fd) {
     reset(block_of(fd), Source::kUnknown, false);
 }
 
-void opened(int fd, uint64_t device, uint64_t inode) {
+void opened(int fd, uint64_t device, uint64_t inode, bool read_only) {
     Block* b = block_of(fd);
     reset(b, Source::kUnknown, true);
     if (!b) return;
+    b->read_only = read_only;
     b->device = device;
     b->inode = inode;
     for (int other = 0; other < kBufferedHandles; ++other)

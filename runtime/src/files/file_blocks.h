@@ -40,8 +40,8 @@ void settle_all_quietly();
 void forget(int fd);
 
 // The file library opened the descriptor on the file of that device and inode: its lines may
-// be collected.
-void opened(int fd, uint64_t device, uint64_t inode);
+// be collected, unless it was opened for reading only.
+void opened(int fd, uint64_t device, uint64_t inode, bool read_only);
 // The descriptor is the reading end of a batch child's pipe: no one else reads it, so it is
 // read in blocks.
 void mark_private_pipe(int fd);

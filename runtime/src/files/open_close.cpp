@@ -33,7 +33,8 @@ void file_open(FileVariable file, uint64_t mode) {
         return;
     }
     os::FileStatus status = os::file_status(file.fd());
-    file_blocks::opened(file.fd(), status.device, status.inode);
+    const bool read_only = (mode & (kOpenWrite | kOpenReadWrite)) == 0;
+    file_blocks::opened(file.fd(), status.device, status.inode, read_only);
     file.size().set_raw(status.size);
 }
 
