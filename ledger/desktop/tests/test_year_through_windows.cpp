@@ -314,7 +314,8 @@ void YearThroughWindowsTest::setUpSystem() {
     answers.press(QMessageBox::Ok);
     clickNode("System");
     QVERIFY(sys->isVisible());
-    QCOMPARE(seenTexts(answers), QStringList{"No System records exist as yet@150,150"});
+    // Told once the window stands on the screen.
+    QTRY_COMPARE(seenTexts(answers), QStringList{"No System records exist as yet@150,150"});
 
     auto keyRow = [&](const QString& kind, const QString& number, const QString& description) {
         retype(sys->key_parameterno, kind);
