@@ -21,13 +21,14 @@ void show(const MaintenanceControls& controls, bool details, bool stored) {
     controls.remove->setEnabled(details && stored);
 }
 
-// The field of the window the engine field named `name` is stored from; none when the window
-// does not carry it.
+// The engine's name of its field, as a refused write names it.
 QString engineName(ledger::Handle item) {
     const std::string_view name = ledger::name_of(item);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
+// The field of the window the engine field named `name` is stored from; none when the window
+// does not carry it.
 const StoredField* storedAs(const MaintenanceControls& controls, const QString& name) {
     for (const StoredField& stored : controls.stored)
         if (engineName(stored.item) == name) return &stored;

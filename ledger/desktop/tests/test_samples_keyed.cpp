@@ -43,14 +43,14 @@ namespace {
 
 const QStringList kSampleFiles{"A01_2026.CSV", "B01_2026.CSV", "B02_2026.CSV"};
 
-// Shows the window for company 1 as the sidebar does, without its modal loop, so that the test
-// types into it.
-template <typename W> W* shown(W* window) {
+// Shows the window for the company or group (company 1 unless told) as the sidebar does, without
+// its modal loop, so that the test types into it.
+template <typename W> W* shown(W* window, int64_t company = 1) {
     // The main window active first, as when the sidebar opens a window, so that the window
     // shown becomes the active one whether or not it was shown before.
     windows().men1->activateWindow();
     if (!QTest::qWaitForWindowActive(windows().men1)) qWarning("main window not active");
-    windows().men1->ValidCompanyNo(1);
+    windows().men1->ValidCompanyNo(company);
     windows().men1->getStart();
     window->show();
     window->activateWindow();
@@ -806,18 +806,6 @@ void SamplesKeyedTest::nothing_stale_after_refusal() {
 
 namespace {
 
-// Shows the window for the company or group given, as shown() does for company 1.
-template <typename W> W* shownFor(W* window, int64_t company) {
-    windows().men1->activateWindow();
-    if (!QTest::qWaitForWindowActive(windows().men1)) qWarning("main window not active");
-    windows().men1->ValidCompanyNo(company);
-    windows().men1->getStart();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) qWarning("window not active");
-    return window;
-}
-
 // How the list draws the description of the row that holds `text`: "whole" when the ink of the
 // cell ends where the whole text ends, inside the column; else where each stands. The list is
 // grabbed as the screen shows it, in the fonts in use.
@@ -873,7 +861,7 @@ void SamplesKeyedTest::enquiry_descriptions_whole() {
     QCOMPARE(messageTexts(answers), QStringList{"Split for GST"});
     journal->hide();
     for (const int64_t company : {1, 9}) {
-        TEnq1* enq = shownFor(windows().Enq1, company);
+        TEnq1* enq = shown(windows().Enq1, company);
         retype(enq->acctno, QStringLiteral("11000"));
         QTest::keyClick(enq->acctno, Qt::Key_F5);
         const int firstWidth = enq->width();

@@ -315,7 +315,8 @@ void YearThroughWindowsTest::setUpSystem() {
     clickNode("System");
     QVERIFY(sys->isVisible());
     // Told once the window stands on the screen.
-    QTRY_COMPARE(seenTexts(answers), QStringList{"No System records exist as yet@150,150"});
+    QTRY_VERIFY(!answers.seen.isEmpty());
+    QCOMPARE(seenTexts(answers), QStringList{"No System records exist as yet@150,150"});
 
     auto keyRow = [&](const QString& kind, const QString& number, const QString& description) {
         retype(sys->key_parameterno, kind);
