@@ -133,17 +133,17 @@ TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of A
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
-    controls_.stored = {{engine::B01_AcctNo, key_acctno, QStringLiteral("Account No")},
-                        {engine::B01_Description, description, QStringLiteral("Description")},
-                        {engine::B01_Flag1, flag1_combo, QStringLiteral("Flag1")},
-                        {engine::B01_Flag2, flag2, QStringLiteral("Flag2")},
-                        {engine::B01_Flag3, flag3, QStringLiteral("Flag3")},
-                        {engine::B01_Flag4, flag4, QStringLiteral("Flag4")},
-                        {engine::B01_BalanceIndicator, BalanceIndicator_combo,
-                         QStringLiteral("Balance Indicator")},
-                        {engine::B01_CntlAcctNo, cntlacctno, QStringLiteral("Control Account")},
-                        {engine::B01_Depreciation, depreciation, QStringLiteral("Depreciation")},
-                        {engine::B01_UnitPrice, unitprice, QStringLiteral("Unit Price")}};
+    controls_.stored = {
+        {engine::B01_AcctNo, key_acctno, QStringLiteral("Account No")},
+        {engine::B01_Description, description, QStringLiteral("Description")},
+        {engine::B01_Flag1, flag1_combo, QStringLiteral("Flag1")},
+        {engine::B01_Flag2, flag2, QStringLiteral("Flag2")},
+        {engine::B01_Flag3, flag3, QStringLiteral("Flag3")},
+        {engine::B01_Flag4, flag4, QStringLiteral("Flag4")},
+        {engine::B01_BalanceIndicator, BalanceIndicator_combo, QStringLiteral("Balance Indicator")},
+        {engine::B01_CntlAcctNo, cntlacctno, QStringLiteral("Control Account")},
+        {engine::B01_Depreciation, depreciation, QStringLiteral("Depreciation")},
+        {engine::B01_UnitPrice, unitprice, QStringLiteral("Unit Price")}};
     setFirstFields(controls_.firstFields());
     MaintenanceState::enterKeyState(controls_);
 }
@@ -237,8 +237,8 @@ bool TCoa1::GET_ACCT() {
         // The details shown belong to no account the key names.
         if (a > kLastAcctNo) {
             clearDetails();
-            return Messages::refuse(key_acctno, QStringLiteral("Account No must be less than 59999"),
-                                    kMessagePosition);
+            return Messages::refuse(
+                key_acctno, QStringLiteral("Account No must be less than 59999"), kMessagePosition);
         }
         if (a < kFirstAcctNo) {
             clearDetails();

@@ -229,8 +229,7 @@ bool TEnq1::TRAN_LISTVIEW() {
     // no name.
     if (returnCode() != 0) {
         acctno_description->clear();
-        return Messages::refuse(acctno, QStringLiteral("Account does not exist"),
-                                kMessagePosition);
+        return Messages::refuse(acctno, QStringLiteral("Account does not exist"), kMessagePosition);
     }
     acctno_description->setText(fieldText(engine::B01_Description));
     const bool debitSide = fieldText(engine::B01_BalanceIndicator) == QLatin1String("DR");

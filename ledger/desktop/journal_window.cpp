@@ -346,16 +346,15 @@ bool TJrn1::detailsPass() const {
     using FieldTransfer::wholeNumber;
     using Messages::refuse;
     if (wholeNumber(dracctno->text()) == 0)
-        return refuse(dracctno, QStringLiteral("Please enter a Debit Account No"),
-                      kNoticePosition);
+        return refuse(dracctno, QStringLiteral("Please enter a Debit Account No"), kNoticePosition);
     if (wholeNumber(cracctno->text()) == 0)
         return refuse(cracctno, QStringLiteral("Please enter a Credit Account No"),
                       kNoticePosition);
     if (blank(description->text()))
         return refuse(description, QStringLiteral("Please enter a description"), kNoticePosition);
     // A text the data file would not give back is refused here rather than by the write.
-    if (!MaintenanceState::textsStorable(controls_, {engine::B02_Description, engine::B02_Reference},
-                                         kNoticePosition))
+    if (!MaintenanceState::textsStorable(
+            controls_, {engine::B02_Description, engine::B02_Reference}, kNoticePosition))
         return false;
     const int32_t type = wholeNumber(invtrantype->text());
     if (type < 0 || type > kLastType) {

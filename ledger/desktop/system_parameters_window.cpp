@@ -131,12 +131,13 @@ Tsys1::Tsys1() : Form(QStringLiteral("sys1")) {
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
-    controls_.stored = {{engine::A01_Description, description, QStringLiteral("Description")},
-                        {engine::A01_Password, password, QStringLiteral("Password")},
-                        {engine::A01_LastReference, lastreference, QStringLiteral("Last Reference")},
-                        {engine::A01_GSTAccount, gstaccount, QStringLiteral("GST Account")},
-                        {engine::A01_StartYear, startyear, QStringLiteral("Start Year")},
-                        {engine::A01_UnitPrice, unitprice, QStringLiteral("Unit Price")}};
+    controls_.stored = {
+        {engine::A01_Description, description, QStringLiteral("Description")},
+        {engine::A01_Password, password, QStringLiteral("Password")},
+        {engine::A01_LastReference, lastreference, QStringLiteral("Last Reference")},
+        {engine::A01_GSTAccount, gstaccount, QStringLiteral("GST Account")},
+        {engine::A01_StartYear, startyear, QStringLiteral("Start Year")},
+        {engine::A01_UnitPrice, unitprice, QStringLiteral("Unit Price")}};
     for (size_t i = 0; i < company.size(); ++i)
         controls_.stored.append({kMembers[i], company[i], QStringLiteral("Companies")});
     setFirstFields(controls_.firstFields());
@@ -199,8 +200,7 @@ void Tsys1::SYS_LISTVIEW() {
                        fieldText(engine::A01_Description)});
         for (int column : {0, 1, 2})
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        if (engine::A01_ParameterNo.get() == kCompanyRow)
-            companies_ << engine::A01_Parameter.get();
+        if (engine::A01_ParameterNo.get() == kCompanyRow) companies_ << engine::A01_Parameter.get();
         if (row == 1) {
             key_parameterno->setText(FieldTransfer::wholeNumberText(engine::A01_ParameterNo.get()));
             key_parameter->setText(FieldTransfer::wholeNumberText(engine::A01_Parameter.get()));

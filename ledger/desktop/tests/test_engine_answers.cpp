@@ -158,10 +158,9 @@ void EngineAnswersTest::number_refused_data() {
     QTest::newRow("journal imputed credit") << "Jrn1"
                                             << "B02_ImputedCredit"
                                             << "Imputed Credit" + kNumberRefused;
-    QTest::newRow("field the window does not carry")
-        << "Jrn1"
-        << "B02_SUnitPrice"
-        << "B02_SUnitPrice" + kNumberRefused;
+    QTest::newRow("field the window does not carry") << "Jrn1"
+                                                     << "B02_SUnitPrice"
+                                                     << "B02_SUnitPrice" + kNumberRefused;
     QTest::newRow("field not named") << "Jrn1"
                                      << ""
                                      << "A number field" + kNumberRefused;

@@ -19,15 +19,12 @@
 #include "windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
-#include <QWindow>
-
-#include <cmath>
-#include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +33,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
+
+#include <cmath>
 
 using namespace unit0;
 
