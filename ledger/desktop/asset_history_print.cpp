@@ -59,6 +59,8 @@ void TAss2::print() {
     if (engine::b_ReadOnly.get() != 1 &&
         Messages::yesNo(QLatin1String(kCommitQuestion), kMessagePosition) == Messages::Answer::Yes)
         commitBooks(kMessagePosition);
+    // The period travels also while it is hidden.
+    if (!start.valid(kMessagePosition) || !end.valid(kMessagePosition)) return;
     const QString from = start.text(), to = end.text();
     if (!PrintSequence::periodInOrder(from, to, end.dd)) return;
     bool whole = false;

@@ -25,21 +25,10 @@ namespace {
 constexpr QPoint kMessagePosition{150, 150};
 constexpr int64_t kFirstAcctNo = 10000;
 constexpr int64_t kLastAcctNo = 59998;
-constexpr int kStoredDescription = 30;
 
 // The kind codes in the order of the list, as B01_Flag1 stores them.
 const char* const kKinds[] = {"A ", "X ", "T ", "C ", "AB", "CA", "PA",
                               "BA", "PL", "DA", "AS", "TO", "TC"};
-
-void notice(const char* text) {
-    Messages::notice(QLatin1String(text), kMessagePosition);
-}
-
-// A save refused for the field's content: the notice, then the field takes the focus.
-bool refuse(QWidget* field, const char* text) {
-    Messages::refuse(field, QLatin1String(text), kMessagePosition);
-    return false;
-}
 
 // The balance side a new account starts with, by its number's ten thousands: assets (1xxxx) and
 // expenses (5xxxx) debit, liabilities (2xxxx), capital (3xxxx) and income (4xxxx) credit.
@@ -144,7 +133,18 @@ TCoa1::TCoa1() : CompanyForm(QStringLiteral("Coa1"), QStringLiteral(" Chart Of A
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
-    setFirstFields({key_acctno, description});
+    controls_.stored = {
+        {engine::B01_AcctNo, key_acctno, QStringLiteral("Account No")},
+        {engine::B01_Description, description, QStringLiteral("Description")},
+        {engine::B01_Flag1, flag1_combo, QStringLiteral("Flag1")},
+        {engine::B01_Flag2, flag2, QStringLiteral("Flag2")},
+        {engine::B01_Flag3, flag3, QStringLiteral("Flag3")},
+        {engine::B01_Flag4, flag4, QStringLiteral("Flag4")},
+        {engine::B01_BalanceIndicator, BalanceIndicator_combo, QStringLiteral("Balance Indicator")},
+        {engine::B01_CntlAcctNo, cntlacctno, QStringLiteral("Control Account")},
+        {engine::B01_Depreciation, depreciation, QStringLiteral("Depreciation")},
+        {engine::B01_UnitPrice, unitprice, QStringLiteral("Unit Price")}};
+    setFirstFields(controls_.firstFields());
     MaintenanceState::enterKeyState(controls_);
 }
 
@@ -179,7 +179,14 @@ void TCoa1::showStored(int64_t acctNo) {
         return;
     }
     key_acctno->clear();
-    description->clear();
+    clearDetails();
+}
+
+void TCoa1::clearDetails() {
+    for (QWidget* detail : controls_.details) {
+        if (auto* field = qobject_cast<QLineEdit*>(detail)) field->clear();
+        if (auto* entries = qobject_cast<QComboBox*>(detail)) entries->setCurrentIndex(-1);
+    }
 }
 
 void TCoa1::printGroup() {
@@ -227,13 +234,17 @@ void TCoa1::COA_LISTVIEW() {
 bool TCoa1::GET_ACCT() {
     if (b01_recNo == 0) {
         const int64_t a = FieldTransfer::wholeNumber(key_acctno->text());
+        // The details shown belong to no account the key names.
         if (a > kLastAcctNo) {
-            notice("Account No must be less than 59999");
-            return false;
+            clearDetails();
+            return Messages::refuse(
+                key_acctno, QStringLiteral("Account No must be less than 59999"), kMessagePosition);
         }
         if (a < kFirstAcctNo) {
-            notice("Account No must be greater than 9999");
-            return false;
+            clearDetails();
+            return Messages::refuse(key_acctno,
+                                    QStringLiteral("Account No must be greater than 9999"),
+                                    kMessagePosition);
         }
         acctNo_ = a;
         b01_recNo = L0_findAcct(a, l1_True);
@@ -305,18 +316,20 @@ void TCoa1::putDetails() {
 
 bool TCoa1::DETAILS_OKAY() {
     // Every check of the window comes before the first engine call.
+    using Messages::refuse;
     if (description->text().trimmed().isEmpty())
-        return refuse(description, "Please entera description");
-    if (!textStorable(QStringLiteral("Description"), description->text().left(kStoredDescription),
-                      kMessagePosition)) {
-        giveFocus(description);
+        return refuse(description, QStringLiteral("Please entera description"), kMessagePosition);
+    if (!MaintenanceState::textsStorable(controls_, {engine::B01_Description}, kMessagePosition))
         return false;
-    }
-    if (!inRange(flag2, 1, 4)) return refuse(flag2, "Flag2 must be between 1 and 4");
-    if (!inRange(flag3, 1, 4)) return refuse(flag3, "Flag3 must be between 1 and 4");
-    if (!inRange(flag4, 0, 4)) return refuse(flag4, "Flag4 must be between 0 and 4");
+    if (!inRange(flag2, 1, 4))
+        return refuse(flag2, QStringLiteral("Flag2 must be between 1 and 4"), kMessagePosition);
+    if (!inRange(flag3, 1, 4))
+        return refuse(flag3, QStringLiteral("Flag3 must be between 1 and 4"), kMessagePosition);
+    if (!inRange(flag4, 0, 4))
+        return refuse(flag4, QStringLiteral("Flag4 must be between 0 and 4"), kMessagePosition);
     if (FieldTransfer::wholeNumber(cntlacctno->text()) == acctNo_)
-        return refuse(cntlacctno, "Control Account cannot refer to itself");
+        return refuse(cntlacctno, QStringLiteral("Control Account cannot refer to itself"),
+                      kMessagePosition);
     if (b01_recNo == 0 && !roomToAdd(c_B01)) {
         Messages::notice(tableFullText(c_B01), kMessagePosition);
         return false;
@@ -324,6 +337,7 @@ bool TCoa1::DETAILS_OKAY() {
     putDetails();
     L0_Call(c_B01, c_Write, b01_recNo, 0, b01_AllAccts);
     if (!MaintenanceState::accepted(
+            controls_,
             {{42, QStringLiteral("Control Account has children"), cntlacctno},
              {43, QStringLiteral("Control Account does not exist"), cntlacctno}},
             kMessagePosition))
@@ -345,7 +359,8 @@ void TCoa1::cancel() {
 void TCoa1::remove() {
     if (!MaintenanceState::deleteConfirmed(kMessagePosition)) return;
     L0_Call(c_B01, c_Delete, b01_recNo, 0, b01_AllAccts);
-    if (!MaintenanceState::accepted({{40, QStringLiteral("Account has active transactions")},
+    if (!MaintenanceState::accepted(controls_,
+                                    {{40, QStringLiteral("Account has active transactions")},
                                      {41, QStringLiteral("Control Account has children")}},
                                     kMessagePosition))
         return;

@@ -58,6 +58,8 @@ class TCoa1 : public CompanyForm {
     // The account acctNo as stored, key and fields; empty ones when the company has no such
     // account (acctNo 0: none).
     void showStored(int64_t acctNo);
+    // Every detail field empty, no entry of a list chosen.
+    void clearDetails();
     void putDetails();
     void save();
     void cancel();

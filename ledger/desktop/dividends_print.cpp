@@ -26,6 +26,7 @@ void TAss1::showEvent(QShowEvent* event) {
 }
 
 void TAss1::print() {
+    if (!start.valid(QPoint(150, 150)) || !end.valid(QPoint(150, 150))) return;
     const QString from = start.text(), to = end.text();
     if (!PrintSequence::periodInOrder(from, to, end.dd)) return;
     setFieldText(engine::w_StartDate, from);

@@ -76,6 +76,7 @@ void TEnq2::print() {
     }
     engine::n_StartAcctNo.set(first);
     engine::n_EndAcctNo.set(last);
+    if (!start.valid(QPoint(150, 150)) || !end.valid(QPoint(150, 150))) return;
     const QString from = start.text(), to = end.text();
     if (!PrintSequence::periodInOrder(from, to, end.dd)) return;
     setFieldText(engine::w_StartDate, from);

@@ -35,6 +35,12 @@ enum Column { JournalRow, Date, Description, Debit, Credit, Balance };
 // balance can pass it, and then shows as asterisks.
 constexpr int64_t kLargestAmount = 999999999;
 
+// The list's place in the window: below the fields, above the key panel and the calculator.
+constexpr int kMargin = 8;
+constexpr int kListTop = 110;
+constexpr int kBelowList = 90;
+constexpr int kLeastHeight = 640;
+
 } // namespace
 
 TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account Enquiry")) {
@@ -63,14 +69,15 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
         ListView->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     ListView->headerItem()->setTextAlignment(Date, Qt::AlignHCenter | Qt::AlignVCenter);
     // Every column shows its widest text whole in the list's font: the journal row, the date,
-    // the other account with 30 characters of description (of lower-case width), the largest
-    // amount and balance. The list, and the window with it, widen to hold them beside the
-    // scroll bar that a long list brings; they are never narrower than the 599 pixels of
-    // the other maintenance windows' lists.
+    // the description (a group's company number, the other account and the longest description
+    // the file holds: 30 of the font's widest character), the largest amount and balance. The
+    // list, and the window with it, widen to hold them beside the scroll bar that a long list
+    // brings; they are never narrower than the 599 pixels of the other maintenance windows'
+    // lists.
     const int amount = cellWidth(amountText(kLargestAmount));
     const int widths[] = {cellWidth(QStringLiteral("9999")),
                           cellWidth(QStringLiteral("9999/99/99")),
-                          cellWidth(QStringLiteral("99999 ") + QString(30, QLatin1Char('x'))),
+                          cellWidth(QStringLiteral("99 99999 ") + QString(30, widestCharacter())),
                           amount,
                           amount,
                           cellWidth(balanceText(-kLargestAmount)),
@@ -84,24 +91,51 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
         ListView->setColumnWidth(column, widths[column]);
         listWidth += ListView->columnWidth(column); // the header's least width may be more
     }
-    listWidth = std::max(listWidth, 599);
-    ListView->setGeometry(8, 110, listWidth, 440);
-    setMinimumWidth(listWidth + 16);
+    descriptionWidth_ = ListView->columnWidth(Description) + std::max(0, 599 - listWidth);
+    listWidth_ = std::max(listWidth, 599);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setFocusPolicy(Qt::NoFocus);
     connect(ListView, &QTreeWidget::itemClicked, this, &TEnq1::rowClicked);
 
-    pfkey = label(this, QStringLiteral("(PF5)Enquire; (PF3)Print"), {8, 560, listWidth, 22},
-                  "pfkey");
+    pfkey = label(this, QStringLiteral("(PF5)Enquire; (PF3)Print"), {}, "pfkey");
     pfkey->setFrameShape(QFrame::Panel);
 
     Calc = new CalculatorStrip(this);
     Calc->setObjectName(QStringLiteral("Calc"));
-    Calc->setGeometry(8, 590, listWidth, 30);
+    setMinimumWidth(listWidth_ + 2 * kMargin);
+    placeList();
 
     setTabOrder(acctno, start.dd);
     setFirstFields({acctno});
+}
+
+void TEnq1::resizeEvent(QResizeEvent* event) {
+    CompanyForm::resizeEvent(event);
+    placeList();
+}
+
+void TEnq1::placeList() {
+    // The list takes what the window gains, its description column all of the width.
+    const int listWidth = std::max(width() - 2 * kMargin, listWidth_);
+    const int bottom = std::max(height(), kLeastHeight);
+    ListView->setGeometry(kMargin, kListTop, listWidth, bottom - kBelowList - kListTop);
+    ListView->setColumnWidth(Description, descriptionWidth_ + listWidth - listWidth_);
+    pfkey->setGeometry(kMargin, bottom - 80, listWidth, 22);
+    Calc->setGeometry(kMargin, bottom - 50, listWidth, 30);
+}
+
+QChar TEnq1::widestCharacter() const {
+    // A description holds the printable characters of Latin-1.
+    const QFontMetricsF metrics(ListView->font());
+    QChar widest = QLatin1Char(' ');
+    for (int code = 0x20; code <= 0xff; ++code) {
+        const QChar c(code);
+        if ((code < 0x7f || code >= 0xa0) &&
+            metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest))
+            widest = c;
+    }
+    return widest;
 }
 
 int TEnq1::cellWidth(const QString& text) const {
@@ -169,9 +203,8 @@ bool TEnq1::previewKey(QKeyEvent& event, bool released) {
         windows().Enq2->exec();
         return true;
     case Qt::Key_F5:
-        TRAN_LISTVIEW();
-        // The next account is typed over the one enquired into.
-        focusFirstField();
+        // The next account is typed over the one enquired into; a field refused keeps the focus.
+        if (TRAN_LISTVIEW()) focusFirstField();
         return true;
     case Qt::Key_F2:
         if (isGroup() || focusWidget() != acctno) return false;
@@ -182,7 +215,11 @@ bool TEnq1::previewKey(QKeyEvent& event, bool released) {
     }
 }
 
-void TEnq1::TRAN_LISTVIEW() {
+bool TEnq1::TRAN_LISTVIEW() {
+    // The list and its units line belong to the enquiry asked for: one refused shows none.
+    ListView->clear();
+    units->clear();
+    if (!start.valid(kMessagePosition) || !end.valid(kMessagePosition)) return false;
     setFieldText(engine::w_StartDate, start.text());
     setFieldText(engine::w_EndDate, end.text());
     const bool group = isGroup();
@@ -192,17 +229,14 @@ void TEnq1::TRAN_LISTVIEW() {
     // no name.
     if (returnCode() != 0) {
         acctno_description->clear();
-        Messages::refuse(acctno, QStringLiteral("Account does not exist"), kMessagePosition);
-        return;
+        return Messages::refuse(acctno, QStringLiteral("Account does not exist"), kMessagePosition);
     }
     acctno_description->setText(fieldText(engine::B01_Description));
     const bool debitSide = fieldText(engine::B01_BalanceIndicator) == QLatin1String("DR");
     const double unitPrice = fieldText(engine::w_B01_UnitPrice).toDouble();
 
-    ListView->clear();
-    units->clear(); // the units line belongs to the list it stands under
     L0_Call(c_B03, c_Enquire, 0, account, 0);
-    if (returnCode() != 0) return;
+    if (returnCode() != 0) return true;
     int64_t lastRunningUnits = 0;
     for (int64_t line = 1;; ++line) {
         L0_Call(c_B03, c_Read, line, 0, 0);
@@ -231,7 +265,7 @@ void TEnq1::TRAN_LISTVIEW() {
     if (ListView->topLevelItemCount() == 0) {
         Messages::notice(QStringLiteral("No transactions for this account as yet"),
                          kMessagePosition);
-        return;
+        return true;
     }
     if (!group) {
         const double value = double(lastRunningUnits) * unitPrice;
@@ -242,6 +276,7 @@ void TEnq1::TRAN_LISTVIEW() {
                                  : QString());
     }
     ListView->scrollToItem(ListView->topLevelItem(0));
+    return true;
 }
 
 void TEnq1::rowClicked(QTreeWidgetItem* row) {
@@ -251,6 +286,5 @@ void TEnq1::rowClicked(QTreeWidgetItem* row) {
     if (b02_recNo == 0) return;
     windows().Jrn1->FROM_ENQUIRY();
     // The journal's requests have replaced the ledger the engine held; changes show at once.
-    TRAN_LISTVIEW();
-    focusFirstField();
+    if (TRAN_LISTVIEW()) focusFirstField();
 }

@@ -28,8 +28,10 @@ class TEnq1 : public CompanyForm {
     QLabel* pfkey;
     CalculatorStrip* Calc;
 
-    // F5: the enquiry of the account and period typed, built again from the engine.
-    void TRAN_LISTVIEW();
+    // F5: the enquiry of the account and period typed, built again from the engine. False when
+    // refused for what a field holds (a date, the account): the list is then empty and the field
+    // has the focus.
+    bool TRAN_LISTVIEW();
 
     // An amount in cents as the list shows it: "1,234.50", "-0.50".
     static QString amountText(int64_t cents);
@@ -39,11 +41,19 @@ class TEnq1 : public CompanyForm {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool previewKey(QKeyEvent& event, bool released) override;
 
   private:
     bool isGroup() const;
+    // The list, the key panel and the calculator placed in the window as wide as it is.
+    void placeList();
+    // The character of a description that is widest in the list's font.
+    QChar widestCharacter() const;
     // The width of a list column that shows text whole, whatever its digits.
     int cellWidth(const QString& text) const;
     void rowClicked(QTreeWidgetItem* row);
+
+    int listWidth_ = 0;        // the list at its narrowest
+    int descriptionWidth_ = 0; // its description column then
 };

@@ -15,6 +15,8 @@ using namespace WindowFields;
 
 namespace {
 
+constexpr QPoint kMessagePosition{150, 150};
+
 // The rows of the window: a caption at the left and edits 25 high.
 void caption(QWidget* parent, const QString& text, int y) {
     label(parent, text, {10, y + 5, 90, 16});
@@ -59,9 +61,10 @@ void TJrn2::showEvent(QShowEvent* event) {
 }
 
 void TJrn2::print() {
-    FieldTransfer::putDate(engine::w_StartDate,
-                           {start_dd->text(), start_mm->text(), start_ccyy->text()});
-    FieldTransfer::putDate(engine::w_EndDate, {end_dd->text(), end_mm->text(), end_ccyy->text()});
+    const DateEdits start{start_dd, start_mm, start_ccyy}, end{end_dd, end_mm, end_ccyy};
+    if (!start.valid(kMessagePosition) || !end.valid(kMessagePosition)) return;
+    setFieldText(engine::w_StartDate, start.text());
+    setFieldText(engine::w_EndDate, end.text());
     if (!PrintSequence::periodInOrder(fieldText(engine::w_StartDate), fieldText(engine::w_EndDate),
                                       end_dd))
         return;

@@ -168,7 +168,19 @@ TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Jo
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
-    setFirstFields({key_dd, dracctno});
+    controls_.stored = {
+        {engine::B02_DRAcctNo, dracctno, QStringLiteral("Debit Account No")},
+        {engine::B02_CRAcctNo, cracctno, QStringLiteral("Credit Account No")},
+        {engine::B02_Description, description, QStringLiteral("Description")},
+        {engine::B02_NoOfUnits, noofunits, QStringLiteral("No Of Units")},
+        {engine::B02_Reference, reference, QStringLiteral("Reference")},
+        {engine::B02_INVTranType, invtrantype, QStringLiteral("Transaction Type")},
+        {engine::B02_INVAcctNo, invacctno, QStringLiteral("Account No")},
+        {engine::B02_INVParcelNo, invparcelno, QStringLiteral("Parcel")},
+        {engine::B02_INVGrouping, invgrouping, QStringLiteral("Grouping")},
+        {engine::B02_FrankedAmt, invfrankedamt, QStringLiteral("Franked Amount")},
+        {engine::B02_ImputedCredit, invimputedcredit, QStringLiteral("Imputed Credit")}};
+    setFirstFields(controls_.firstFields());
     Key_Enable();
 }
 
@@ -309,15 +321,9 @@ bool TJrn1::GET_TRAN() {
         invimputedcredit->setText(fieldText(engine::w_B02_ImputedCredit));
         return true;
     }
-    const QString date = L0_getDate(key_dd->text(), key_mm->text(), key_ccyy->text()).left(10);
-    setFieldText(engine::w_Date, date);
-    L0_Call(c_B99, c_B99_ValidDate, 0, 0, 0);
-    if (returnCode() != 0) {
-        Messages::refuse(key_dd, QStringLiteral("Invalid Date"), kNoticePosition);
-        return false;
-    }
+    if (!DateEdits{key_dd, key_mm, key_ccyy}.valid(kNoticePosition)) return false;
     newRecord = true;
-    preparedDate_ = date;
+    preparedDate_ = fieldText(engine::w_Date);
     init_trans();
     return true;
 }
@@ -339,40 +345,26 @@ void TJrn1::init_trans() {
 bool TJrn1::detailsPass() const {
     using FieldTransfer::wholeNumber;
     using Messages::refuse;
-    if (wholeNumber(dracctno->text()) == 0) {
-        refuse(dracctno, QStringLiteral("Please enter a Debit Account No"), kNoticePosition);
-        return false;
-    }
-    if (wholeNumber(cracctno->text()) == 0) {
-        refuse(cracctno, QStringLiteral("Please enter a Credit Account No"), kNoticePosition);
-        return false;
-    }
-    if (blank(description->text())) {
-        refuse(description, QStringLiteral("Please enter a description"), kNoticePosition);
-        return false;
-    }
+    if (wholeNumber(dracctno->text()) == 0)
+        return refuse(dracctno, QStringLiteral("Please enter a Debit Account No"), kNoticePosition);
+    if (wholeNumber(cracctno->text()) == 0)
+        return refuse(cracctno, QStringLiteral("Please enter a Credit Account No"),
+                      kNoticePosition);
+    if (blank(description->text()))
+        return refuse(description, QStringLiteral("Please enter a description"), kNoticePosition);
     // A text the data file would not give back is refused here rather than by the write.
-    const struct {
-        ledger::Word field;
-        const char* name;
-        QLineEdit* edit;
-    } texts[] = {{engine::B02_Description, "B02_Description", description},
-                 {engine::B02_Reference, "B02_Reference", reference}};
-    for (const auto& text : texts) {
-        if (textReadsBack(text.field, text.edit->text())) continue;
-        refuse(text.edit, refusedFieldText(QLatin1String(text.name)), kNoticePosition);
+    if (!MaintenanceState::textsStorable(
+            controls_, {engine::B02_Description, engine::B02_Reference}, kNoticePosition))
         return false;
-    }
     const int32_t type = wholeNumber(invtrantype->text());
     if (type < 0 || type > kLastType) {
         // Only a data file gives such a type; its field is not one the bookkeeper types in.
         Messages::notice(QStringLiteral("Invalid Transaction Type"), kNoticePosition);
         return false;
     }
-    if (wholeNumber(invparcelno->text()) > kLargestParcel) {
-        refuse(invparcelno, QStringLiteral("Parcel cannot be more than 999"), kNoticePosition);
-        return false;
-    }
+    if (wholeNumber(invparcelno->text()) > kLargestParcel)
+        return refuse(invparcelno, QStringLiteral("Parcel cannot be more than 999"),
+                      kNoticePosition);
     return true;
 }
 
@@ -418,7 +410,8 @@ bool TJrn1::DETAILS_OKAY() {
     // The engine refuses a value of 0 and one above the most an entry holds with the same code
     // 55; the text typed tells the two apart.
     const bool aboveLargest = aboveLargestValue(value->text());
-    if (!MaintenanceState::accepted({{52, entryRefusalText(52, aboveLargest), dracctno},
+    if (!MaintenanceState::accepted(controls_,
+                                    {{52, entryRefusalText(52, aboveLargest), dracctno},
                                      {53, entryRefusalText(53, aboveLargest), cracctno},
                                      {54, entryRefusalText(54, aboveLargest), invacctno},
                                      {55, entryRefusalText(55, aboveLargest), value},
@@ -472,7 +465,8 @@ void TJrn1::remove() {
     // The engine checks the record it holds, which must be the entry shown.
     L0_Call(c_B02, c_Read, b02_recNo, 0, 0);
     L0_Call(c_B02, c_Delete, b02_recNo, 0, 0);
-    if (!MaintenanceState::accepted({{52, QStringLiteral("Debit Account does not exist")},
+    if (!MaintenanceState::accepted(controls_,
+                                    {{52, QStringLiteral("Debit Account does not exist")},
                                      {53, QStringLiteral("Credit Account does not exist")},
                                      {54, QStringLiteral("Investment Account does not exist")},
                                      {55, QStringLiteral("Value cannot be zero")}},

@@ -4,6 +4,7 @@
 #include "unit0.h"
 #include "window_fields.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace MaintenanceState {
@@ -20,6 +21,31 @@ void show(const MaintenanceControls& controls, bool details, bool stored) {
     controls.remove->setEnabled(details && stored);
 }
 
+// The engine's name of its field, as a refused write names it.
+QString engineName(ledger::Handle item) {
+    const std::string_view name = ledger::name_of(item);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+// The field of the window the engine field named `name` is stored from; none when the window
+// does not carry it.
+const StoredField* storedAs(const MaintenanceControls& controls, const QString& name) {
+    for (const StoredField& stored : controls.stored)
+        if (engineName(stored.item) == name) return &stored;
+    return nullptr;
+}
+
+// A write refused for the field the engine names: the window's field takes the focus, named by
+// its caption; one the window does not carry keeps the engine's name.
+bool refusedField(const MaintenanceControls& controls, QString (*text)(const QString&),
+                  QPoint position) {
+    const QString name = unit0::refusedFieldName();
+    if (const StoredField* stored = storedAs(controls, name))
+        return Messages::refuse(stored->field, text(stored->name), position);
+    Messages::notice(text(name), position);
+    return false;
+}
+
 } // namespace
 
 void enterKeyState(const MaintenanceControls& controls) {
@@ -32,17 +58,14 @@ void enterDetailState(const MaintenanceControls& controls, int64_t rowVariable) 
     WindowFields::giveFocus(controls.details.first());
 }
 
-bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
+bool accepted(const MaintenanceControls& controls, std::initializer_list<EngineNotice> notices,
+              QPoint position) {
     const int64_t code = unit0::returnCode();
     if (code == 0) return true;
-    if (code == unit0::kFieldWouldNotReadBack) {
-        Messages::notice(unit0::refusedFieldText(), position);
-        return false;
-    }
-    if (code == unit0::kNumberWouldNotFit) {
-        Messages::notice(unit0::refusedNumberText(), position);
-        return false;
-    }
+    if (code == unit0::kFieldWouldNotReadBack)
+        return refusedField(controls, unit0::refusedFieldText, position);
+    if (code == unit0::kNumberWouldNotFit)
+        return refusedField(controls, unit0::refusedNumberText, position);
     if (unit0::isReadOnlyRefusal(code)) {
         Messages::notice(unit0::readOnlyText(), position);
         return false;
@@ -56,6 +79,17 @@ bool accepted(std::initializer_list<EngineNotice> notices, QPoint position) {
             break;
         }
     return false;
+}
+
+bool textsStorable(const MaintenanceControls& controls, std::initializer_list<ledger::Word> items,
+                   QPoint position) {
+    for (ledger::Word item : items) {
+        const StoredField* stored = storedAs(controls, engineName(item));
+        auto* edit = stored ? qobject_cast<QLineEdit*>(stored->field) : nullptr;
+        if (!edit || unit0::textReadsBack(item, edit->text())) continue;
+        return Messages::refuse(edit, unit0::refusedFieldText(stored->name), position);
+    }
+    return true;
 }
 
 bool deleteConfirmed(QPoint position) {

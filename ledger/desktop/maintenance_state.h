@@ -4,6 +4,8 @@
 // gives the focus to its first field, and a refused save to the field refused.
 #pragma once
 
+#include "items.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -14,12 +16,25 @@
 
 class QWidget;
 
+// A field of the window and the engine field it is stored in, with the name the bookkeeper knows
+// it by: its caption, written out in full.
+struct StoredField {
+    ledger::Handle item;
+    QWidget* field;
+    QString name;
+};
+
 struct MaintenanceControls {
     QList<QWidget*> keys; // the key fields and the list, the first key field first
     QList<QWidget*> details; // the first detail field first
     QWidget* save = nullptr;
     QWidget* cancel = nullptr;
     QWidget* remove = nullptr; // Delete
+    QList<StoredField> stored;
+
+    // The fields that take the focus when the window is shown: the first key field, else (in
+    // the detail state) the first detail field.
+    QList<QWidget*> firstFields() const { return {keys.first(), details.first()}; }
 };
 
 namespace MaintenanceState {
@@ -39,9 +54,17 @@ struct EngineNotice {
 
 // The engine's answer to a save or delete: true for 0. Otherwise the notice listed for the
 // code is shown at position (for a field that would not read back or a number that does not
-// fit its field, the refused-field texts; for books opened read-only, the read-only text), and a
-// code without a notice is shown nothing.
-bool accepted(std::initializer_list<EngineNotice> notices, QPoint position);
+// fit its field, the refused-field texts, naming the field as controls.stored does and giving it
+// the focus; for books opened read-only, the read-only text), and a code without a notice is
+// shown nothing.
+bool accepted(const MaintenanceControls& controls, std::initializer_list<EngineNotice> notices,
+              QPoint position);
+
+// Whether the texts typed for the engine's text fields `items` (each a field of controls.stored)
+// would read back from the data file, by the engine's own rule, so that a window refuses before
+// any request what a write would refuse; the first that would not is refused at position.
+bool textsStorable(const MaintenanceControls& controls, std::initializer_list<ledger::Word> items,
+                   QPoint position);
 
 // The delete question; true for Yes. Books opened read-only are refused instead.
 bool deleteConfirmed(QPoint position);

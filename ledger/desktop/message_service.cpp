@@ -6,6 +6,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QWindow>
+
+#include <functional>
 
 namespace Messages {
 
@@ -26,10 +29,32 @@ class TitledBox : public QMessageBox {
     }
 };
 
+// Runs `then` once the window is exposed, after the event that exposed it.
+class WhenExposed : public QObject {
+  public:
+    WhenExposed(QWindow* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(watched, then_, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
 QMessageBox::StandardButton show(const QString& text, QPoint at,
-                                 QMessageBox::StandardButtons buttons) {
+                                 QMessageBox::StandardButtons buttons, QWidget* over = nullptr) {
     TitledBox box(QMessageBox::Question, QStringLiteral("Confirmation"), text, buttons,
-                  QApplication::activeWindow());
+                  over ? over : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageDlgPos"));
     box.move(at);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -41,9 +66,17 @@ void notice(const QString& text, QPoint at) {
     show(text, at, QMessageBox::Ok);
 }
 
-void refuse(QWidget* field, const QString& text, QPoint at) {
+void noticeOver(QWidget* window, const QString& text, QPoint at) {
+    QWindow* shown = window->windowHandle();
+    const auto told = [window, text, at] { show(text, at, QMessageBox::Ok, window); };
+    if (!shown || shown->isExposed()) return told();
+    new WhenExposed(shown, told);
+}
+
+bool refuse(QWidget* field, const QString& text, QPoint at) {
     notice(text, at);
     WindowFields::giveFocus(field);
+    return false;
 }
 
 Answer question(const QString& text, QPoint at) {

@@ -15,9 +15,14 @@ enum class Answer { Yes, No, Cancel };
 // A notice with one OK button.
 void notice(const QString& text, QPoint at);
 
+// A notice over `window`, told once the window stands on the screen: one told while the window
+// is being shown would stand over no window.
+void noticeOver(QWidget* window, const QString& text, QPoint at);
+
 // An entry refused by a window's check: the notice at position, then the field refused takes the
-// focus, its text selected, so that what the bookkeeper types next replaces it.
-void refuse(QWidget* field, const QString& text, QPoint at);
+// focus, its text selected and its tab page in front, so that what the bookkeeper types next
+// replaces it. Answers false, what the check that refuses answers.
+bool refuse(QWidget* field, const QString& text, QPoint at);
 
 // Yes, No and Cancel; closing the dialog or Escape answers Cancel.
 Answer question(const QString& text, QPoint at);

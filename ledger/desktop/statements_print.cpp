@@ -62,12 +62,7 @@ void TRpt1::showEvent(QShowEvent* event) {
 }
 
 void TRpt1::PRINT(int64_t reportNo, int64_t subSwitch) {
-    setFieldText(engine::w_Date, eop.text());
-    L0_Call(c_B99, c_B99_ValidDate, 0, 0, 0);
-    if (returnCode() != 0) {
-        Messages::refuse(eop.dd, QStringLiteral("Invalid Date"), kMessagePosition);
-        return;
-    }
+    if (!eop.valid(kMessagePosition)) return;
     FieldTransfer::putAmount(engine::w_Closing, closing->text());
     L0_Call(c_B04, c_Print, reportNo, subSwitch, 0);
     const Statement& statement = kStatements[reportNo - 1];

@@ -36,23 +36,6 @@ class HashPasswordStyle : public QProxyStyle {
     }
 };
 
-void notice(const char* text) {
-    Messages::notice(QLatin1String(text), kMessagePosition);
-}
-
-// A save refused for the field's content: the notice, then the field takes the focus.
-bool refuse(QWidget* field, const char* text) {
-    Messages::refuse(field, QLatin1String(text), kMessagePosition);
-    return false;
-}
-
-// Whether the text of the edit may be stored; else the edit takes the focus after the notice.
-bool storable(const QString& caption, QLineEdit* edit) {
-    if (textStorable(caption, edit->text(), kMessagePosition)) return true;
-    giveFocus(edit);
-    return false;
-}
-
 bool blank(const QLineEdit* edit) {
     return edit->text().trimmed().isEmpty();
 }
@@ -148,7 +131,16 @@ Tsys1::Tsys1() : Form(QStringLiteral("sys1")) {
     controls_.save = bSave;
     controls_.cancel = bCancel;
     controls_.remove = bDelete;
-    setFirstFields({key_parameterno, description});
+    controls_.stored = {
+        {engine::A01_Description, description, QStringLiteral("Description")},
+        {engine::A01_Password, password, QStringLiteral("Password")},
+        {engine::A01_LastReference, lastreference, QStringLiteral("Last Reference")},
+        {engine::A01_GSTAccount, gstaccount, QStringLiteral("GST Account")},
+        {engine::A01_StartYear, startyear, QStringLiteral("Start Year")},
+        {engine::A01_UnitPrice, unitprice, QStringLiteral("Unit Price")}};
+    for (size_t i = 0; i < company.size(); ++i)
+        controls_.stored.append({kMembers[i], company[i], QStringLiteral("Companies")});
+    setFirstFields(controls_.firstFields());
     Key_Enable();
 }
 
@@ -184,6 +176,10 @@ void Tsys1::Key_Enable() {
 
 void Tsys1::Details_Enable() {
     MaintenanceState::enterDetailState(controls_, a01_recNo);
+    showKindTab();
+}
+
+void Tsys1::showKindTab() {
     // Only the tab of the record's kind belongs to it.
     const int tab = int(kind_) - 1;
     for (int i = 0; i < PageControl1->count(); ++i)
@@ -193,6 +189,7 @@ void Tsys1::Details_Enable() {
 
 void Tsys1::SYS_LISTVIEW() {
     ListView->clear();
+    companies_.clear();
     for (int64_t row = 1;; ++row) {
         L0_Call(c_A01, c_Read, row, 0, 0);
         if (returnCode() != 0) break;
@@ -203,13 +200,16 @@ void Tsys1::SYS_LISTVIEW() {
                        fieldText(engine::A01_Description)});
         for (int column : {0, 1, 2})
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        if (engine::A01_ParameterNo.get() == kCompanyRow) companies_ << engine::A01_Parameter.get();
         if (row == 1) {
             key_parameterno->setText(FieldTransfer::wholeNumberText(engine::A01_ParameterNo.get()));
             key_parameter->setText(FieldTransfer::wholeNumberText(engine::A01_Parameter.get()));
         }
     }
     if (ListView->topLevelItemCount() == 0) {
-        notice("No System records exist as yet");
+        // Over this window, also when the listing is part of its showing.
+        Messages::noticeOver(this, QStringLiteral("No System records exist as yet"),
+                             kMessagePosition);
         return;
     }
     l1_Initial = false;
@@ -221,23 +221,22 @@ void Tsys1::SYS_LISTVIEW() {
 bool Tsys1::GET_SYS() {
     const int64_t k = FieldTransfer::wholeNumber(key_parameterno->text());
     const int64_t p = FieldTransfer::wholeNumber(key_parameter->text());
-    if (l1_Initial && (k != kSwitchRow || p != 1)) {
-        notice("blank System, please enter record 1/1");
-        return false;
-    }
-    if (k == kCompanyRow && L0_findParameters(kSwitchRow, 2) == 0) {
-        notice("No General Ledger defined, please enter record 1/2");
-        return false;
-    }
+    // A key refused: its kind first, so that what is typed next answers the notice.
+    using Messages::refuse;
+    if (l1_Initial && (k != kSwitchRow || p != 1))
+        return refuse(key_parameterno, QStringLiteral("blank System, please enter record 1/1"),
+                      kMessagePosition);
+    if (k == kCompanyRow && L0_findParameters(kSwitchRow, 2) == 0)
+        return refuse(key_parameterno,
+                      QStringLiteral("No General Ledger defined, please enter record 1/2"),
+                      kMessagePosition);
     if (a01_recNo == 0) {
-        if (k < kSwitchRow || k > kGroupRow) {
-            notice("ParameterNo must be 1,2 or 3");
-            return false;
-        }
-        if (p < 1 || p > kLastNumber) {
-            notice("Parameter must be between 1 and 98");
-            return false;
-        }
+        if (k < kSwitchRow || k > kGroupRow)
+            return refuse(key_parameterno, QStringLiteral("ParameterNo must be 1,2 or 3"),
+                          kMessagePosition);
+        if (p < 1 || p > kLastNumber)
+            return refuse(key_parameter, QStringLiteral("Parameter must be between 1 and 98"),
+                          kMessagePosition);
         kind_ = k;
         number_ = p;
         a01_recNo = L0_findParameters(k, p);
@@ -263,6 +262,7 @@ bool Tsys1::GET_SYS() {
 }
 
 void Tsys1::fill() {
+    showKindTab();
     description->setText(fieldText(engine::A01_Description));
     password->setText(fieldText(engine::A01_Password));
     lastreference->setText(fieldText(engine::A01_LastReference));
@@ -274,6 +274,7 @@ void Tsys1::fill() {
 }
 
 void Tsys1::init_parms() {
+    showKindTab();
     description->clear();
     password->clear();
     lastreference->clear();
@@ -285,15 +286,21 @@ void Tsys1::init_parms() {
 }
 
 bool Tsys1::ValidParm1() {
-    if (blank(password)) return refuse(password, "Please enter password");
-    return storable(QStringLiteral("Password"), password);
+    if (blank(password))
+        return Messages::refuse(password, QStringLiteral("Please enter password"),
+                                kMessagePosition);
+    return MaintenanceState::textsStorable(controls_, {engine::A01_Password}, kMessagePosition);
 }
 
 bool Tsys1::ValidParm2() {
-    if (blank(lastreference)) return refuse(lastreference, "Please enter last reference");
-    if (!storable(QStringLiteral("Last Reference"), lastreference)) return false;
+    using Messages::refuse;
+    if (blank(lastreference))
+        return refuse(lastreference, QStringLiteral("Please enter last reference"),
+                      kMessagePosition);
+    if (!MaintenanceState::textsStorable(controls_, {engine::A01_LastReference}, kMessagePosition))
+        return false;
     if (blank(startyear) || FieldTransfer::wholeNumber(startyear->text()) == 0)
-        return refuse(startyear, "Please enter Start Year");
+        return refuse(startyear, QStringLiteral("Please enter Start Year"), kMessagePosition);
     return true;
 }
 
@@ -340,25 +347,23 @@ void Tsys1::putDetails() {
     }
 }
 
-// The list shows every row of the file: a member is a company when a company row of its number
-// is listed. Asking the engine instead would load another row as the current company.
+// The list read every row of the file: a member is a company when a company row of its number
+// was read. Asking the engine instead would load another row as the current company.
 QWidget* Tsys1::memberNamingNoCompany() const {
     for (QLineEdit* member : company) {
         const int64_t number = FieldTransfer::wholeNumber(member->text());
-        bool listed = false;
-        for (int i = 0; i < ListView->topLevelItemCount() && !listed; ++i) {
-            const QTreeWidgetItem* row = ListView->topLevelItem(i);
-            listed = row->text(1).toLongLong() == kCompanyRow && row->text(2).toLongLong() == number;
-        }
-        if (number != 0 && !listed) return member;
+        if (number != 0 && !companies_.contains(number)) return member;
     }
     return nullptr;
 }
 
 bool Tsys1::DETAILS_OKAY() {
     // Every check of the window comes before the first engine call.
-    if (blank(description)) return refuse(description, "Please enter a description");
-    if (!storable(QStringLiteral("Description"), description)) return false;
+    if (blank(description))
+        return Messages::refuse(description, QStringLiteral("Please enter a description"),
+                                kMessagePosition);
+    if (!MaintenanceState::textsStorable(controls_, {engine::A01_Description}, kMessagePosition))
+        return false;
     const bool valid = kind_ == kSwitchRow    ? ValidParm1()
                        : kind_ == kCompanyRow ? ValidParm2()
                                               : ValidParm3();
@@ -370,6 +375,7 @@ bool Tsys1::DETAILS_OKAY() {
     putDetails();
     L0_Call(c_A01, c_Write, a01_recNo, 0, 0);
     if (!MaintenanceState::accepted(
+            controls_,
             {{32, QStringLiteral("Invalid GST Account"), gstaccount},
              {33, QStringLiteral("Invalid Company No"), memberNamingNoCompany()},
              {34, QStringLiteral("Consolidated Group No must be different to Company No")}},
@@ -393,6 +399,7 @@ void Tsys1::remove() {
     if (kind_ == kSwitchRow && number_ == 1) l1_Initial = true;
     L0_Call(c_A01, c_Delete, a01_recNo, 0, 0);
     if (!MaintenanceState::accepted(
+            controls_,
             {{30, QStringLiteral("Accounts exist for this Company so it cannot be deleted")},
              {31, QStringLiteral("Company belongs to consolidated group so it cannot be deleted")}},
             kMessagePosition))

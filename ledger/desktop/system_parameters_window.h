@@ -5,6 +5,8 @@
 #include "form.h"
 #include "maintenance_state.h"
 
+#include <QList>
+
 #include <array>
 #include <stdint.h>
 
@@ -61,6 +63,8 @@ class Tsys1 : public Form {
     bool ValidParm1();
     bool ValidParm2();
     bool ValidParm3();
+    // The tab of the record's kind in front, the only usable one.
+    void showKindTab();
     void fill();
     void putDetails();
     // The first member field that names no company; none when every member is one.
@@ -74,4 +78,6 @@ class Tsys1 : public Form {
     // The record's key: as loaded, or as taken when a new record was prepared.
     int64_t kind_ = 0;
     int64_t number_ = 0;
+    // The numbers of the company rows the list read.
+    QList<int64_t> companies_;
 };

@@ -227,8 +227,11 @@ QString refusedFieldText(const QString& fieldName) {
 }
 
 QString refusedNumberText() {
-    const QString name = refusedFieldName();
-    return (name.isEmpty() ? QStringLiteral("A number field") : name) +
+    return refusedNumberText(refusedFieldName());
+}
+
+QString refusedNumberText(const QString& fieldName) {
+    return (fieldName.isEmpty() ? QStringLiteral("A number field") : fieldName) +
            QStringLiteral(" cannot be stored as typed: a number may not have more digits than "
                           "its field holds, nor be below zero where the field has no sign");
 }
@@ -251,14 +254,6 @@ QString entryRefusalText(int64_t code, bool valueAboveLargest) {
     default:
         return {};
     }
-}
-
-bool textStorable(const QString& caption, const QString& text, QPoint at) {
-    const QByteArray bytes = text.toLatin1();
-    if (ledger::f_TextReadsBack(std::string_view(bytes.constData(), size_t(bytes.size()))))
-        return true;
-    Messages::notice(refusedFieldText(caption), at);
-    return false;
 }
 
 QString refusedFieldName() {

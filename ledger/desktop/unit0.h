@@ -147,8 +147,9 @@ QString refusedFieldText();
 // The same message for the engine field fieldName, which a window refuses before any request.
 QString refusedFieldText(const QString& fieldName);
 // The message for a write refused with kNumberWouldNotFit: the number field refusedFieldName
-// names does not hold the value.
+// names (or fieldName) does not hold the value.
 QString refusedNumberText();
+QString refusedNumberText(const QString& fieldName);
 // Why the journal refused an entry, in the words the bookkeeper reads: an account (52 to 54), the
 // value (55: past 9,999,999.99 when valueAboveLargest, else not above 0), a text or a number
 // field (60, 61); empty for any other code.
@@ -157,10 +158,5 @@ QString entryRefusalText(int64_t code, bool valueAboveLargest);
 // Whether text, stored in the text field `field` (padded or cut to its width), reads back from
 // the data file: the engine's own check, so that a window refuses what a write would refuse.
 bool textReadsBack(ledger::Word field, const QString& text);
-
-// Whether a text typed for a text field would read back from the data file, by the engine's own
-// rule; a window asks before any engine call and shows refusedFieldText, naming the field by its
-// caption, at `at` when it would not. Answers whether the text may be stored.
-bool textStorable(const QString& caption, const QString& text, QPoint at);
 
 } // namespace unit0

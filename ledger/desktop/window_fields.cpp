@@ -1,6 +1,7 @@
 #include "window_fields.h"
 
 #include "key_filter.h"
+#include "message_service.h"
 #include "unit0.h"
 
 #include <QComboBox>
@@ -110,6 +111,12 @@ void DateEdits::set(const QString& day, const QString& month, const QString& yea
     dd->setText(day);
     mm->setText(month);
     ccyy->setText(year);
+}
+
+bool DateEdits::valid(QPoint at) const {
+    unit0::setFieldText(unit0::engine::w_Date, text());
+    unit0::L0_Call(unit0::c_B99, unit0::c_B99_ValidDate, 0, 0, 0);
+    return unit0::returnCode() == 0 || Messages::refuse(dd, QStringLiteral("Invalid Date"), at);
 }
 
 DateEdits dateEdits(QWidget* parent, const char* prefix, bool limited, Filter filter, int left,

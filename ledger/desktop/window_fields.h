@@ -3,6 +3,7 @@
 // edits of a date, and the period that every print window defaults to.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,9 @@ struct DateEdits {
     QLineEdit *dd, *mm, *ccyy;
     QString text() const;
     void set(const QString& day, const QString& month, const QString& year) const;
+    // Whether the date is a day of the calendar, by the engine's date service (which it leaves in
+    // w_Date); one that is not is refused with "Invalid Date" at `at`, the day field focused.
+    bool valid(QPoint at) const;
 };
 // limited: at most 2, 2 and 4 characters.
 DateEdits dateEdits(QWidget* parent, const char* prefix, bool limited, Filter filter, int left,

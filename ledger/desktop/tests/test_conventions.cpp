@@ -427,7 +427,7 @@ void ConventionsTest::maintenance_states() {
     QFETCH(bool, newOne);
     QFETCH(QString, usable);
     QWidget key, detail, save, cancel, remove;
-    const MaintenanceControls controls{{&key}, {&detail}, &save, &cancel, &remove};
+    const MaintenanceControls controls{{&key}, {&detail}, &save, &cancel, &remove, {}};
     newRecord = newOne;
     if (state == "key")
         MaintenanceState::enterKeyState(controls);

@@ -145,19 +145,22 @@ void EngineAnswersTest::load_answers() {
 void EngineAnswersTest::number_refused_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("field"); // as the engine names it; blank when it names none
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // naming the field by its caption
     QTest::newRow("parameter unit price") << "sys1"
                                           << "A01_UnitPrice"
-                                          << "A01_UnitPrice" + kNumberRefused;
+                                          << "Unit Price" + kNumberRefused;
     QTest::newRow("account number") << "Coa1"
                                     << "B01_AcctNo"
-                                    << "B01_AcctNo" + kNumberRefused;
+                                    << "Account No" + kNumberRefused;
     QTest::newRow("journal units") << "Jrn1"
                                    << "B02_NoOfUnits"
-                                   << "B02_NoOfUnits" + kNumberRefused;
+                                   << "No Of Units" + kNumberRefused;
     QTest::newRow("journal imputed credit") << "Jrn1"
                                             << "B02_ImputedCredit"
-                                            << "B02_ImputedCredit" + kNumberRefused;
+                                            << "Imputed Credit" + kNumberRefused;
+    QTest::newRow("field the window does not carry") << "Jrn1"
+                                                     << "B02_SUnitPrice"
+                                                     << "B02_SUnitPrice" + kNumberRefused;
     QTest::newRow("field not named") << "Jrn1"
                                      << ""
                                      << "A number field" + kNumberRefused;

@@ -492,7 +492,8 @@ void EnquiryReportsTest::enquiry_opening_entry() {
     QCOMPARE(enq->units->text(), QStringLiteral("250 units @ 0025.0000/unit = 6250"));
 }
 
-// A number that is no account of the company, and an account without lines.
+// A number that is no account of the company after an account listed, and an account without
+// lines.
 void EnquiryReportsTest::enquiry_missing_account() {
     TEnq1* enq = shown(1, windows().Enq1);
     DialogAnswers answers;
@@ -504,7 +505,9 @@ void EnquiryReportsTest::enquiry_missing_account() {
     QCOMPARE(before.size(), 7);
     enq->acctno->setText("10001");
     keyUp(enq->acctno, Qt::Key_F5);
-    QCOMPARE(listed(enq->ListView), before); // the list stays as it was
+    // The list and its units line belong to the account asked for: none.
+    QCOMPARE(listed(enq->ListView), QStringList());
+    QCOMPARE(enq->units->text(), QString());
     enq->acctno->setText("11000");
     keyUp(enq->acctno, Qt::Key_F5);
     QCOMPARE(listed(enq->ListView), QStringList());
@@ -1018,7 +1021,11 @@ void EnquiryReportsTest::asset_history_print() {
     const QString displayed = printed(ass->bPrint, answers);
     QCOMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[1].objectName, QStringLiteral("Dsp1"));
-    QCOMPARE(g_calls, (std::vector<Call>{{c_Initial, c_Commit, 0, 0, 0}, {c_C02, 15000, 0, 0, 0}}));
+    // The period's two dates checked by the date service.
+    QCOMPARE(g_calls, (std::vector<Call>{{c_Initial, c_Commit, 0, 0, 0},
+                                         {c_B99, c_B99_ValidDate, 0, 0, 0},
+                                         {c_B99, c_B99_ValidDate, 0, 0, 0},
+                                         {c_C02, 15000, 0, 0, 0}}));
     QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
              QStringLiteral("2024/07/01-2025/06/30"));
     QCOMPARE(Str, QStringLiteral("C02_2025.PRT"));
@@ -1042,7 +1049,9 @@ void EnquiryReportsTest::asset_history_years() {
     answers.press(QMessageBox::No);
     const QString displayed = printed(ass->bPrint, answers);
     QCOMPARE(answers.seen.size(), 2);
-    QCOMPARE(g_calls, (std::vector<Call>{{c_C02, 15000, 0, 0, 0}}));
+    QCOMPARE(g_calls, (std::vector<Call>{{c_B99, c_B99_ValidDate, 0, 0, 0},
+                                         {c_B99, c_B99_ValidDate, 0, 0, 0},
+                                         {c_C02, 15000, 0, 0, 0}}));
     QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
              QStringLiteral("2022/07/01-2025/06/30"));
     QVERIFY(asExpected(*books_, "C02_2025.PRT", "asset_history_years.PRT"));

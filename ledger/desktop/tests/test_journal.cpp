@@ -355,11 +355,11 @@ void JournalTest::notices_data() {
     QTest::newRow("no credit account") << with("cracctno=") << "Please enter a Credit Account No";
     QTest::newRow("blank description") << with("description=   ") << "Please enter a description";
     QTest::newRow("description after a comma")
-        << with("description=,Stock") << "B02_Description" + kEveryTransactionError;
+        << with("description=,Stock") << "Description" + kEveryTransactionError;
     QTest::newRow("description with a tab")
-        << with("description=Stock\tfrom Coastal") << "B02_Description" + kEveryTransactionError;
+        << with("description=Stock\tfrom Coastal") << "Description" + kEveryTransactionError;
     QTest::newRow("reference after a quote")
-        << with("reference=\"INV7") << "B02_Reference" + kEveryTransactionError;
+        << with("reference=\"INV7") << "Reference" + kEveryTransactionError;
     QTest::newRow("type outside 0 to 8") << with("invtrantype=9") << "Invalid Transaction Type";
     QTest::newRow("parcel above 999")
         << with("invparcelno=1000") << "Parcel cannot be more than 999";

@@ -200,7 +200,8 @@ void ParamsChartTest::sys_first_records() {
     start({}, {}, {});
     DialogAnswers answers;
     Tsys1* sys = showSystem(answers);
-    QCOMPARE(notices(answers), QStringList{"No System records exist as yet"});
+    // Told over the window once it stands on the screen.
+    QTRY_COMPARE(notices(answers), QStringList{"No System records exist as yet"});
     QCOMPARE(sys->ListView->topLevelItemCount(), 0);
     QCOMPARE(sys->windowTitle(), QStringLiteral("System Parameters"));
     QCOMPARE(sys->Panel3->text(), QStringLiteral("(PF5)Enter; (PF3)Print"));

@@ -19,9 +19,12 @@
 #include "windows.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +33,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
+
+#include <cmath>
 
 using namespace unit0;
 
@@ -37,14 +43,14 @@ namespace {
 
 const QStringList kSampleFiles{"A01_2026.CSV", "B01_2026.CSV", "B02_2026.CSV"};
 
-// Shows the window for company 1 as the sidebar does, without its modal loop, so that the test
-// types into it.
-template <typename W> W* shown(W* window) {
+// Shows the window for the company or group (company 1 unless told) as the sidebar does, without
+// its modal loop, so that the test types into it.
+template <typename W> W* shown(W* window, int64_t company = 1) {
     // The main window active first, as when the sidebar opens a window, so that the window
     // shown becomes the active one whether or not it was shown before.
     windows().men1->activateWindow();
     if (!QTest::qWaitForWindowActive(windows().men1)) qWarning("main window not active");
-    windows().men1->ValidCompanyNo(1);
+    windows().men1->ValidCompanyNo(company);
     windows().men1->getStart();
     window->show();
     window->activateWindow();
@@ -92,8 +98,9 @@ void typeInFocus(const QStringList& keys) {
 }
 
 // The control with the focus in the window and what of it is selected, as "key_dd[16]"; an edit
-// shows its selection, and "*" marks an edit whose text is not selected whole. The window is
-// made active first, as the desktop makes it again when a message over it closes.
+// shows its selection, "*" marks an edit whose text is not selected whole, and "(hidden)" a
+// control out of sight, on a tab page behind another. The window is made active first, as the
+// desktop makes it again when a message over it closes.
 QString focusShown(QWidget* window) {
     if (!window->isActiveWindow()) {
         window->activateWindow();
@@ -104,7 +111,8 @@ QString focusShown(QWidget* window) {
     auto* edit = qobject_cast<QLineEdit*>(widget);
     if (!edit) return widget->objectName();
     const QString mark = edit->selectedText() == edit->text() ? QString() : QStringLiteral("*");
-    return edit->objectName() + "[" + edit->selectedText() + "]" + mark;
+    return edit->objectName() + "[" + edit->selectedText() + "]" + mark +
+           (edit->isVisible() ? QString() : QStringLiteral(" (hidden)"));
 }
 
 QWidget* windowNamed(const QString& name) {
@@ -158,8 +166,12 @@ class SamplesKeyedTest : public QObject {
     void focus_in_key_state();
     void focus_on_refusal_data();
     void focus_on_refusal();
-    void focus_on_entry_refused_data();
-    void focus_on_entry_refused();
+    void impossible_dates_data();
+    void impossible_dates();
+    void nothing_stale_after_refusal();
+    void enquiry_descriptions_whole();
+    void system_tab_follows_key();
+    void system_notice_over_window();
     void focus_in_enquiry();
     void asset_history_shown_again();
     void journal_shown_again();
@@ -475,163 +487,445 @@ void SamplesKeyedTest::focus_in_key_state() {
 
 namespace {
 
-// A refused save: the fields typed into the new record, and what the window then says.
+// A refusal: the new record keyed first (a maintenance window's Save), or the fields typed
+// straight into the window; then the action, and what the window says; the field then
+// focused, with its text selected and in view. The books are the samples, or books with no
+// parameter row, or with the system row 1/1 only.
 struct Refusal {
     const char* window;
-    QList<QPair<const char*, const char*>> fields; // typed in this order over what keyNew typed
+    const char* keyed; // the kind of a system parameter row keyed first, "" for the others; null:
+                       // the fields are typed straight in
+    QList<QPair<const char*, const char*>> fields; // typed in this order
+    const char* action;                            // a button's name, "F5", or a sidebar node
     QStringList messages;
     const char* focus;
-    const char* kind = "3"; // of a system parameter row
+    const char* books = "samples";
 };
 
 const QString kCannotBeStored = QStringLiteral(
     " cannot be stored as typed: a text may not begin with , or \" nor hold a control character");
+const QString kNumberCannotBeStored =
+    QStringLiteral(" cannot be stored as typed: a number may not have more digits than its field "
+                   "holds, nor be below zero where the field has no sign");
 
 const Refusal kRefusals[] = {
-    {"Jrn1",
-     {{"value", "10000000"}, {"description", "Big entry"}},
-     {"Split for GST", "Value cannot be more than 9,999,999.99"},
-     "value[10000000]"},
-    {"Jrn1",
-     {{"dracctno", "0"}, {"description", "No debit"}},
-     {"Split for GST", "Please enter a Debit Account No"},
-     "dracctno[0]"},
-    {"Jrn1",
-     {{"cracctno", "59998"}, {"description", "No such credit"}},
-     {"Split for GST", "Invalid Credit Account"},
-     "cracctno[59998]"},
-    {"Jrn1",
-     {{"invparcelno", "1000"}, {"description", "Parcel entry"}},
-     {"Split for GST", "Parcel cannot be more than 999"},
+    // The journal's checks, the engine's codes, and the fields that cannot be stored as typed.
+    {"Jrn1", "", {{"dracctno", "0"}}, "bSave", {"Please enter a Debit Account No"}, "dracctno[0]"},
+    {"Jrn1", "", {{"cracctno", "0"}}, "bSave", {"Please enter a Credit Account No"}, "cracctno[0]"},
+    {"Jrn1", "", {{"description", ""}}, "bSave", {"Please enter a description"}, "description[]"},
+    {"Jrn1", "", {{"invparcelno", "1000"}}, "bSave", {"Parcel cannot be more than 999"},
      "invparcelno[1000]"},
-    {"Coa1",
-     {{"cntlacctno", "25500"}, {"description", "Own control"}},
-     {"Control Account cannot refer to itself"},
-     "cntlacctno[25500]"},
-    {"Coa1",
-     {{"cntlacctno", "11000"}, {"description", "Not a control"}},
-     {"Control Account does not exist"},
-     "cntlacctno[11000]"},
-    {"sys1",
-     {{"company01", "77"}, {"description", "Group of none"}},
-     {"Invalid Company No"},
-     "company01[77]"},
-    {"Jrn1",
-     {{"reference", ",R1"}, {"description", "Comma reference"}},
-     {"Split for GST", "B02_Reference" + kCannotBeStored},
+    {"Jrn1", "", {{"dracctno", "59998"}}, "bSave", {"Invalid Debit Account"}, "dracctno[59998]"},
+    {"Jrn1", "", {{"cracctno", "59998"}}, "bSave", {"Invalid Credit Account"}, "cracctno[59998]"},
+    {"Jrn1", "", {{"invacctno", "59998"}}, "bSave", {"Invalid Investment Account"},
+     "invacctno[59998]"},
+    {"Jrn1", "", {{"value", "0"}}, "bSave", {"Value cannot be zero"}, "value[0]"},
+    {"Jrn1", "", {{"value", "10000000"}}, "bSave", {"Value cannot be more than 9,999,999.99"},
+     "value[10000000]"},
+    {"Jrn1", "", {{"reference", ",R1"}}, "bSave", {"Reference" + kCannotBeStored},
      "reference[,R1]"},
-    {"Coa1", {{"description", ",Comma"}}, {"Description" + kCannotBeStored}, "description[,Comma]"},
-    {"sys1", {{"description", ",Comma"}}, {"Description" + kCannotBeStored}, "description[,Comma]"},
-    {"sys1",
-     {{"lastreference", "REF1"}, {"startyear", "0"}, {"description", "New company"}},
-     {"Please enter Start Year"},
-     "startyear[0]",
-     "2"},
-    {"sys1",
-     {{"lastreference", ",REF1"}, {"startyear", "2026"}, {"description", "New company"}},
-     {"Last Reference" + kCannotBeStored},
-     "lastreference[,REF1]",
-     "2"},
+    {"Jrn1", "", {{"description", ",Comma"}}, "bSave", {"Description" + kCannotBeStored},
+     "description[,Comma]"},
+    {"Jrn1", "", {{"invfrankedamt", "99999"}}, "bSave", {"Franked Amount" + kNumberCannotBeStored},
+     "invfrankedamt[99999]"},
+    {"Jrn1", "", {{"invimputedcredit", "10000"}}, "bSave",
+     {"Imputed Credit" + kNumberCannotBeStored}, "invimputedcredit[10000]"},
+    // The chart's.
+    {"Coa1", "", {{"description", ""}}, "bSave", {"Please entera description"}, "description[]"},
+    {"Coa1", "", {{"description", ",Comma"}}, "bSave", {"Description" + kCannotBeStored},
+     "description[,Comma]"},
+    {"Coa1", "", {{"cntlacctno", "25500"}}, "bSave", {"Control Account cannot refer to itself"},
+     "cntlacctno[25500]"},
+    {"Coa1", "", {{"cntlacctno", "11000"}}, "bSave", {"Control Account does not exist"},
+     "cntlacctno[11000]"},
+    {"Coa1", "", {{"unitprice", "12345.678"}}, "bSave", {"Unit Price" + kNumberCannotBeStored},
+     "unitprice[12345.678]"},
+    // The system parameters': a new system row, company 2/50 and group 3/50.
+    {"sys1", "1", {{"description", ""}}, "bSave", {"Please enter a description"}, "description[]"},
+    {"sys1", "1", {}, "bSave", {"Please enter password"}, "password[]"},
+    {"sys1", "3", {{"description", ",Comma"}}, "bSave", {"Description" + kCannotBeStored},
+     "description[,Comma]"},
+    {"sys1", "2", {{"lastreference", "REF1"}, {"startyear", "0"}}, "bSave",
+     {"Please enter Start Year"}, "startyear[0]"},
+    {"sys1", "2", {{"lastreference", ",REF1"}, {"startyear", "2026"}}, "bSave",
+     {"Last Reference" + kCannotBeStored}, "lastreference[,REF1]"},
+    {"sys1", "2", {{"lastreference", "REF1"}, {"startyear", "2026"}, {"gstaccount", "59998"}},
+     "bSave", {"Invalid GST Account"}, "gstaccount[59998]"},
+    {"sys1", "2", {{"lastreference", "REF1"}, {"startyear", "2026"}, {"unitprice", "12345.678"}},
+     "bSave", {"Unit Price" + kNumberCannotBeStored}, "unitprice[12345.678]"},
+    {"sys1", "3", {{"company01", "77"}}, "bSave", {"Invalid Company No"}, "company01[77]"},
+    // A blank member before the one that names no company; members holding the number of the
+    // group 3/9 and of the switch row 1/3, which are no companies.
+    {"sys1", "3", {{"company01", ""}, {"company02", "77"}}, "bSave", {"Invalid Company No"},
+     "company02[77]"},
+    {"sys1", "3", {{"company01", "1"}, {"company02", "2"}, {"company03", "9"}}, "bSave",
+     {"Invalid Company No"}, "company03[9]"},
+    {"sys1", "3", {{"company01", "3"}}, "bSave", {"Invalid Company No"}, "company01[3]"},
+    // Keys refused: the field at fault takes the focus, wherever it stood.
+    {"sys1", nullptr, {{"key_parameterno", "4"}, {"key_parameter", "1"}}, "F5",
+     {"ParameterNo must be 1,2 or 3"}, "key_parameterno[4]"},
+    {"sys1", nullptr, {{"key_parameter", "99"}, {"key_parameterno", "2"}}, "F5",
+     {"Parameter must be between 1 and 98"}, "key_parameter[99]"},
+    {"sys1", nullptr, {{"key_parameterno", "2"}, {"key_parameter", "1"}}, "F5",
+     {"No System records exist as yet", "blank System, please enter record 1/1"},
+     "key_parameterno[2]", "empty"},
+    {"sys1", nullptr, {{"key_parameterno", "2"}, {"key_parameter", "5"}}, "F5",
+     {"No General Ledger defined, please enter record 1/2"}, "key_parameterno[2]", "system"},
+    {"Coa1", nullptr, {{"key_acctno", "9999"}}, "F5", {"Account No must be greater than 9999"},
+     "key_acctno[9999]"},
+    {"Coa1", nullptr, {{"key_acctno", "59999"}}, "F5", {"Account No must be less than 59999"},
+     "key_acctno[59999]"},
+    {"Jrn1", nullptr, {{"key_dd", "31"}, {"key_mm", "02"}}, "F5", {"Invalid Date"}, "key_dd[31]"},
+    {"Enq1", nullptr, {{"acctno", "15001"}}, "F5", {"Account does not exist"}, "acctno[15001]"},
+    // Prints and the main window's company number (which shows 0 again).
+    {"Coa2", nullptr, {{"start_acctno", "20000"}, {"end_acctno", "10000"}}, "bPrint",
+     {"End Parameter No cannot be less then Start Parameter No"}, "end_acctno[10000]"},
+    {"Enq2", nullptr, {{"start_acctno", "20000"}, {"end_acctno", "10000"}}, "bPrint",
+     {"End Parameter No cannot be less then Start Parameter No"}, "end_acctno[10000]"},
+    {"Enq2", nullptr, {{"end_ccyy", "2020"}}, "bPrint", {"End date cannot be less then Start Date"},
+     "end_dd[30]"},
+    {"Sys2", nullptr, {{"start_parameterno", "3"}, {"end_parameterno", "1"}}, "bPrint",
+     {"End Parameter No cannot be less then Start Parameter No"}, "end_parameterno[1]"},
+    {"Sys2", nullptr,
+     {{"start_parameterno", "1"}, {"end_parameterno", "3"}, {"start_parameter", "9"},
+      {"end_parameter", "1"}},
+     "bPrint", {"End Parameter cannot be less then Start Parameter"}, "end_parameter[1]"},
+    {"Jrn2", nullptr, {{"end_ccyy", "2020"}}, "bPrint", {"End date cannot be less then Start Date"},
+     "end_dd[30]"},
+    {"Ass1", nullptr, {{"end_ccyy", "2020"}}, "pButton", {"End date cannot be less then Start Date"},
+     "end_dd[30]"},
+    {"Ass2", nullptr, {{"AcctNo", "5"}}, "bPrint", {"Account does not exist"}, "AcctNo[5]"},
+    {"Rpt1", nullptr, {{"eop_dd", "31"}, {"eop_mm", "02"}}, "bProfit", {"Invalid Date"},
+     "eop_dd[31]"},
+    {"men1", nullptr, {{"company_no", "7"}}, "Chart Of Accounts", {"Invalid Company No"},
+     "company_no[0]"},
 };
+
+const char* const kCommitQuestion = "If you have changed the database you must commit\n"
+                                    "your changes prior to proceeding\nCommit?";
+
+// The books of a row: the samples as init() loaded them, or books of fewer rows loaded instead.
+void loadBooks(const Books& books, const QString& which) {
+    if (which == QLatin1String("samples")) return;
+    books.write(QStringLiteral("A01_2026.CSV"),
+                which == QLatin1String("system") ? QStringList{switchRow(1, "System")}
+                                                 : QStringList{});
+    books.write(QStringLiteral("B01_2026.CSV"), {});
+    books.write(QStringLiteral("B02_2026.CSV"), {});
+    QCOMPARE(L0_Initialisation({"tallybook", "2026"}), std::nullopt);
+    // Windows are made once per process: the system parameters learn the file is empty from
+    // their list, as a start-up on these books would have told them.
+    windows().sys1->l1_Initial = true;
+}
+
+// The tab page in front of a tab widget of the window (none: the window has none).
+void firstPageInFront(QWidget* form) {
+    if (auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("PageControl1")))
+        if (tabs->isTabEnabled(0)) tabs->setCurrentIndex(0);
+}
 
 } // namespace
 
 void SamplesKeyedTest::focus_on_refusal_data() {
     QTest::addColumn<int>("refusal");
-    for (int i = 0; i < int(std::size(kRefusals)); ++i)
-        QTest::addRow("%s %s", kRefusals[i].window, kRefusals[i].focus) << i;
+    for (int i = 0; i < int(std::size(kRefusals)); ++i) {
+        const Refusal& row = kRefusals[i];
+        QTest::addRow("%s %s%s", row.window, row.focus,
+                      row.books == QLatin1String("samples") ? ""
+                                                            : qPrintable(" " + QString(row.books)))
+            << i;
+    }
 }
 
-// After a refused save the field refused has the focus with its text selected, brought
-// forward on its tab, so what is typed next replaces it; the window stays in the detail state.
+// After a refusal the field refused has the focus with its text selected, brought forward on
+// its tab, so what is typed next replaces it; a refused save leaves the window in the detail
+// state.
 void SamplesKeyedTest::focus_on_refusal() {
     QFETCH(int, refusal);
     const Refusal& row = kRefusals[refusal];
-    QWidget* form = shown(windowNamed(row.window));
+    loadBooks(*books_, QLatin1String(row.books));
     DialogAnswers answers;
-    keyNew(form, QLatin1String(row.kind));
-    for (const auto& [name, text] : row.fields) {
-        auto* field = form->findChild<QLineEdit*>(QLatin1String(name));
-        QVERIFY(field);
-        if (auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("PageControl1")))
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->widget(i)->isAncestorOf(field)) tabs->setCurrentIndex(i);
-        retype(field, QLatin1String(text));
-    }
-    if (row.window == QLatin1String("Jrn1")) answers.press(QMessageBox::No);
-    answers.press(QMessageBox::Ok);
-    click(windowButton(form, "bSave"));
-    QCOMPARE(messageTexts(answers), row.messages);
-    QVERIFY(windowButton(form, "bSave")->isEnabled());
-    QCOMPARE(focusShown(form), QLatin1String(row.focus));
-}
-
-// A print, an enquiry or a new entry refused for what a field holds, and a company number the
-// main window refuses: typed into the window's fields, then the button clicked or F5 in the last
-// field typed (the asset history's commit question answered No); the field refused then has the
-// focus with its text selected (the main window's company number shows 0 again).
-struct EntryRefused {
-    const char* window;
-    QList<QPair<const char*, const char*>> fields; // typed in this order
-    const char* action;                            // a button's name, or "F5"
-    const char* message;
-    const char* focus;
-};
-
-const EntryRefused kEntriesRefused[] = {
-    {"Coa2", {{"start_acctno", "20000"}, {"end_acctno", "10000"}}, "bPrint",
-     "End Parameter No cannot be less then Start Parameter No", "end_acctno[10000]"},
-    {"Enq2", {{"start_acctno", "20000"}, {"end_acctno", "10000"}}, "bPrint",
-     "End Parameter No cannot be less then Start Parameter No", "end_acctno[10000]"},
-    {"Enq2", {{"end_ccyy", "2020"}}, "bPrint", "End date cannot be less then Start Date",
-     "end_dd[30]"},
-    {"Sys2", {{"start_parameterno", "3"}, {"end_parameterno", "1"}}, "bPrint",
-     "End Parameter No cannot be less then Start Parameter No", "end_parameterno[1]"},
-    {"Sys2",
-     {{"start_parameterno", "1"}, {"end_parameterno", "3"}, {"start_parameter", "9"},
-      {"end_parameter", "1"}},
-     "bPrint", "End Parameter cannot be less then Start Parameter", "end_parameter[1]"},
-    {"Jrn2", {{"end_ccyy", "2020"}}, "bPrint", "End date cannot be less then Start Date",
-     "end_dd[30]"},
-    {"Ass1", {{"end_ccyy", "2020"}}, "pButton", "End date cannot be less then Start Date",
-     "end_dd[30]"},
-    {"Ass2", {{"AcctNo", "5"}}, "bPrint", "Account does not exist", "AcctNo[5]"},
-    {"Rpt1", {{"eop_dd", "31"}, {"eop_mm", "02"}}, "bProfit", "Invalid Date", "eop_dd[31]"},
-    {"Enq1", {{"acctno", "15001"}}, "F5", "Account does not exist", "acctno[15001]"},
-    {"Jrn1", {{"key_dd", "31"}, {"key_mm", "02"}}, "F5", "Invalid Date", "key_dd[31]"},
-    {"men1", {{"company_no", "7"}}, "Chart Of Accounts", "Invalid Company No", "company_no[0]"},
-};
-
-void SamplesKeyedTest::focus_on_entry_refused_data() {
-    QTest::addColumn<int>("refusal");
-    for (int i = 0; i < int(std::size(kEntriesRefused)); ++i)
-        QTest::addRow("%s %s", kEntriesRefused[i].window, kEntriesRefused[i].focus) << i;
-}
-
-void SamplesKeyedTest::focus_on_entry_refused() {
-    QFETCH(int, refusal);
-    const EntryRefused& row = kEntriesRefused[refusal];
+    if (row.books == QLatin1String("empty")) answers.press(QMessageBox::Ok);
     const bool main = row.window == QLatin1String("men1");
     QWidget* form = main ? windows().men1 : shown(windowNamed(row.window));
+    // A notice the window tells as it is shown stands before the keys are typed.
+    QTRY_COMPARE(answers.seen.size(), row.books == QLatin1String("empty") ? 1 : 0);
+    // The window active again once the notice over it has closed.
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    if (row.keyed) keyNew(form, QLatin1String(row.keyed));
     QLineEdit* last = nullptr;
     for (const auto& [name, text] : row.fields) {
         last = form->findChild<QLineEdit*>(QLatin1String(name));
         QVERIFY(last);
+        if (auto* tabs = form->findChild<QTabWidget*>(QStringLiteral("PageControl1")))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(last)) tabs->setCurrentIndex(i);
         retype(last, QLatin1String(text));
     }
-    DialogAnswers answers;
-    const bool question = row.window == QLatin1String("Ass2");
-    if (question) answers.press(QMessageBox::No);
+    // The field refused must be brought forward by the window.
+    firstPageInFront(form);
+    if (row.window == QLatin1String("Jrn1") && row.keyed) answers.press(QMessageBox::No);
+    if (row.window == QLatin1String("Ass2")) answers.press(QMessageBox::No);
     answers.press(QMessageBox::Ok);
+    const QString action = QLatin1String(row.action);
     if (main)
-        clickNode(QLatin1String(row.action));
-    else if (row.action == QLatin1String("F5"))
-        QTest::keyClick(last, Qt::Key_F5);
+        clickNode(action);
+    else if (action == QLatin1String("F5"))
+        QTest::keyClick(focused(), Qt::Key_F5);
     else
         click(windowButton(form, row.action));
-    QCOMPARE(messageTexts(answers).mid(question ? 1 : 0), QStringList{QLatin1String(row.message)});
+    QStringList expected = row.messages;
+    if (row.window == QLatin1String("Jrn1") && row.keyed) expected.prepend("Split for GST");
+    if (row.window == QLatin1String("Ass2")) expected.prepend(QLatin1String(kCommitQuestion));
+    QCOMPARE(messageTexts(answers), expected);
+    if (row.keyed) QVERIFY(windowButton(form, "bSave")->isEnabled());
     QCOMPARE(focusShown(form), QLatin1String(row.focus));
     if (main) retype(qobject_cast<QLineEdit*>(focused()), QStringLiteral("1"));
+}
+
+namespace {
+
+// Every date field of every window, and what takes its date.
+struct DateField {
+    const char* window;
+    const char* prefix; // of the day, month and year edits: "start" for start_dd and the rest
+    const char* action; // a button's name, or "F5"
+};
+
+const DateField kDateFields[] = {
+    {"Jrn1", "key", "F5"},       {"Jrn2", "start", "bPrint"},   {"Jrn2", "end", "bPrint"},
+    {"Enq1", "start", "F5"},     {"Enq1", "end", "F5"},         {"Enq2", "start", "bPrint"},
+    {"Enq2", "end", "bPrint"},   {"Rpt1", "eop", "bProfit"},    {"Rpt1", "eop", "bBalance"},
+    {"Ass1", "start", "pButton"}, {"Ass1", "end", "pButton"},   {"Ass2", "start", "bPrint"},
+    {"Ass2", "end", "bPrint"},
+};
+
+// Day, month and year of dates that are none: a month of 30 days, a day past any month, February
+// of a leap year and of a year that is not one.
+const char* const kImpossibleDates[][3] = {
+    {"31", "06", "2026"}, {"45", "02", "2026"}, {"31", "02", "2026"}, {"29", "02", "2025"}};
+
+QStringList filesInFolder() {
+    return QDir().entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+void SamplesKeyedTest::impossible_dates_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("date");
+    for (int f = 0; f < int(std::size(kDateFields)); ++f)
+        for (int d = 0; d < int(std::size(kImpossibleDates)); ++d)
+            QTest::addRow("%s %s_dd %s %s/%s/%s", kDateFields[f].window, kDateFields[f].prefix,
+                          kDateFields[f].action, kImpossibleDates[d][0], kImpossibleDates[d][1],
+                          kImpossibleDates[d][2])
+                << f << d;
+}
+
+// A date that is no day of the calendar, typed into any date field of any window, is refused
+// with "Invalid Date", its day focused and selected: no entry prepared, no enquiry built (the
+// one built before it no longer shown), no report written, no file changed.
+void SamplesKeyedTest::impossible_dates() {
+    QFETCH(int, field);
+    QFETCH(int, date);
+    const DateField& row = kDateFields[field];
+    const char* const* typed = kImpossibleDates[date];
+    const QString window = QLatin1String(row.window);
+    QWidget* form = shown(windowNamed(window));
+    DialogAnswers answers;
+    if (window == QLatin1String("Ass2")) choose(windows().Ass2->Archived, QStringLiteral("Y"));
+    if (window == QLatin1String("Enq1")) {
+        QTest::keyClick(windows().Enq1->acctno, Qt::Key_F5);
+        QVERIFY(windows().Enq1->ListView->topLevelItemCount() > 0);
+    }
+    const QStringList files = filesInFolder();
+    QMap<QString, QByteArray> contents;
+    for (const QString& file : files)
+        contents[file] = books_->read(file);
+    const QString prefix = QLatin1String(row.prefix);
+    int part = 0;
+    for (const char* suffix : {"_dd", "_mm", "_ccyy"}) {
+        auto* edit = form->findChild<QLineEdit*>(prefix + QLatin1String(suffix));
+        QVERIFY(edit);
+        retype(edit, QLatin1String(typed[part++]));
+    }
+    const bool question = window == QLatin1String("Ass2");
+    if (question) answers.press(QMessageBox::No);
+    answers.press(QMessageBox::Ok);
+    if (row.action == QLatin1String("F5"))
+        QTest::keyClick(focused(), Qt::Key_F5);
+    else
+        click(windowButton(form, row.action));
+    QStringList expected{"Invalid Date"};
+    if (question) expected.prepend(QLatin1String(kCommitQuestion));
+    QCOMPARE(messageTexts(answers), expected);
+    QCOMPARE(focusShown(form), prefix + "_dd[" + typed[0] + "]");
+    QVERIFY(form->isVisible());
+    QCOMPARE(filesInFolder(), files);
+    for (const QString& file : files)
+        QVERIFY2(books_->read(file) == contents[file], qPrintable(file + " changed"));
+    if (window == QLatin1String("Enq1")) {
+        QCOMPARE(windows().Enq1->ListView->topLevelItemCount(), 0);
+        QCOMPARE(windows().Enq1->units->text(), QString());
+    }
+    if (window == QLatin1String("Jrn1")) QVERIFY(!windows().Jrn1->bSave->isEnabled());
+}
+
+// A refused enquiry after a good one shows no line and no units of the account before it, and
+// the refused number no name; the chart's key refused shows no account's details beside it.
+void SamplesKeyedTest::nothing_stale_after_refusal() {
+    TEnq1* enq = shown(windows().Enq1);
+    DialogAnswers answers;
+    for (const char* good : {"41000", "15000"}) {
+        retype(enq->acctno, QLatin1String(good));
+        QTest::keyClick(enq->acctno, Qt::Key_F5);
+        QVERIFY(enq->ListView->topLevelItemCount() > 0);
+        retype(enq->acctno, QStringLiteral("11500"));
+        answers.press(QMessageBox::Ok);
+        QTest::keyClick(enq->acctno, Qt::Key_F5);
+        QCOMPARE(enq->ListView->topLevelItemCount(), 0);
+        QCOMPARE(enq->units->text(), QString());
+        QCOMPARE(enq->acctno_description->text(), QString());
+        QCOMPARE(focusShown(enq), QStringLiteral("acctno[11500]"));
+    }
+    QCOMPARE(messageTexts(answers), QStringList({"Account does not exist", "Account does not exist"}));
+
+    TCoa1* chart = shown(windows().Coa1);
+    QCOMPARE(chart->description->text(), QString("ASSETS").leftJustified(30));
+    for (const char* key : {"9999", "59999"}) {
+        retype(chart->key_acctno, QLatin1String(key));
+        answers.press(QMessageBox::Ok);
+        QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+        QCOMPARE(shownAccount(chart), QLatin1String(key) + "||||||");
+        QCOMPARE(chart->cntlacctno->text() + chart->depreciation->text() + chart->unitprice->text(),
+                 QString());
+    }
+}
+
+namespace {
+
+// How the list draws the description of the row that holds `text`: "whole" when the ink of the
+// cell ends where the whole text ends, inside the column; else where each stands. The list is
+// grabbed as the screen shows it, in the fonts in use.
+QString descriptionDrawn(QTreeWidget* list, const QString& text) {
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < list->topLevelItemCount() && !row; ++i)
+        if (list->topLevelItem(i)->text(2).contains(text)) row = list->topLevelItem(i);
+    if (!row) return QStringLiteral("not listed");
+    list->clearSelection();
+    list->scrollToItem(row);
+    QCoreApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    if (const QByteArray dir = qgetenv("TALLYBOOK_ACTUAL_DIR"); !dir.isEmpty())
+        shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/enquiry_%1.png").arg(list->width()));
+    const int left = list->header()->sectionViewportPosition(2);
+    const QRect cell(left, list->visualItemRect(row).top(), list->columnWidth(2),
+                     list->visualItemRect(row).height());
+    const QRgb base = list->palette().color(QPalette::Base).rgb();
+    int inkRight = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (shot.pixel(x * shot.width() / list->viewport()->width(),
+                           y * shot.height() / list->viewport()->height()) != base)
+                inkRight = x;
+    const int margin =
+        list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int textRight =
+        cell.left() + margin +
+        int(std::ceil(QFontMetricsF(list->font()).horizontalAdvance(row->text(2).trimmed())));
+    if (textRight <= cell.right() - margin + 1 && inkRight >= textRight - 3 &&
+        inkRight <= textRight + 1)
+        return QStringLiteral("whole");
+    return QStringLiteral("ink to %1, text to %2, cell to %3")
+        .arg(inkRight)
+        .arg(textRight)
+        .arg(cell.right());
+}
+
+} // namespace
+
+// The enquiry's descriptions are whole however wide their characters: an entry's description of
+// 30 capitals, and the GST entry of the samples in group 9's enquiry, where the company number
+// stands before it; at the window's first width, and wider, where the list and its description
+// column widen with the window.
+void SamplesKeyedTest::enquiry_descriptions_whole() {
+    const QString capitals = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD");
+    TJrn1* journal = shown(windows().Jrn1);
+    DialogAnswers answers;
+    keyNew(journal);
+    retype(journal->description, capitals);
+    answers.press(QMessageBox::No);
+    click(journal->bSave);
+    QCOMPARE(messageTexts(answers), QStringList{"Split for GST"});
+    journal->hide();
+    for (const int64_t company : {1, 9}) {
+        TEnq1* enq = shown(windows().Enq1, company);
+        retype(enq->acctno, QStringLiteral("11000"));
+        QTest::keyClick(enq->acctno, Qt::Key_F5);
+        const int firstWidth = enq->width();
+        for (const int width : {firstWidth, 1400}) {
+            enq->resize(width, enq->height());
+            QCoreApplication::processEvents();
+            QCOMPARE(enq->ListView->width(), width - 16);
+            for (const QString& text : {capitals, QStringLiteral("GST->Rent September quarter")})
+                QCOMPARE(QStringLiteral("%1 at %2: %3").arg(company).arg(width).arg(text) + ": " +
+                             descriptionDrawn(enq->ListView, text),
+                         QStringLiteral("%1 at %2: %3").arg(company).arg(width).arg(text) +
+                             ": whole");
+        }
+        enq->resize(firstWidth, enq->height());
+        enq->hide();
+    }
+    QCOMPARE(messageTexts(answers), QStringList{"Split for GST"});
+}
+
+// The tab in front is the one of the record the key names: after a company is saved the key
+// returns to the system row 1/1, and its Menu tab comes forward.
+void SamplesKeyedTest::system_tab_follows_key() {
+    Tsys1* sys = shown(windows().sys1);
+    QCOMPARE(sys->PageControl1->currentWidget(), sys->TabSheet1);
+    retype(sys->key_parameterno, QStringLiteral("2"));
+    retype(sys->key_parameter, QStringLiteral("1"));
+    QTest::keyClick(sys->key_parameter, Qt::Key_F5);
+    QCOMPARE(sys->PageControl1->currentWidget(), sys->TabSheet2);
+    DialogAnswers answers;
+    click(sys->bSave);
+    QCOMPARE(answers.seen.size(), 0);
+    QCOMPARE(sys->key_parameterno->text() + "/" + sys->key_parameter->text() + " " +
+                 sys->description->text().trimmed(),
+             QStringLiteral("1/1 System"));
+    QCOMPARE(sys->PageControl1->currentWidget(), sys->TabSheet1);
+    QCOMPARE(sys->password->text(), QStringLiteral("bakery  "));
+    QTreeWidgetItem* group = sys->ListView->topLevelItem(5);
+    QCOMPARE(group->text(1).trimmed() + "/" + group->text(2).trimmed(), QStringLiteral("3/9"));
+    QTest::mouseClick(sys->ListView->viewport(), Qt::LeftButton, {},
+                      sys->ListView->visualItemRect(group).center());
+    QCOMPARE(sys->PageControl1->currentWidget(), sys->TabSheet3);
+    click(sys->bCancel);
+    QCOMPARE(sys->PageControl1->currentWidget(), sys->TabSheet3);
+}
+
+// On books without a parameter row the System node tells so over the window it opened, once
+// that window stands on the screen.
+void SamplesKeyedTest::system_notice_over_window() {
+    loadBooks(*books_, QStringLiteral("empty"));
+    DialogAnswers answers;
+    QWidget* over = nullptr;
+    bool windowShown = false;
+    answers.act([&](QWidget* box) {
+        over = box->parentWidget();
+        windowShown = windows().sys1->windowHandle() && windows().sys1->windowHandle()->isExposed();
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    windows().men1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(windows().men1));
+    clickNode(QStringLiteral("System"));
+    QTRY_COMPARE(messageTexts(answers), QStringList{"No System records exist as yet"});
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QCOMPARE(over, static_cast<QWidget*>(windows().sys1));
+    QVERIFY(windowShown);
 }
 
 // F5 leaves the account enquired into selected for the next; the journal the drill-down opens

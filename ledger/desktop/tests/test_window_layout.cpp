@@ -128,16 +128,24 @@ void showEveryTab(QWidget* window) {
 
 namespace {
 
-// The text with each digit replaced by the widest digit of the font: the widest value of that
-// form that a field can hold.
+// The text with each digit replaced by the widest digit of the font, and each "~" by the widest
+// character a description can hold (the printable characters of Latin-1): the widest value of
+// that form that a field can hold.
 QString widest(const QString& pattern, const QFontMetrics& metrics) {
     QChar widestDigit = QLatin1Char('0');
     for (char digit = '0'; digit <= '9'; ++digit)
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
             widestDigit = QLatin1Char(digit);
+    QChar widestCharacter = QLatin1Char(' ');
+    for (int code = 0x20; code <= 0xff; ++code)
+        if ((code < 0x7f || code >= 0xa0) &&
+            metrics.horizontalAdvance(QChar(code)) > metrics.horizontalAdvance(widestCharacter))
+            widestCharacter = QChar(code);
     QString text = pattern;
-    for (QChar& c : text)
+    for (QChar& c : text) {
         if (c.isDigit()) c = widestDigit;
+        if (c == QLatin1Char('~')) c = widestCharacter;
+    }
     return text;
 }
 
@@ -214,9 +222,9 @@ void WindowLayoutTest::controls() {
 // can hold: unit prices 9999.9999, journal values 9999999.99, franked amounts and imputed credits
 // 9999.99, units 999999, closing stock 10 characters; the enquiry's amounts and balances of up to
 // 9,999,999.99 either side (a balance past them as asterisks), its descriptions (the other
-// account and the entry's 30 characters, the longest of the sample books among them), and its
-// units line for 999999 units at 9999.9999. Run on the offscreen platform and under X with the
-// installed fonts.
+// account and the entry's 30 characters, the longest of the sample books among them, and the
+// widest any can be), and its units line for 999999 units at 9999.9999. Run on the offscreen
+// platform and under X with the installed fonts.
 void WindowLayoutTest::amounts_fit_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
@@ -246,6 +254,9 @@ void WindowLayoutTest::amounts_fit_data() {
         {"Enq1", "ListView", 2, "12000 Stock on Hand to Opening Stock"},
         {"Enq1", "ListView", 2, "53000 Closing Stock to Stock on Hand"},
         {"Enq1", "ListView", 2, "11000 Coastal Foods interim dividend"},
+        // The longest a description can be: a group's company number, the other account and 30
+        // of the widest character.
+        {"Enq1", "ListView", 2, "99 99999 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"},
         {"Enq1", "units", -1, "999999 units @ 9999.9999/unit = 9999989999.0001"},
         {"Rpt1", "closing", -1, "9999999.99"},
     };

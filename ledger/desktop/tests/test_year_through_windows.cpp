@@ -314,6 +314,8 @@ void YearThroughWindowsTest::setUpSystem() {
     answers.press(QMessageBox::Ok);
     clickNode("System");
     QVERIFY(sys->isVisible());
+    // Told once the window stands on the screen.
+    QTRY_VERIFY(!answers.seen.isEmpty());
     QCOMPARE(seenTexts(answers), QStringList{"No System records exist as yet@150,150"});
 
     auto keyRow = [&](const QString& kind, const QString& number, const QString& description) {
