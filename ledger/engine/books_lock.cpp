@@ -223,7 +223,8 @@ void release_books(int64_t year) {
 namespace {
 
 // Takes the year's lock and finishes (with `finish` false: only asks whether it could finish)
-// what was cut short on the year's books; the lock kept, its file names this process. When that
+// what was cut short on the year's books; the lock kept, its file names this process once
+// nothing is left to finish. When that
 // cannot be finished for want of another year's lock, the year's lock is given back as well:
 // held here, it would keep the other year's holder from finishing it. A lock that another start
 // holds only for a moment (its check, or its finishing) is waited for a short while: the start
@@ -236,7 +237,9 @@ int64_t open_whole(int64_t year, bool finish, CutShort& cut) {
         if (refused.code != kDone) return tell_refusal(refused);
         cut = finish ? finish_interrupted(year) : check_interrupted(year);
         if (!cut.waits()) {
-            name_holder(year);
+            // A check that found something to finish leaves the lock nameless: the load that
+            // follows finishes it, and a start of the other year meanwhile waits for that.
+            if (finish || cut.state == CutShort::None) name_holder(year);
             return tell_refusal({});
         }
         release_books(year);

@@ -158,7 +158,9 @@ Completed complete_replacement(std::span<const Replacement> files, int64_t year,
 }
 
 CutShort check_renames(int64_t year) {
-    return DueRenames(year).outcome();
+    DueRenames record(year);
+    if (record.ready()) return {CutShort::Finished, {}};
+    return record.outcome();
 }
 
 CutShort finish_renames(int64_t year) {

@@ -44,8 +44,8 @@ struct CutShort {
 // is not, the record cannot be read, or a rename fails, nothing more is done and the record and
 // every temporary file it names stay (Waiting).
 CutShort finish_renames(int64_t year);
-// Only asks whether finish_renames could finish the record now: the locks it needs are taken and
-// given back, nothing is renamed.
+// Only asks whether finish_renames could finish the record now, answering as it would (Finished:
+// it could): the locks it needs are taken and given back, nothing is renamed.
 CutShort check_renames(int64_t year);
 
 // What may stand in the way of work on the year's books: a cut-short replacement of the year, or
