@@ -152,7 +152,8 @@ int64_t monotonic_now() {
 // A pause of a few milliseconds, of a length that differs from process to process and from one
 // pause to the next, so that two starts that give way to each other do not meet again.
 void pause_briefly() {
-    static uint64_t state = (uint64_t)kv::sys::getpid() * 0x9E3779B97F4A7C15u ^ (uint64_t)monotonic_now();
+    static uint64_t state =
+        (uint64_t)kv::sys::getpid() * 0x9E3779B97F4A7C15u ^ (uint64_t)monotonic_now();
     state = state * 6364136223846793005u + 1442695040888963407u;
     timespec pause = {0, kShortestPause + (long)((state >> 33) % (uint64_t)kPauseSpread)};
     nanosleep(&pause, nullptr);
@@ -164,8 +165,7 @@ void pause_briefly() {
 bool above_every_held(int64_t year) {
     Held here = books_here(year);
     for (const Held& held : g_held)
-        if (held.device == here.device && held.node == here.node && held.year >= year)
-            return false;
+        if (held.device == here.device && held.node == here.node && held.year >= year) return false;
     return true;
 }
 
@@ -194,11 +194,6 @@ Refusal lock_books(int64_t year) {
     }
 }
 
-void name_holder(int64_t year) {
-    auto held = find_held(year);
-    if (held != g_held.end()) tell_holder(held->fd);
-}
-
 int64_t tell_refusal(const Refusal& refused) {
     items::w_BooksHolder.set(refused.code == kReadOnly ? refused.why : "");
     items::w_FolderError.set(refused.code == kReadOnlyFolder ? refused.why : "");
@@ -222,13 +217,21 @@ void release_books(int64_t year) {
 
 namespace {
 
+// Writes who holds the year's lock into its lock file, for other processes to show: done once the
+// lock is kept for the session. Until then the file names no one, and the lock counts as held for
+// a moment.
+void name_holder(int64_t year) {
+    auto held = find_held(year);
+    if (held != g_held.end()) tell_holder(held->fd);
+}
+
 // Takes the year's lock and finishes (with `finish` false: only asks whether it could finish)
 // what was cut short on the year's books; the lock kept, its file names this process once
-// nothing is left to finish. When that
-// cannot be finished for want of another year's lock, the year's lock is given back as well:
-// held here, it would keep the other year's holder from finishing it. A lock that another start
-// holds only for a moment (its check, or its finishing) is waited for a short while: the start
-// gives its own lock back, pauses and begins again, so that the other can go on.
+// nothing is left to finish. When that cannot be finished for want of another year's lock, the
+// year's lock is given back as well: held here, it would keep the other year's holder from
+// finishing it. A lock that another start holds only for a moment (its check, or its finishing)
+// is waited for a short while: the start gives its own lock back, pauses and begins again, so
+// that the other can go on.
 int64_t open_whole(int64_t year, bool finish, CutShort& cut) {
     int64_t give_up = monotonic_now() + kPatience;
     for (;;) {
@@ -281,8 +284,8 @@ using namespace ledger;
 // lock: the load would then read them read-only.
 extern "C" int64_t L0_lockBooks(int64_t Year) {
     CutShort cut;
-    int64_t code =
-        is_valid_year(Year) ? open_whole(Year, false, cut) : tell_refusal({Year, kInvalidYear, {}, false});
+    int64_t code = is_valid_year(Year) ? open_whole(Year, false, cut)
+                                       : tell_refusal({Year, kInvalidYear, {}, false});
     set_return_code(code);
     return code;
 }

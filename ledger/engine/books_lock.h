@@ -1,6 +1,6 @@
 // The lock on a year's books: an advisory lock on a file beside the data files
-// ("./.BOOKS_2025.LCK"), held for as long as the books are open. The kernel drops it when the process ends, however it ends, so a crash
-// never leaves the books locked.
+// ("./.BOOKS_2025.LCK"), held for as long as the books are open. The kernel drops it when the
+// process ends, however it ends, so a crash never leaves the books locked.
 #pragma once
 #include "refusal.h"
 
@@ -20,11 +20,6 @@ bool holds_books(int64_t year);
 // again for a short while first, but only for a year above every year this process holds here:
 // two processes never wait for each other so.
 Refusal lock_books(int64_t year);
-
-// Writes who holds the year's lock into its lock file, for other processes to show: done once the
-// lock is kept for the session (its start has finished or checked what was cut short). Until then
-// the file names no one, and the lock counts as held for a moment.
-void name_holder(int64_t year);
 
 // Tells why the lock was refused where the desktop reads it: the holder in w_BooksHolder (80),
 // the folder's reason in w_FolderError (81), the other left blank, and no year waited for.

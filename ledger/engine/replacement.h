@@ -18,10 +18,10 @@ long prepare_replacement(std::span<const Replacement> files, int64_t year);
 
 // What complete_replacement came to.
 enum class Completed {
-    Whole,        // every file new, the record removed and the folder flushed
-    RecordStays,  // a rename or the flush after the renames failed: each file whole, old or new,
-                  // and the record stays, so that the next load finishes the renames
-    NotFlushed,   // every file new and the record removed, but the folder's last flush failed
+    Whole,       // every file new, the record removed and the folder flushed
+    RecordStays, // a rename or the flush after the renames failed: each file whole, old or new,
+                 // and the record stays, so that the next load finishes the renames
+    NotFlushed,  // every file new and the record removed, but the folder's last flush failed
 };
 
 // Renames the temporary files into place, flushes the folder, removes the record and flushes the

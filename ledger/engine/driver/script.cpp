@@ -274,8 +274,7 @@ int lock_books(const Script& script, std::string& refusal) {
 int loaded_books(std::string_view line, std::string& refusal) {
     std::vector<std::string_view> w = split(line);
     int64_t year;
-    if (w.empty() || w[0] != "load" || !ints(w, 1, &year) || items::b_ReadOnly.get() != 1)
-        return 0;
+    if (w.empty() || w[0] != "load" || !ints(w, 1, &year) || items::b_ReadOnly.get() != 1) return 0;
     return refuse(year, read_only_answer(), ": the rest of the script was not run", refusal);
 }
 
