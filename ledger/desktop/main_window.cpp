@@ -251,6 +251,10 @@ QString Tmen1::endOfYearResultText(int64_t result) {
     case 71:
         return QStringLiteral("End Of Year failed while replacing the files; "
                               "load the year again");
+    case 72:
+        return QStringLiteral("End Of Year complete: next year's files are written, but the "
+                              "books' folder could not be flushed to disk (%1)")
+            .arg(folderError());
     case kLoadDamagedLine:
         return QStringLiteral("End Of Year not run: %1 line %2 is damaged; no file was changed")
             .arg(fieldText(engine::w_DamagedFile).trimmed())

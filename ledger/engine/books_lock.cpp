@@ -16,6 +16,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <vector>
@@ -78,17 +79,23 @@ void tell_holder(int fd) {
         kv::sys::write_all(fd, text.data(), text.size());
 }
 
-// The holder's own words from the lock file; else the process the kernel names; else nothing.
-std::string read_holder(int fd) {
+// Who holds the lock, as far as it can be told. The holder's own words name it only while it
+// keeps the lock: the process they name is the one the kernel names (or the kernel names none, as
+// on some shared folders). Any other holder has the lock for a moment (`passing`), named by the
+// process the kernel gives, if any; so is a lock given back in the meantime, named by no one.
+void read_holder(int fd, Refusal& refused) {
     char buffer[256];
     long got = kv::sys::lseek(fd, 0, SEEK_SET) == 0 ? kv::sys::read(fd, buffer, sizeof buffer) : -1;
     std::string text = got > 0 ? std::string(buffer, (size_t)got) : std::string();
     text = text.substr(0, text.find('\n'));
-    if (!text.empty()) return text;
     struct flock lock = whole_file(F_WRLCK);
-    if (kv::sys::fcntl(fd, F_GETLK, (long)&lock) == 0 && lock.l_type != F_UNLCK && lock.l_pid > 0)
-        return "process " + std::to_string(lock.l_pid);
-    return {};
+    bool asked = kv::sys::fcntl(fd, F_GETLK, (long)&lock) == 0;
+    std::string process =
+        asked && lock.l_pid > 0 ? "process " + std::to_string(lock.l_pid) : std::string();
+    bool kept = asked && lock.l_type != F_UNLCK && !text.empty() &&
+                (process.empty() || text.ends_with(", " + process));
+    refused.passing = !kept;
+    refused.why = kept ? text : asked && lock.l_type == F_UNLCK ? std::string() : process;
 }
 
 std::string lock_path(int64_t year) {
@@ -101,33 +108,65 @@ long folder_writable() {
     return faccessat(AT_FDCWD, ".", W_OK, AT_EACCESS) == 0 ? 0 : -errno;
 }
 
-// The lock that this process does not hold yet: answers 0, 80 with the holder's words or 81
-// with the system's reason in `why`.
-int64_t take_lock(int64_t year, std::string& why) {
+// The lock that this process does not hold yet, asked for once: answers code 0, 80 with what
+// read_holder tells or 81 with the system's reason. The lock file of a lock taken names no one
+// until the lock is kept (name_holder).
+Refusal take_lock(int64_t year) {
     long fd = folder_writable();
     if (fd == 0) {
         std::string path = lock_path(year);
         fd = kv::sys::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
     }
-    if (fd < 0) {
-        why = system_reason(fd);
-        return kReadOnlyFolder;
-    }
+    if (fd < 0) return {year, kReadOnlyFolder, system_reason(fd), false};
     struct flock lock = whole_file(F_WRLCK);
     long locked = kv::sys::fcntl((int)fd, F_SETLK, (long)&lock);
     if (locked != 0) {
         // Only a lock held by another process keeps the books; a lock the folder's file system
         // cannot give keeps them from being written safely at all.
-        bool held_elsewhere = locked == -EAGAIN || locked == -EACCES;
-        why = held_elsewhere ? read_holder((int)fd) : system_reason(locked);
+        Refusal refused{year, kReadOnly, {}, false};
+        if (locked == -EAGAIN || locked == -EACCES)
+            read_holder((int)fd, refused);
+        else
+            refused = {year, kReadOnlyFolder, system_reason(locked), false};
         kv::sys::close((int)fd);
-        return held_elsewhere ? kReadOnly : kReadOnlyFolder;
+        return refused;
     }
-    tell_holder((int)fd);
+    kv::sys::ftruncate((int)fd, 0);
     Held held = books_here(year);
     held.fd = (int)fd;
     g_held.push_back(held);
-    return kDone;
+    return {};
+}
+
+// How long a start keeps asking for locks held for a moment, and the pause between two asks.
+constexpr int64_t kPatience = 2'000'000'000; // nanoseconds
+constexpr long kShortestPause = 2'000'000;
+constexpr long kPauseSpread = 6'000'000;
+
+int64_t monotonic_now() {
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000 + now.tv_nsec;
+}
+
+// A pause of a few milliseconds, of a length that differs from process to process and from one
+// pause to the next, so that two starts that give way to each other do not meet again.
+void pause_briefly() {
+    static uint64_t state =
+        (uint64_t)kv::sys::getpid() * 0x9E3779B97F4A7C15u ^ (uint64_t)monotonic_now();
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    timespec pause = {0, kShortestPause + (long)((state >> 33) % (uint64_t)kPauseSpread)};
+    nanosleep(&pause, nullptr);
+}
+
+// Whether every lock this process holds in this folder is of a year below `year`: only then may
+// it wait for the lock of `year`, so that processes wait for ever higher years and never for each
+// other.
+bool above_every_held(int64_t year) {
+    Held here = books_here(year);
+    for (const Held& held : g_held)
+        if (held.device == here.device && held.node == here.node && held.year >= year) return false;
+    return true;
 }
 
 } // namespace
@@ -143,23 +182,27 @@ bool holds_books(int64_t year) {
     return find_held(year) != g_held.end();
 }
 
-int64_t lock_books(int64_t year, std::string* why) {
-    if (holds_books(year)) return kDone;
-    std::string told;
-    int64_t code = take_lock(year, told);
-    if (why) *why = told;
-    return code;
+Refusal lock_books(int64_t year) {
+    if (holds_books(year)) return {};
+    bool may_wait = above_every_held(year);
+    int64_t give_up = monotonic_now() + kPatience;
+    for (;;) {
+        Refusal refused = take_lock(year);
+        if (refused.code == kDone || !refused.passing || !may_wait || monotonic_now() >= give_up)
+            return refused;
+        pause_briefly();
+    }
 }
 
-int64_t tell_refusal(int64_t code, const std::string& why) {
-    items::w_BooksHolder.set(code == kReadOnly ? why : "");
-    items::w_FolderError.set(code == kReadOnlyFolder ? why : "");
+int64_t tell_refusal(const Refusal& refused) {
+    items::w_BooksHolder.set(refused.code == kReadOnly ? refused.why : "");
+    items::w_FolderError.set(refused.code == kReadOnlyFolder ? refused.why : "");
     items::n_WaitingYear.set(0);
-    return code;
+    return refused.code;
 }
 
-int64_t tell_blocked(const Blocked& blocked) {
-    tell_refusal(blocked.code, blocked.why);
+int64_t tell_blocked(const Refusal& blocked) {
+    tell_refusal(blocked);
     if (blocked.code != kReadOnly) return blocked.code;
     items::n_WaitingYear.set(blocked.year);
     return kWaitingBooks;
@@ -174,20 +217,38 @@ void release_books(int64_t year) {
 
 namespace {
 
+// Writes who holds the year's lock into its lock file, for other processes to show: done once the
+// lock is kept for the session. Until then the file names no one, and the lock counts as held for
+// a moment.
+void name_holder(int64_t year) {
+    auto held = find_held(year);
+    if (held != g_held.end()) tell_holder(held->fd);
+}
+
 // Takes the year's lock and finishes (with `finish` false: only asks whether it could finish)
-// what was cut short on the year's books. When that cannot be finished for want of another
-// year's lock, the year's lock is given back as well: held here, it would keep the other year's
-// holder from finishing it.
+// what was cut short on the year's books; the lock kept, its file names this process once
+// nothing is left to finish. When that cannot be finished for want of another year's lock, the
+// year's lock is given back as well: held here, it would keep the other year's holder from
+// finishing it. A lock that another start holds only for a moment (its check, or its finishing)
+// is waited for a short while: the start gives its own lock back, pauses and begins again, so
+// that the other can go on.
 int64_t open_whole(int64_t year, bool finish, CutShort& cut) {
-    std::string why;
-    cut = CutShort::None;
-    int64_t code = tell_refusal(lock_books(year, &why), why);
-    if (code != kDone) return code;
-    Blocked blocked;
-    cut = finish_interrupted(year, blocked, finish);
-    if (cut != CutShort::Waiting) return kDone;
-    release_books(year);
-    return tell_blocked(blocked);
+    int64_t give_up = monotonic_now() + kPatience;
+    for (;;) {
+        cut = {};
+        Refusal refused = lock_books(year);
+        if (refused.code != kDone) return tell_refusal(refused);
+        cut = finish ? finish_interrupted(year) : check_interrupted(year);
+        if (!cut.waits()) {
+            // A check that found something to finish leaves the lock nameless: the load that
+            // follows finishes it, and a start of the other year meanwhile waits for that.
+            if (finish || cut.state == CutShort::None) name_holder(year);
+            return tell_refusal({});
+        }
+        release_books(year);
+        if (!cut.refusal.passing || monotonic_now() >= give_up) return tell_blocked(cut.refusal);
+        pause_briefly();
+    }
 }
 
 } // namespace
@@ -195,8 +256,9 @@ int64_t open_whole(int64_t year, bool finish, CutShort& cut) {
 void open_books(int64_t year) {
     CutShort cut;
     int64_t code = open_whole(year, true, cut);
+    if (code == kDone) remove_stale_temporaries(year);
     items::b_ReadOnly.set(code == kDone ? 0 : 1);
-    items::b_BooksFinished.set(cut == CutShort::Finished ? 1 : 0);
+    items::b_BooksFinished.set(cut.state == CutShort::Finished ? 1 : 0);
 }
 
 int64_t read_only_answer() {
@@ -205,9 +267,9 @@ int64_t read_only_answer() {
     return items::n_WaitingYear.get() != 0 ? kWaitingBooks : kReadOnly;
 }
 
-BooksLock::BooksLock(int64_t year, std::string* why)
-    : year_(year), taken_(!holds_books(year)), code_(lock_books(year, why)) {
-    taken_ = taken_ && code_ == kDone;
+BooksLock::BooksLock(int64_t year)
+    : year_(year), taken_(!holds_books(year)), refusal_(lock_books(year)) {
+    taken_ = taken_ && held();
 }
 
 BooksLock::~BooksLock() {
@@ -222,8 +284,8 @@ using namespace ledger;
 // lock: the load would then read them read-only.
 extern "C" int64_t L0_lockBooks(int64_t Year) {
     CutShort cut;
-    int64_t code =
-        is_valid_year(Year) ? open_whole(Year, false, cut) : tell_refusal(kInvalidYear, {});
+    int64_t code = is_valid_year(Year) ? open_whole(Year, false, cut)
+                                       : tell_refusal({Year, kInvalidYear, {}, false});
     set_return_code(code);
     return code;
 }

@@ -5,6 +5,7 @@
 
 #include "os/syscalls.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ namespace ledger {
 namespace {
 
 constexpr long kNoSuchFile = -2; // ENOENT
+constexpr std::string_view kDataKinds[] = {"A01", "B01", "B02"};
 
 std::string record_path(int64_t year) {
     return "./.BOOKS_" + std::to_string(year) + ".REN";
@@ -28,25 +30,100 @@ std::string data_path(std::string_view kind, int64_t year) {
 // next year's data files.
 int64_t named_year(const std::string& path, int64_t year) {
     for (int64_t named : {year, year + 1})
-        for (std::string_view kind : {"A01", "B01", "B02"})
+        for (std::string_view kind : kDataKinds)
             if (path == data_path(kind, named)) return named;
     return 0;
 }
 
-// The record's content; false when there is none (or it cannot be read).
-bool read_record(int64_t year, std::string& content) {
-    return read_file(record_path(year), content) == 0;
-}
-
-long remove_record(int64_t year) {
-    long removed = kv::sys::unlink(record_path(year).c_str());
-    if (removed < 0 && removed != kNoSuchFile) return removed;
+// Removes the record and flushes the folder: answers 0, or the negative error number of the
+// call that failed, with `removed` telling whether the record is gone.
+long remove_record(int64_t year, bool& removed) {
+    long unlinked = kv::sys::unlink(record_path(year).c_str());
+    removed = unlinked == 0 || unlinked == kNoSuchFile;
+    if (!removed) return unlinked;
     return sync_folder();
 }
 
 void remove_temporaries(std::span<const Replacement> files) {
     for (const Replacement& file : files)
         kv::sys::unlink(temporary_path(file.path).c_str());
+}
+
+CutShort waiting(Refusal refusal) {
+    return {CutShort::Waiting, std::move(refusal)};
+}
+
+// A record of the renames due on the year's books, the step that the check and the finishing
+// share: read, and the locks of every year it names taken, for as long as it lives. Not ready
+// when there is no record, when it is left to the holder of the year, or when it cannot be read
+// or a lock cannot be had (outcome() then says why).
+class DueRenames {
+  public:
+    explicit DueRenames(int64_t year) {
+        int64_t last_year;
+        if (!read(year, last_year)) return;
+        own_.emplace(year);
+        if (!own_->held()) {
+            // A record of the year's own files only (a commit, under way or cut short in the
+            // process that holds the year) keeps no other year waiting: that process finishes it.
+            if (last_year != year) outcome_ = waiting(own_->refusal());
+            return;
+        }
+        next_.emplace(last_year);
+        if (!next_->held()) {
+            outcome_ = waiting(next_->refusal());
+            return;
+        }
+        // Read again under the locks: a holder waited for may have finished the record.
+        int64_t locked_year = last_year;
+        if (!read(year, last_year)) return;
+        if (last_year != locked_year)
+            outcome_ = waiting({year, kReadOnly, {}, true});
+        else
+            ready_ = true;
+    }
+
+    bool ready() const { return ready_; }
+    const CutShort& outcome() const { return outcome_; }
+    const std::vector<std::string>& paths() const { return paths_; }
+
+  private:
+    // Reads the record into paths_ and the last year it names: false when there is none, or
+    // when it cannot be read, which keeps the books waiting as a refused lock does: taken for no
+    // record, a later commit would overwrite it and lose the renames it names.
+    bool read(int64_t year, int64_t& last_year) {
+        std::string content;
+        long read = read_file(record_path(year), content);
+        if (read == kNoSuchFile) return false;
+        if (read < 0) {
+            outcome_ = waiting({year, kReadOnlyFolder, system_reason(read), false});
+            return false;
+        }
+        paths_.clear();
+        last_year = year;
+        for (size_t start = 0, end; start < content.size(); start = end + 1) {
+            end = content.find('\n', start);
+            if (end == std::string::npos) end = content.size();
+            std::string path = content.substr(start, end - start);
+            int64_t named = named_year(path, year);
+            if (named == 0) continue;
+            if (named > last_year) last_year = named;
+            paths_.push_back(path);
+        }
+        return true;
+    }
+
+    std::vector<std::string> paths_;
+    std::optional<BooksLock> own_, next_;
+    CutShort outcome_;
+    bool ready_ = false;
+};
+
+template <class Step> CutShort interrupted(int64_t year, Step step) {
+    CutShort before = step(year - 1);
+    if (before.waits()) return before;
+    CutShort own = step(year);
+    return own.state == CutShort::None ? before : own;
 }
 
 } // namespace
@@ -64,49 +141,33 @@ long prepare_replacement(std::span<const Replacement> files, int64_t year) {
     // The record goes first: one naming some temporary files but not others would be finished
     // into half a year.
     if (recorded < 0) {
-        remove_record(year);
+        bool removed;
+        remove_record(year, removed);
         remove_temporaries(files);
     }
     return recorded;
 }
 
-long complete_replacement(std::span<const Replacement> files, int64_t year) {
-    long renamed = rename_temporaries(files);
-    if (renamed < 0) return renamed;
-    return remove_record(year);
+Completed complete_replacement(std::span<const Replacement> files, int64_t year, long& failed) {
+    failed = rename_temporaries(files);
+    if (failed < 0) return Completed::RecordStays;
+    bool removed;
+    failed = remove_record(year, removed);
+    if (failed == 0) return Completed::Whole;
+    return removed ? Completed::NotFlushed : Completed::RecordStays;
 }
 
-CutShort finish_renames(int64_t year, Blocked& blocked, bool finish) {
-    std::string content;
-    if (!read_record(year, content)) return CutShort::None;
-    std::vector<std::string> due;
-    int64_t last_year = year;
-    for (size_t start = 0, end; start < content.size(); start = end + 1) {
-        end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string path = content.substr(start, end - start);
-        int64_t named = named_year(path, year);
-        if (named == 0) continue;
-        if (named > last_year) last_year = named;
-        due.push_back(path);
-    }
-    std::string why;
-    BooksLock books(year, &why);
-    if (!books.held()) {
-        // A record of the year's own files only (a commit, under way or cut short in the process
-        // that holds the year) keeps no other year waiting: that process finishes it.
-        if (last_year == year) return CutShort::None;
-        blocked = {year, books.code(), why};
-        return CutShort::Waiting;
-    }
-    BooksLock next_books(last_year, &why);
-    if (!next_books.held()) {
-        blocked = {last_year, next_books.code(), why};
-        return CutShort::Waiting;
-    }
-    if (!finish) return CutShort::None;
+CutShort check_renames(int64_t year) {
+    DueRenames record(year);
+    if (record.ready()) return {CutShort::Finished, {}};
+    return record.outcome();
+}
+
+CutShort finish_renames(int64_t year) {
+    DueRenames record(year);
+    if (!record.ready()) return record.outcome();
     long failed = 0;
-    for (const std::string& path : due) {
+    for (const std::string& path : record.paths()) {
         long renamed = kv::sys::rename(temporary_path(path).c_str(), path.c_str());
         if (renamed < 0 && renamed != kNoSuchFile) {
             failed = renamed;
@@ -114,17 +175,24 @@ CutShort finish_renames(int64_t year, Blocked& blocked, bool finish) {
         }
     }
     if (failed == 0) failed = sync_folder();
-    if (failed == 0) failed = remove_record(year);
-    if (failed == 0) return CutShort::Finished;
-    blocked = {year, kReadOnlyFolder, system_reason(failed)};
-    return CutShort::Waiting;
+    bool removed = false;
+    if (failed == 0) failed = remove_record(year, removed);
+    if (failed == 0) return {CutShort::Finished, {}};
+    return waiting({year, kReadOnlyFolder, system_reason(failed), false});
 }
 
-CutShort finish_interrupted(int64_t year, Blocked& blocked, bool finish) {
-    CutShort before = finish_renames(year - 1, blocked, finish);
-    if (before == CutShort::Waiting) return before;
-    CutShort own = finish_renames(year, blocked, finish);
-    return own == CutShort::None ? before : own;
+CutShort finish_interrupted(int64_t year) {
+    return interrupted(year, finish_renames);
+}
+
+CutShort check_interrupted(int64_t year) {
+    return interrupted(year, check_renames);
+}
+
+void remove_stale_temporaries(int64_t year) {
+    for (std::string_view kind : kDataKinds)
+        kv::sys::unlink(temporary_path(data_path(kind, year)).c_str());
+    kv::sys::unlink(temporary_path(record_path(year)).c_str());
 }
 
 } // namespace ledger

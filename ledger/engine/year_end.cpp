@@ -26,8 +26,10 @@ namespace {
 constexpr int64_t kNoContraAccount = 1; // the company has no "CA" account (a group never has)
 constexpr int64_t kRolledOver = 2;      // next year's files already hold the company
 constexpr int64_t kNotWritten = 70;     // a file could not be read, made, written or flushed
-constexpr int64_t kNotRenamed = 71;     // a rename or the folder's flush failed: the next load
-                                        // finishes the renames
+constexpr int64_t kNotRenamed = 71;     // a rename or the folder's flush failed: the record
+                                        // stays, and the next load finishes the renames
+constexpr int64_t kNotFlushed = 72;     // every file new and the record gone, but the folder's
+                                        // last flush failed (w_FolderError says why)
 
 constexpr int64_t kLastYear = 9999;
 constexpr int64_t kFirstNotCarried = 39999; // balance-sheet accounts are numbered below it
@@ -217,13 +219,11 @@ int64_t roll_over(int64_t parameter_row) {
     w_EndDate.set(std::string(w_finYear.text()) + std::string(kLastDayOfYear));
 
     // Next year's books are written too: their lock, and whatever was cut short there.
-    std::string why;
-    BooksLock next_books(n_nextYear.get(), &why);
-    if (!next_books.held()) return tell_refusal(next_books.code(), why);
-    Blocked blocked;
-    if (finish_interrupted(n_finYear.get(), blocked) == CutShort::Waiting ||
-        finish_renames(n_nextYear.get(), blocked) == CutShort::Waiting)
-        return tell_blocked(blocked);
+    BooksLock next_books(n_nextYear.get());
+    if (!next_books.held()) return tell_refusal(next_books.refusal());
+    CutShort cut = finish_interrupted(n_finYear.get());
+    if (!cut.waits()) cut = finish_renames(n_nextYear.get());
+    if (cut.waits()) return tell_blocked(cut.refusal);
 
     NextYear next;
     if (int64_t code = read_next_year(next); code != kDone) return code;
@@ -258,8 +258,17 @@ int64_t roll_over(int64_t parameter_row) {
         journal.put_back();
         return kNotWritten;
     }
-    if (complete_replacement(files, n_finYear.get()) < 0) return kNotRenamed;
-    return kDone;
+    long failed;
+    switch (complete_replacement(files, n_finYear.get(), failed)) {
+    case Completed::Whole:
+        return kDone;
+    case Completed::RecordStays:
+        return kNotRenamed;
+    case Completed::NotFlushed:
+        w_FolderError.set(system_reason(failed));
+        return kNotFlushed;
+    }
+    return kNotRenamed;
 }
 
 } // namespace

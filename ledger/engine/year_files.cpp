@@ -345,11 +345,12 @@ void Z09_Finalise() {
         record.put_back();
     // The temporary files and the record of a replacement cut short are left alone until it
     // can be finished.
-    Blocked blocked;
-    if (finish_interrupted(n_finYear.get(), blocked) == CutShort::Waiting)
-        return set_error_code(tell_blocked(blocked));
+    CutShort cut = finish_interrupted(n_finYear.get());
+    if (cut.waits()) return set_error_code(tell_blocked(cut.refusal));
     check(prepare_replacement(files, n_finYear.get()));
-    check(complete_replacement(files, n_finYear.get()));
+    long failed;
+    complete_replacement(files, n_finYear.get(), failed);
+    check(failed);
 }
 
 } // namespace ledger

@@ -1105,6 +1105,11 @@ void EnquiryReportsTest::end_of_year_results() {
     QCOMPARE(answers.seen[1].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QVERIFY(dataFiles(*books_) == files);
     QCOMPARE(Tmen1::endOfYearResultText(90), QStringLiteral("End Of Year not run (result 90)"));
+    engine::w_FolderError.set("Input/output error");
+    QCOMPARE(Tmen1::endOfYearResultText(72),
+             QStringLiteral("End Of Year complete: next year's files are written, but the books' "
+                            "folder could not be flushed to disk (Input/output error)"));
+    engine::w_FolderError.set("");
 }
 
 // Company 3 rolled over from the sidebar: next year's parameter, account and journal files, this

@@ -47,20 +47,20 @@ int main(int argc, char** argv) {
         std::cerr << "ledger: cannot enter " << books << "\n";
         return 2;
     }
+    const ledger::driver::Script run = ledger::driver::read_script(script.str());
     std::string refusal;
-    if (int status = ledger::driver::lock_books(script.str(), refusal)) {
+    if (int status = ledger::driver::lock_books(run, refusal)) {
         std::cerr << "ledger: " << refusal << "\n";
         return status;
     }
-    const bool writes = ledger::driver::script_writes(script.str());
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (size_t i = 0; i < run.lines.size(); ++i) {
+        const std::string& line = run.lines[i];
         std::string error;
         if (!ledger::driver::run_line(line, error)) {
-            std::cerr << "ledger: line " << number << ": " << error << "\n";
+            std::cerr << "ledger: line " << i + 1 << ": " << error << "\n";
             return 2;
         }
-        if (!writes) continue;
+        if (!run.writes) continue;
         if (int status = ledger::driver::loaded_books(line, refusal)) {
             std::cerr << "ledger: " << refusal << "\n";
             return status;

@@ -247,35 +247,34 @@ int refuse(int64_t year, int64_t code, std::string_view ending, std::string& ref
 
 } // namespace
 
-bool script_writes(std::string_view script) {
-    while (!script.empty()) {
-        size_t end = script.find('\n');
-        std::vector<std::string_view> w = split(script.substr(0, end));
-        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
-        if (!w.empty() && w[0][0] != '#' && writes_books(w)) return true;
+Script read_script(std::string_view text) {
+    Script script;
+    int64_t year;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        script.lines.emplace_back(line);
+        std::vector<std::string_view> w = split(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        script.writes = script.writes || writes_books(w);
+        if (w[0] == "load" && ints(w, 1, &year)) script.years.push_back(year);
     }
-    return false;
+    return script;
 }
 
-int lock_books(std::string_view script, std::string& refusal) {
-    if (!script_writes(script)) return 0;
-    int64_t year;
-    while (!script.empty()) {
-        size_t end = script.find('\n');
-        std::vector<std::string_view> w = split(script.substr(0, end));
-        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
-        if (w.empty() || w[0] != "load" || !ints(w, 1, &year)) continue;
+int lock_books(const Script& script, std::string& refusal) {
+    if (!script.writes) return 0;
+    for (int64_t year : script.years)
         if (int status = refuse(year, L0_lockBooks(year), ": the script was not run", refusal))
             return status;
-    }
     return 0;
 }
 
 int loaded_books(std::string_view line, std::string& refusal) {
     std::vector<std::string_view> w = split(line);
     int64_t year;
-    if (w.empty() || w[0] != "load" || !ints(w, 1, &year) || items::b_ReadOnly.get() != 1)
-        return 0;
+    if (w.empty() || w[0] != "load" || !ints(w, 1, &year) || items::b_ReadOnly.get() != 1) return 0;
     return refuse(year, read_only_answer(), ": the rest of the script was not run", refusal);
 }
 

@@ -1,7 +1,9 @@
 // The driver's script: one command per line, each echoed with its answer on standard output.
 #pragma once
+#include <stdint.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ledger::driver {
 
@@ -13,13 +15,19 @@ constexpr int kHeldElsewhere = 3;  // another process holds the lock of a year i
 constexpr int kNotWritable = 4;    // the books' folder cannot be written
 constexpr int kWaitingYearEnd = 5; // an interrupted end of year waits for another year's books
 
-// A script that writes the books (a commit or an end of year) first takes the lock of every year
-// it loads. Answers 0, or the exit status when a year's books cannot be had (with a message in
-// `refusal`): the script must not run.
-int lock_books(std::string_view script, std::string& refusal);
+// A script as the driver runs it, read once: its lines, whether it writes the books (a commit or
+// an end of year), and the years its lines load, in their order.
+struct Script {
+    std::vector<std::string> lines;
+    bool writes = false;
+    std::vector<int64_t> years;
+};
+Script read_script(std::string_view text);
 
-// Whether the script writes the books.
-bool script_writes(std::string_view script);
+// A script that writes the books first takes the lock of every year it loads. Answers 0, or the
+// exit status when a year's books cannot be had (with a message in `refusal`): the script must
+// not run.
+int lock_books(const Script& script, std::string& refusal);
 
 // After a line of a script that writes: a load that opened its books read-only all the same (it
 // could not finish what a run before it cut short) answers the exit status, with the message in

@@ -73,14 +73,19 @@ class RoundTrip : public ::testing::Test {
 
     static int64_t return_code() { return kv::return_code().raw(); }
 
-    // Writes the record through its table's write request with one field's text replaced.
-    void write_with(int64_t table_no, Table table, Word field, const std::string& text) {
+    // Writes the record through its table's write request with one field's text replaced; a
+    // text that reads back is stored, or refused all the same with `refused` when given.
+    void write_with(int64_t table_no, Table table, Word field, const std::string& text,
+                    int64_t refused = 0) {
         int64_t rows_before = table.ubound().get();
         std::vector<std::string> before = row_images(table);
         field.set(text);
         L0_PROCESS(table_no, c_Write, 0, 0, 0);
         std::string stored(field.text());
-        if (f_TextReadsBack(stored)) {
+        if (f_TextReadsBack(stored) && refused != 0) {
+            EXPECT_EQ(return_code(), refused) << name_of(field) << " " << stored;
+            EXPECT_EQ(row_images(table), before);
+        } else if (f_TextReadsBack(stored)) {
             EXPECT_EQ(return_code(), 0) << name_of(field);
             EXPECT_EQ(table.ubound().get(), rows_before + 1);
             EXPECT_EQ(w_RefusedField.text().find_first_not_of(' '), std::string_view::npos);
@@ -121,7 +126,7 @@ TEST_F(RoundTrip, EveryTextFieldReadsBackOrIsRefused) {
             }
         }
         // Journal entries through the journal's write request, posting to an account that is
-        // surely there.
+        // surely there, on a day of the year; random text in the date is no date (99).
         for (Word other : text_fields(Id::B01_Record))
             other.set("A");
         B01_AcctNo.set(59000);
@@ -131,11 +136,14 @@ TEST_F(RoundTrip, EveryTextFieldReadsBackOrIsRefused) {
             for (int i = 0; i < 4; ++i) {
                 for (Word other : text_fields(Id::B02_Record))
                     other.set("T");
+                B02_TranDate.set("2030/08/15");
                 B02_DRAcctNo.set(59000);
                 B02_CRAcctNo.set(59000);
                 B02_INVAcctNo.set(0);
                 w_B02_Value.set("12.5");
-                write_with(c_B02, B02_Table, field, random_text(random, field.width()));
+                bool date = field.offset == B02_TranDate.offset;
+                write_with(c_B02, B02_Table, field, random_text(random, field.width()),
+                           date ? kInvalidDate : 0);
             }
         }
 
@@ -207,6 +215,7 @@ TEST_F(RoundTrip, EveryNumberFieldReadsBackOrIsRefused) {
         if (w.table_no == c_B01) {
             B01_AcctNo.set(10000 + next++);
         } else {
+            B02_TranDate.set("2030/08/15");
             B02_DRAcctNo.set(59000);
             B02_CRAcctNo.set(59000);
             w_B02_Value.set("12.5");
