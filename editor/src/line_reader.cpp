@@ -20,7 +20,7 @@ const QString& LineReader::take() {
 }
 
 bool LineReader::currentIsText() const {
-    QStringDecoder utf8(QStringConverter::Utf8);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     [[maybe_unused]] const QString decoded = utf8(currentBytes_); // decodes as it converts
     return !utf8.hasError() && !currentBytes_.contains('\0');
 }

@@ -71,12 +71,12 @@ class SettingsReader {
         if (reader_.current().startsWith(QLatin1String("</")) ||
             reader_.current().trimmed().isEmpty())
             return;
-        const qsizetype last = reader_.lineNumber();
-        part(QStringLiteral("line %1: %2 has no closing line: ").arg(tagLine).arg(tag) +
-             (last > tagLine + 1 ? linesText(tagLine + 1, last - 1) +
-                                       QStringLiteral(" were read as its lines and ")
-                                 : QString()) +
-             QStringLiteral("line %1 \"%2\" was not taken").arg(last).arg(reader_.current()));
+        part(QStringLiteral("line %1: %2 has no closing line: it was read to the end of the file, "
+                            "and its last line, line %3 \"%4\", was not taken")
+                 .arg(tagLine)
+                 .arg(tag)
+                 .arg(reader_.lineNumber())
+                 .arg(reader_.current()));
     }
 
     void readFavourites() {
