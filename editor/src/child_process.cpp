@@ -48,7 +48,7 @@ ChildResult runChild(const CommandLine& command, const QString& folder, ErrorOut
     // Both pipes are drained while waiting, so a child with much output never blocks on them.
     child.waitForFinished(-1);
     result.standardOutput = child.readAllStandardOutput();
-    result.standardError = child.readAllStandardError();
+    if (errors == ErrorOutput::Apart) result.standardError = child.readAllStandardError();
     result.signalled = child.exitStatus() == QProcess::CrashExit;
     result.exitCode = child.exitCode();
     return result;

@@ -74,8 +74,11 @@ QString writeInPlace(const QString& path, const QByteArray& bytes, const struct 
     if (!S_ISREG(opened.st_mode)) return notARegularFile(path);
     if (!bytes.isEmpty()) {
         if (const int error = ::posix_fallocate(descriptor, 0, bytes.size())) {
-            // Some file systems keep what they took before they ran out: the file keeps its length.
+            // Some file systems keep what they took before they ran out: the file keeps its length,
+            // and its modification time, so that the tab does not take it for written since.
             std::ignore = ::ftruncate(descriptor, opened.st_size);
+            const struct timespec times[2] = {{0, UTIME_OMIT}, opened.st_mtim};
+            ::futimens(descriptor, times);
             return systemFailure(path, error);
         }
     }
