@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 namespace {
@@ -63,6 +64,7 @@ class ExecuteTest : public QObject {
     void theOutputShowsBothStreamsAndAFailure();
     void aChildReadingItsInputEndsAtOnce();
     void aRowDoesNotRunWhenTheSaveFails();
+    void aRowDoesNotRunOverAFileChangedOnDiskUnlessTold();
     void aProgramThatCannotStartIsReported_data();
     void aProgramThatCannotStartIsReported();
     void shortcutButtons();
@@ -187,6 +189,29 @@ void ExecuteTest::aRowDoesNotRunWhenTheSaveFails() {
     QCOMPARE(answers.seen[0].title, QString("Save As"));
     QCOMPARE(window.output(), QString("Output_Memo"));
     QVERIFY(!window.form->state.TOOLSYES);
+}
+
+void ExecuteTest::aRowDoesNotRunOverAFileChangedOnDiskUnlessTold() {
+    ExecuteWindow window;
+    window.setRow(1, {"Cat", "0", "", "/bin/cat", "*.*"});
+    window.open("Main.KLV");
+    writeAll(window.path("Main.KLV"), "proc A1_Main\n; from outside\n");
+    ModalAnswers answers;
+    answers.press(QMessageBox::Cancel).press(QMessageBox::Yes);
+    const QString folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(window.project.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(folder); });
+    window.run(1);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, window.path("Main.KLV") +
+                                       " has been changed on disk since it was read - do you "
+                                       "want to overwrite it");
+    QCOMPARE(window.output(), QString("Output_Memo"));
+    QCOMPARE(readAll(window.path("Main.KLV")), QByteArray("proc A1_Main\n; from outside\n"));
+    window.run(1);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(window.output(), QString("proc A1_Main"));
+    QCOMPARE(readAll(window.path("Main.KLV")), QByteArray("proc A1_Main\n"));
 }
 
 void ExecuteTest::aProgramThatCannotStartIsReported_data() {
