@@ -63,7 +63,8 @@ void TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
     if (result.signalled)
         output << QStringLiteral("%1 was ended by signal %2").arg(executable).arg(result.exitCode);
     else if (result.exitCode != 0)
-        output << QStringLiteral("%1 ended with exit status %2").arg(executable).arg(result.exitCode);
+        output
+            << QStringLiteral("%1 ended with exit status %2").arg(executable).arg(result.exitCode);
     showOutput(output);
 }
 

@@ -37,9 +37,8 @@ class FieldWithoutSpaces : public QStyledItemDelegate {
         if (!line) return editor;
         line->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), line));
-        // The notice waits until the key has been handled: the edit it comes from closes when
-        // the box takes the focus.
-        // The grid, which owns the delegate, is the context: a const delegate cannot be one.
+        // The notice waits until the key has been handled, for the edit closes when the box
+        // takes the focus; it is queued on the grid, the delegate's owner.
         QObject* grid = QObject::parent();
         connect(line, &QLineEdit::inputRejected, grid, [this, grid] {
             if (std::exchange(noticePending_, true)) return;

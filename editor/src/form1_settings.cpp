@@ -39,7 +39,7 @@ SettingsFile TForm1::currentSettings() const {
     for (const QAction* item : projectMenu_->actions())
         if (!item->isSeparator())
             settings.favourites << (item->data().isValid() ? item->data().toByteArray()
-                                                            : item->text().toUtf8());
+                                                           : item->text().toUtf8());
     settings.tabWidth = state.TABWIDTH;
     for (int row = 1; row < kExecuteGridRows; ++row)
         settings.rows[row] = {cell(*runExtGrid_, row, Name), cell(*runExtGrid_, row, Shortcut),

@@ -159,18 +159,21 @@ void TForm1::Edit_PageControlCloseTabClicked(int position) {
 bool TForm1::mayWriteOver(const QString& path, bool ownFile) const {
     // A file written since the tab read it holds what the tab does not show.
     if (ownFile) {
-        const std::optional<FileStamp>& read = tabAt(editPages_->currentIndex())->sourceFile().stamp();
+        const std::optional<FileStamp>& read =
+            tabAt(editPages_->currentIndex())->sourceFile().stamp();
         const std::optional<FileStamp> now = stampOf(path);
         return !read || !now || *now == *read ||
-               MessageService::confirmed(path + QStringLiteral(" has been changed on disk since it was read - do "
-                                               "you want to overwrite it"));
+               MessageService::confirmed(
+                   path + QStringLiteral(" has been changed on disk since it was read - do "
+                                         "you want to overwrite it"));
     }
     // Nor is another file replaced unasked.
     if (!QFileInfo(path).isFile()) return true;
-    return MessageService::confirmed(path + (tabOfFile(path) >= 0
-                                 ? QStringLiteral(" already exists and is open in another tab - "
-                                                  "do you want to replace it")
-                                 : QStringLiteral(" already exists - do you want to replace it")));
+    return MessageService::confirmed(
+        path + (tabOfFile(path) >= 0
+                    ? QStringLiteral(" already exists and is open in another tab - "
+                                     "do you want to replace it")
+                    : QStringLiteral(" already exists - do you want to replace it")));
 }
 
 bool TForm1::writeSourceTo(const QString& path) {
@@ -180,7 +183,6 @@ bool TForm1::writeSourceTo(const QString& path) {
     const QString& ownPath = state.FILES[editPages_->currentIndex()].FileName;
     const bool ownFile = lastComponent(ownPath) != kNewFileName &&
                          (path == ownPath || FileOperations::isSameFile(path, ownPath));
-    if (!mayWriteOver(path, ownFile)) return false;
     const QStringList lines = tab->editor()->lines();
     if (const int line = tab->sourceFile().firstUnwritableLine(lines)) {
         MessageService::reportError(
@@ -190,6 +192,7 @@ bool TForm1::writeSourceTo(const QString& path) {
                 .arg(line));
         return false;
     }
+    if (!mayWriteOver(path, ownFile)) return false;
     SourceFile saved = tab->sourceFile().withLines(lines);
     const QString error = writeFileAtomically(path, saved.bytes());
     if (!error.isEmpty()) {

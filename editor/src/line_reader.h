@@ -23,9 +23,7 @@ class LineReader {
     bool hasMore() const { return next_ < lines_.size(); }
     // A section's lines end at a line that begins with "</", and at the file's last line, which
     // is not taken.
-    bool atSectionEnd() const {
-        return !hasMore() || current_.startsWith(QLatin1String("</"));
-    }
+    bool atSectionEnd() const { return !hasMore() || current_.startsWith(QLatin1String("</")); }
 
   private:
     QList<QByteArray> lines_;

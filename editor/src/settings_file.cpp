@@ -155,9 +155,8 @@ QByteArray formatSettingsFile(const SettingsFile& settings) {
     for (const QByteArray& folder : settings.favourites)
         if (folder != "SelectRoot" && folder != "-") text += folder + '\n';
     QStringList lines{QStringLiteral("</Favourites>")};
-    lines << QStringLiteral("<TabWidth>")
-          << QString::number(settings.tabWidth) << QStringLiteral("</TabWidth>")
-          << QStringLiteral("<Build>");
+    lines << QStringLiteral("<TabWidth>") << QString::number(settings.tabWidth)
+          << QStringLiteral("</TabWidth>") << QStringLiteral("<Build>");
     for (const ExecuteRow& row : settings.rows)
         if (!row.name.isEmpty())
             lines << QStringList{row.name, row.shortcut, row.workingDirectory, row.executable,

@@ -96,8 +96,8 @@ QString writeInPlace(const QString& path, const QByteArray& bytes, const struct 
 }
 
 FileStamp stampFrom(const struct stat& status) {
-    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1'000'000'000 +
-                                        qint64(status.st_mtim.tv_nsec)};
+    return {qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + qint64(status.st_mtim.tv_nsec)};
 }
 
 } // namespace

@@ -107,10 +107,9 @@ void BuildAndRunTest::aFailedBuildShowsItsMessagesAndItsStatus_data() {
         << balanceReport(0) + "\nASM\n%1 ended with exit status 1";
     QTest::newRow("the compiler finds an @IF without its end")
         << QByteArray("        @IF RETURN_CODE = 0\n        @DISPLAY 'Hello', LF\n")
-        << balanceReport(1) +
-               "\n    13: Begin/End Ifs are not balanced\n"
-               "kelvra-build: broken.KLV did not compile (exit status 13)\n"
-               "%1 ended with exit status 13";
+        << balanceReport(1) + "\n    13: Begin/End Ifs are not balanced\n"
+                              "kelvra-build: broken.KLV did not compile (exit status 13)\n"
+                              "%1 ended with exit status 13";
 }
 
 // The Build row of the guide run on a source that does not build: the Output page shows the

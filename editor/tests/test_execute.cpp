@@ -142,13 +142,12 @@ void ExecuteTest::aRowSavesRunsAChildAndShowsItsOutput() {
 void ExecuteTest::theOutputShowsBothStreamsAndAFailure_data() {
     QTest::addColumn<QByteArray>("script"); // run with the current file's name as $1
     QTest::addColumn<QString>("output");    // after the script's path, for the last line
-    QTest::newRow("standard error only") << QByteArray("echo \"$1\" >&2\necho two >&2\n")
-                                         << "Main\ntwo";
+    QTest::newRow("standard error only")
+        << QByteArray("echo \"$1\" >&2\necho two >&2\n") << "Main\ntwo";
     QTest::newRow("both, in the order written")
         << QByteArray("echo out\necho err >&2\necho more\n") << "out\nerr\nmore";
-    QTest::newRow("a non-zero exit status")
-        << QByteArray("echo report\necho failed >&2\nexit 3\n")
-        << "report\nfailed\n%1 ended with exit status 3";
+    QTest::newRow("a non-zero exit status") << QByteArray("echo report\necho failed >&2\nexit 3\n")
+                                            << "report\nfailed\n%1 ended with exit status 3";
     QTest::newRow("no output, a non-zero exit status")
         << QByteArray("exit 1\n") << "%1 ended with exit status 1";
     QTest::newRow("ended by a signal")

@@ -53,7 +53,8 @@ void SettingsFileTest::readAndWrittenBack_data() {
     const QByteArray canonical =
         "<Favourites>\n/home/ann/proj\n/srv/x  \n</Favourites>\n<TabWidth>\n4\n"
         "</TabWidth>\n<Build>\nCompile 1 /p kelvra *.\nRun 0 /p ./prog \n</Build>\n";
-    QTest::newRow("a written file reads back to itself") << canonical << canonical << QStringList() << true;
+    QTest::newRow("a written file reads back to itself")
+        << canonical << canonical << QStringList() << true;
     QTest::newRow("tags in any case and after blanks")
         << QByteArray(
                "  <favourites>\n\t/a\n</x>\n <tabwidth>\n  8\n</>\n<BUILD>\nN 1 w e p\n</Build>\n")
@@ -147,8 +148,10 @@ void SettingsFileTest::readAndWrittenBack_data() {
                       "B 1 . make x\n</Build>\n")
         << QStringList() << true;
     QTest::newRow("binary bytes on one line")
-        << bytesOf("\x7F""ELF\x02\x01\x01\0\0\xFF\xFE") << kEmptySettings
-        << QStringList{"line 1 holds bytes that are not text; it was not taken"} << false;
+        << bytesOf("\x7F"
+                   "ELF\x02\x01\x01\0\0\xFF\xFE")
+        << kEmptySettings << QStringList{"line 1 holds bytes that are not text; it was not taken"}
+        << false;
     QTest::newRow("binary bytes among the lines")
         << bytesOf("<Build>\nB 1 . make x\n\xFF\xFE\n</Build>\n<Tab\0Width>\n4\n"
                    "</TabWidth>\n\xC3\n")
@@ -176,7 +179,8 @@ void SettingsFileTest::readAndWrittenBack_data() {
                       "B 1 w e p\n</Build>\n")
         << QStringList{"line 3: Invalid numeric format: \"99999999999999999999\"",
                        "line 9: Invalid numeric format: \"-99999999999999999999\"",
-                       "line 10: Invalid numeric format: \"2.5\""} << true;
+                       "line 10: Invalid numeric format: \"2.5\""}
+        << true;
     QTest::newRow("the widest whole number is taken, the most negative one refused")
         << QByteArray("<TabWidth>\n-9223372036854775808\n9223372036854775807\n</TabWidth>\n")
         << QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n9223372036854775807\n</TabWidth>\n"
@@ -424,7 +428,8 @@ void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges_data() {
         << "line 1: <Favourites> has no closing line: it was read to the end of the file, and its "
            "last line, line 7 \"B 1 . make x\", was not taken";
     QTest::newRow("binary garbage")
-        << bytesOf("\x7F""ELF\x02\x01\x01\0\0\n\xFF\xFE\n")
+        << bytesOf("\x7F"
+                   "ELF\x02\x01\x01\0\0\n\xFF\xFE\n")
         << "line 1 and 1 more lines hold bytes that are not text; they were not taken";
     QByteArray rows = "<Build>\n";
     for (int row = 1; row <= 100; ++row)
