@@ -147,6 +147,25 @@ void AsksTest::aNewFileAsksBeforeItReplacesAFile() {
     // With a file selected in the tree, the new file is still named only when it is saved.
     QCOMPARE(QDir(window.project.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"Closed.KLV", "Free.KLV", "Open.KLV"}));
+
+    // Replacing the file of another tab, whose save then asks before it writes its old text.
+    answers.type(window.path("Open.KLV")).press(QMessageBox::Yes);
+    window.press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(answers.seen.size(), 9);
+    QCOMPARE(readAll(window.path("Open.KLV")), QByteArray("new text\n"));
+    QCOMPARE(window.editor(0)->toPlainText(), QString("open text"));
+    window.backToWindow();
+    window.tabs()->setCurrentIndex(0);
+    window.editor(0)->setFocus();
+    QTRY_VERIFY(window.editor(0)->hasFocus());
+    answers.press(QMessageBox::Cancel);
+    window.press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(answers.seen.size(), 10);
+    QCOMPARE(answers.seen[9].text, window.path("Open.KLV") +
+                                       " has been changed on disk since it was read - do you "
+                                       "want to overwrite it");
+    QCOMPARE(readAll(window.path("Open.KLV")), QByteArray("new text\n"));
+    QVERIFY(answers.allAnswered());
 }
 
 // Save As from a file's own tab asks the same; typed onto the tab's own file it is a save.
