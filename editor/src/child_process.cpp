@@ -23,7 +23,7 @@ int folderFault(const QString& folder) {
 
 } // namespace
 
-ChildResult runChild(const CommandLine& command, const QString& folder) {
+ChildResult runChild(const CommandLine& command, const QString& folder, ErrorOutput errors) {
     ChildResult result;
     // Each fault names the path it lies in: the folder, else the program.
     if (!folder.isEmpty()) {
@@ -38,6 +38,7 @@ ChildResult runChild(const CommandLine& command, const QString& folder) {
     child.setArguments(command.arguments);
     if (!folder.isEmpty()) child.setWorkingDirectory(folder);
     child.setStandardInputFile(QProcess::nullDevice());
+    if (errors == ErrorOutput::Merged) child.setProcessChannelMode(QProcess::MergedChannels);
     child.start();
     if (!child.waitForStarted(-1)) {
         result.error = command.program + QStringLiteral(": ") + child.errorString();
@@ -47,7 +48,9 @@ ChildResult runChild(const CommandLine& command, const QString& folder) {
     // Both pipes are drained while waiting, so a child with much output never blocks on them.
     child.waitForFinished(-1);
     result.standardOutput = child.readAllStandardOutput();
-    result.standardError = child.readAllStandardError();
+    if (errors == ErrorOutput::Apart) result.standardError = child.readAllStandardError();
+    result.signalled = child.exitStatus() == QProcess::CrashExit;
+    result.exitCode = child.exitCode();
     return result;
 }
 

@@ -128,8 +128,9 @@ void TForm1::placeOnScreen() {
 void TForm1::FormCreate(const QString& rootFolder) {
     const SettingsReadResult read =
         readSettingsFile(state.STARTUPDIR + QLatin1String(kSettingsFileName));
-    settingsFileRead_ = read.fileRead;
+    settingsTaken_ = read.taken;
     applySettings(read.settings);
+    settingsAtStart_ = currentSettings();
     fillHelpRows();
     panelD_->setVisible(false);
     state.TOOLSYES = false;
@@ -148,9 +149,13 @@ void TForm1::FormCreate(const QString& rootFolder) {
     SHORTCUTS();
     // Start-up completes whatever the settings file held; its faults are reported together once
     // the window is up.
-    if (!read.errors.isEmpty())
+    QStringList errors = read.errors;
+    if (read.taken == SettingsTaken::Part)
+        errors << state.STARTUPDIR + QLatin1String(kSettingsFileName) +
+                      QStringLiteral(": it is kept as it is at close unless a setting is changed");
+    if (!errors.isEmpty())
         QMetaObject::invokeMethod(
-            this, [error = read.errors.join(u'\n')] { MessageService::reportError(error); },
+            this, [error = errors.join(u'\n')] { MessageService::reportError(error); },
             Qt::QueuedConnection);
 }
 
@@ -177,8 +182,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormClose() {
     const QString path = state.STARTUPDIR + QLatin1String(kSettingsFileName);
-    // Written over, a file that could not be read would lose all it holds.
-    if (!settingsFileRead_) {
+    // Written over, a file that could not be read would lose all it holds, and one taken in part
+    // the lines not taken, which only a changed setting is worth.
+    if (settingsTaken_ == SettingsTaken::Part && currentSettings() == settingsAtStart_) return;
+    if (settingsTaken_ == SettingsTaken::None) {
         MessageService::reportError(
             path + QStringLiteral(": it could not be read at start, so it was not written; the "
                                   "favourites, tab width and Execute rows of this session are "

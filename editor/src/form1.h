@@ -129,6 +129,9 @@ class TForm1 : public QMainWindow {
     void menuKey(quint16 key, unsigned shift);
     bool anyTabModified() const;
     bool writeSourceTo(const QString& path);
+    // Whether the active tab's text may go to path: asks when the tab's own file was written
+    // since the tab read it, or when path names another file that exists.
+    bool mayWriteOver(const QString& path, bool ownFile) const;
     // The tab whose file is the file at path, links resolved; -1 when none.
     int tabOfFile(const QString& path) const;
     FolderTree* activeTree() const;
@@ -182,6 +185,8 @@ class TForm1 : public QMainWindow {
     QPlainTextEdit* terminalOut_;
     QLineEdit* terminalIn_;
     std::array<QPushButton*, 8> shortcutButtons_;
-    // False when quillpad.ini was there at start but could not be read: it is then not written.
-    bool settingsFileRead_ = true;
+    // How much of quillpad.ini the start took, and the settings it gave: a file taken in part is
+    // written at close only when a setting has changed, one that could not be read never.
+    SettingsTaken settingsTaken_ = SettingsTaken::Whole;
+    SettingsFile settingsAtStart_;
 };

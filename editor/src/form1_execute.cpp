@@ -51,14 +51,21 @@ void TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
     ChildResult result;
     {
         WaitCursor wait;
-        result = runChild(executeCommand(executable, parameter), folder);
+        result = runChild(executeCommand(executable, parameter), folder, ErrorOutput::Merged);
     }
     if (!result.started) {
         MessageService::reportError(result.error);
         return;
     }
-    const QStringList output = outputLines(result.standardOutput);
-    showOutput(output.isEmpty() ? outputLines(result.standardError) : output);
+    // Both streams, as the command wrote them: a compiler's or assembler's complaint shows
+    // beside the report that came before it, and a command that failed says so.
+    QStringList output = outputLines(result.standardOutput);
+    if (result.signalled)
+        output << QStringLiteral("%1 was ended by signal %2").arg(executable).arg(result.exitCode);
+    else if (result.exitCode != 0)
+        output
+            << QStringLiteral("%1 ended with exit status %2").arg(executable).arg(result.exitCode);
+    showOutput(output);
 }
 
 void TForm1::showOutput(const QStringList& lines) {

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace FileOperations;
+using MessageService::confirmed;
 
 const QPoint kInvalidDirectoryPosition(200, 150);
 
@@ -34,11 +35,6 @@ void invalidCopyOptions() {
 void invalidDirectory() {
     MessageService::confirm(QStringLiteral("Invalid Directory"), MessageService::Buttons::Cancel,
                             kInvalidDirectoryPosition);
-}
-
-bool confirmed(const QString& question) {
-    return MessageService::confirm(question, MessageService::Buttons::YesCancel,
-                                   MessageService::kMessagePosition) == MessageService::Answer::Yes;
 }
 
 } // namespace

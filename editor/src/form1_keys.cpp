@@ -21,9 +21,14 @@ bool TForm1::VALIDOPTION(quint16 key, unsigned shift) {
     for (int page = 0; page < toolsPages_->count(); ++page)
         toolsPages_->setTabVisible(page, true);
     if (editPages_->count() > 0) return true;
-    const bool accepted =
-        key == Keys::letter('H') || (key == Keys::letter('N') && (shift & Keys::Ctrl)) ||
-        (key == Keys::letter('T') && (shift & Keys::Alt)) || (key >= Keys::F4 && key <= Keys::F8);
+    // Compare Files answers that there is nothing to compare.
+    const bool compare =
+        key == Keys::letter('C') &&
+        (shift & (Keys::Ctrl | Keys::Alt | Keys::ShiftKey)) == (Keys::Ctrl | Keys::Alt);
+    const bool accepted = key == Keys::letter('H') ||
+                          (key == Keys::letter('N') && (shift & Keys::Ctrl)) ||
+                          (key == Keys::letter('T') && (shift & Keys::Alt)) ||
+                          (key >= Keys::F4 && key <= Keys::F8) || compare;
     if (!accepted)
         for (int page = 0; page < toolsPages_->count() - 1; ++page)
             toolsPages_->setTabVisible(page, false);

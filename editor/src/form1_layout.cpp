@@ -4,6 +4,7 @@
 
 #include "colour_text.h"
 #include "key_codes.h"
+#include "message_service.h"
 #include "named_widget.h"
 
 #include <QHBoxLayout>
@@ -13,13 +14,50 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
+
+// The Execute table's cells are written to the settings file as fields separated by single
+// spaces, so a space typed or pasted into one is refused, and the user is told why.
+class FieldWithoutSpaces : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) return editor;
+        line->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), line));
+        // The notice waits until the key has been handled, for the edit closes when the box
+        // takes the focus; it is queued on the grid, the delegate's owner.
+        QObject* grid = QObject::parent();
+        connect(line, &QLineEdit::inputRejected, grid, [this, grid] {
+            if (std::exchange(noticePending_, true)) return;
+            QMetaObject::invokeMethod(
+                grid,
+                [this] {
+                    MessageService::confirm(
+                        QStringLiteral("A field of the Execute table cannot hold a space"),
+                        MessageService::Buttons::Ok, MessageService::kMessagePosition);
+                    noticePending_ = false;
+                },
+                Qt::QueuedConnection);
+        });
+        return editor;
+    }
+
+  private:
+    mutable bool noticePending_ = false;
+};
 
 QHBoxLayout* rowLayout(QWidget* owner) {
     auto* layout = new QHBoxLayout(owner);
@@ -310,6 +348,7 @@ void TForm1::fitColumn(QTableWidget& grid, int column) {
 }
 
 void TForm1::connectExecuteGrid() {
+    runExtGrid_->setItemDelegate(new FieldWithoutSpaces(runExtGrid_));
     connect(runExtGrid_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int row) { RunExtGridDblClick(row + 1); });
     for (int row = 0; row < runExtGrid_->rowCount(); ++row) {

@@ -69,17 +69,25 @@ void TForm1::BookmarkGridDblClick(int gridRow) {
 }
 
 void TForm1::compareFiles() {
-    if (!state.SYNEDIT0 || !state.SYNEDIT1) return;
+    // Every press answers: a difference, none left, or nothing to compare.
+    auto tell = [](const QString& text) {
+        MessageService::confirm(text, MessageService::Buttons::Cancel, QPoint(200, 150));
+    };
+    if (!state.SYNEDIT0 || !state.SYNEDIT1)
+        return tell(QStringLiteral("Compare Files needs two open tabs: it compares the first two"));
     SourceEdit& file1 = *state.SYNEDIT0;
     SourceEdit& file2 = *state.SYNEDIT1;
     const QStringList lines1 = file1.lines(), lines2 = file2.lines();
-    // i and j are the lines above the compared ones, starting at each editor's top line.
-    for (int i = file1.topLine(), j = file2.topLine(); i <= int(lines1.size()); ++i, ++j) {
+    // i and j are the lines above the compared ones, starting at each editor's top line; the
+    // comparison goes on to the end of the longer file, a line past a file's end being empty.
+    const int top1 = file1.topLine();
+    for (int i = top1, j = file2.topLine(); i < int(lines1.size()) || j < int(lines2.size());
+         ++i, ++j) {
         if (lineOrEmpty(lines1, i) == lineOrEmpty(lines2, j)) continue;
-        MessageService::confirm(QStringLiteral("File 1 and File 2 differ at line %1").arg(i + 1),
-                                MessageService::Buttons::Cancel, QPoint(200, 150));
+        tell(QStringLiteral("File 1 and File 2 differ at line %1").arg(i + 1));
         file1.setTopLine(i + 1);
         file2.setTopLine(j + 1);
         return;
     }
+    tell(QStringLiteral("File 1 and File 2 do not differ from line %1 on").arg(top1 + 1));
 }

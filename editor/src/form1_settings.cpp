@@ -20,8 +20,9 @@ void setCell(QTableWidget& grid, int row, int column, const QString& text) {
 } // namespace
 
 void TForm1::applySettings(const SettingsFile& settings) {
-    for (const QString& folder : settings.favourites)
-        projectMenu_->addAction(folder);
+    // The menu shows each folder's name; the item keeps the bytes it is written back with.
+    for (const QByteArray& folder : settings.favourites)
+        projectMenu_->addAction(QString::fromUtf8(folder))->setData(folder);
     state.TABWIDTH = settings.tabWidth;
     for (int row = 1; row < kExecuteGridRows; ++row) {
         const ExecuteRow& command = settings.rows[row];
@@ -36,7 +37,9 @@ void TForm1::applySettings(const SettingsFile& settings) {
 SettingsFile TForm1::currentSettings() const {
     SettingsFile settings;
     for (const QAction* item : projectMenu_->actions())
-        if (!item->isSeparator()) settings.favourites << item->text();
+        if (!item->isSeparator())
+            settings.favourites << (item->data().isValid() ? item->data().toByteArray()
+                                                           : item->text().toUtf8());
     settings.tabWidth = state.TABWIDTH;
     for (int row = 1; row < kExecuteGridRows; ++row)
         settings.rows[row] = {cell(*runExtGrid_, row, Name), cell(*runExtGrid_, row, Shortcut),

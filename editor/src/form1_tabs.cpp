@@ -3,6 +3,7 @@
 
 #include "colour_text.h"
 #include "editor_tab.h"
+#include "file_operations.h"
 #include "folder_tree.h"
 #include "key_codes.h"
 #include "message_service.h"
@@ -88,7 +89,10 @@ int TForm1::tabOfFile(const QString& path) const {
 
 void TForm1::NEWFILE() {
     if (refuseSeventeenthTab(state.FILESIDX)) return;
-    state.FULLPATHSRC = tree2_->selectedPath() + kNewFileName;
+    // In the selected folder, or in the folder of the selected file: a name such as
+    // "Main.KLVNEW.TXT" would be saved without the question for a name.
+    const QString selected = tree2_->selectedPath();
+    state.FULLPATHSRC = selected.left(selected.lastIndexOf(u'/') + 1) + kNewFileName;
     state.ACTIVETREE = 3;
     NEWSYNEDIT();
     state.FILES[state.CURRENTTAB].FileName = state.FULLPATHSRC;
@@ -152,9 +156,33 @@ void TForm1::Edit_PageControlCloseTabClicked(int position) {
     SHORTCUTS();
 }
 
+bool TForm1::mayWriteOver(const QString& path, bool ownFile) const {
+    // A file written since the tab read it holds what the tab does not show.
+    if (ownFile) {
+        const std::optional<FileStamp>& read =
+            tabAt(editPages_->currentIndex())->sourceFile().stamp();
+        const std::optional<FileStamp> now = stampOf(path);
+        return !read || !now || *now == *read ||
+               MessageService::confirmed(
+                   path + QStringLiteral(" has been changed on disk since it was read - do "
+                                         "you want to overwrite it"));
+    }
+    // Nor is another file replaced unasked.
+    if (!QFileInfo(path).isFile()) return true;
+    return MessageService::confirmed(
+        path + (tabOfFile(path) >= 0
+                    ? QStringLiteral(" already exists and is open in another tab - "
+                                     "do you want to replace it")
+                    : QStringLiteral(" already exists - do you want to replace it")));
+}
+
 bool TForm1::writeSourceTo(const QString& path) {
     // The text comes from the tab whose path is used, never from another tab's editor.
     EditorTab* tab = tabAt(editPages_->currentIndex());
+    // A new file's tab has no file of its own: whatever its name, a file there is another one.
+    const QString& ownPath = state.FILES[editPages_->currentIndex()].FileName;
+    const bool ownFile = lastComponent(ownPath) != kNewFileName &&
+                         (path == ownPath || FileOperations::isSameFile(path, ownPath));
     const QStringList lines = tab->editor()->lines();
     if (const int line = tab->sourceFile().firstUnwritableLine(lines)) {
         MessageService::reportError(
@@ -164,14 +192,18 @@ bool TForm1::writeSourceTo(const QString& path) {
                 .arg(line));
         return false;
     }
-    const SourceFile saved = tab->sourceFile().withLines(lines);
+    if (!mayWriteOver(path, ownFile)) return false;
+    SourceFile saved = tab->sourceFile().withLines(lines);
     const QString error = writeFileAtomically(path, saved.bytes());
     if (!error.isEmpty()) {
         MessageService::reportError(error);
         return false;
     }
     // Save As writes elsewhere, and the tab's own file stays as it was.
-    if (path == state.FILES[editPages_->currentIndex()].FileName) tab->setSourceFile(saved);
+    if (ownFile) {
+        saved.setStamp(stampOf(path));
+        tab->setSourceFile(std::move(saved));
+    }
     tab->editor()->document()->setModified(false);
     return true;
 }
@@ -229,8 +261,9 @@ void TForm1::closeActiveTab() {
         const QSignalBlocker quiet(editPages_);
         editPages_->removeTab(editPages_->currentIndex());
     }
-    if (state.SYNEDIT0 == tab->editor()) state.SYNEDIT0 = nullptr;
-    if (state.SYNEDIT1 == tab->editor()) state.SYNEDIT1 = nullptr;
+    // The compare editors are those of the first two tabs, as they stand after the close.
+    state.SYNEDIT0 = editPages_->count() > 0 ? tabAt(0)->editor() : nullptr;
+    state.SYNEDIT1 = editPages_->count() > 1 ? tabAt(1)->editor() : nullptr;
     if (state.FOCUSEDSYNEDIT == tab->editor()) state.FOCUSEDSYNEDIT = nullptr;
     tab->hide();
     tab->deleteLater();

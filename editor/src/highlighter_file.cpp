@@ -9,10 +9,6 @@
 
 namespace {
 
-bool endsSection(const LineReader& reader) {
-    return !reader.hasMore() || reader.current().startsWith(QLatin1String("</"));
-}
-
 // The attribute a content line names: the text before its first "=", trimmed, in any case.
 std::optional<TokenKind> attributeNamed(const QString& line) {
     const qsizetype equals = line.indexOf(u'=');
@@ -69,7 +65,7 @@ class Reader {
     }
 
     bool readCodeTree() {
-        for (lines_.take(); !endsSection(lines_); lines_.take()) {
+        for (lines_.take(); !lines_.atSectionEnd(); lines_.take()) {
             if (result_.rules.codeTree.size() == kMaxCodeTreePatterns) {
                 result_.codeTreeOverflow = true;
                 return false;
@@ -95,7 +91,7 @@ class Reader {
     }
 
     bool readColours() {
-        for (lines_.take(); !endsSection(lines_); lines_.take()) {
+        for (lines_.take(); !lines_.atSectionEnd(); lines_.take()) {
             const QString text = colourText(lines_.current());
             const std::optional<QColor> colour = colourFromText(text);
             if (!colour) {
@@ -109,7 +105,7 @@ class Reader {
     }
 
     void readStyles() {
-        for (lines_.take(); !endsSection(lines_); lines_.take()) {
+        for (lines_.take(); !lines_.atSectionEnd(); lines_.take()) {
             const QString& line = lines_.current();
             auto kind = attributeNamed(line);
             if (!kind) continue;
@@ -122,7 +118,7 @@ class Reader {
     }
 
     void readWords(QSet<QString>& words) {
-        for (lines_.take(); !endsSection(lines_); lines_.take())
+        for (lines_.take(); !lines_.atSectionEnd(); lines_.take())
             words << lines_.current().toUpper();
     }
 

@@ -37,6 +37,10 @@ Answer confirm(const QString& text, Buttons buttons, QPoint position) {
     }
 }
 
+bool confirmed(const QString& question) {
+    return confirm(question, Buttons::YesCancel, kMessagePosition) == Answer::Yes;
+}
+
 std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                   const QString& value) {
     QInputDialog dialog(QApplication::activeWindow());

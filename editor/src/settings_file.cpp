@@ -5,69 +5,145 @@
 
 namespace {
 
-bool endsSection(const LineReader& reader) {
-    return !reader.hasMore() || reader.current().startsWith(QLatin1String("</"));
-}
-
 ExecuteRow splitBuildLine(const QString& line) {
     const QStringList fields = line.split(u' ');
     auto field = [&](qsizetype i) { return i < fields.size() ? fields[i] : QString(); };
     return {field(0), field(1), field(2), field(3), field(4)};
 }
 
-void readFavourites(LineReader& reader, SettingsFile& settings) {
-    for (reader.take(); !endsSection(reader); reader.take())
-        settings.favourites << reader.current();
+// "line N" or "lines N to M".
+QString linesText(qsizetype first, qsizetype last) {
+    return first == last ? QStringLiteral("line %1").arg(first)
+                         : QStringLiteral("lines %1 to %2").arg(first).arg(last);
 }
 
-void readTabWidth(LineReader& reader, SettingsFile& settings, QStringList& errors) {
-    for (reader.take(); !endsSection(reader); reader.take()) {
-        bool ok = false;
-        const qint64 width = reader.current().toLongLong(&ok, 10);
-        if (ok)
-            settings.tabWidth = width;
-        else
-            errors << QStringLiteral("line %1: Invalid numeric format: \"%2\"")
-                          .arg(reader.lineNumber())
-                          .arg(reader.current());
-    }
-}
+class SettingsReader {
+  public:
+    SettingsReader(const QByteArray& bytes, SettingsFile start)
+        : reader_(bytes), result_{std::move(start), {}} {}
 
-void readBuild(LineReader& reader, SettingsFile& settings) {
-    for (ExecuteRow& row : settings.rows)
-        row.shortcut = QStringLiteral("0");
-    int row = 0;
-    for (reader.take(); !endsSection(reader); reader.take()) {
-        // The grid has fifteen command rows; further lines have nowhere to go.
-        if (++row < kExecuteGridRows) settings.rows[row] = splitBuildLine(reader.current());
+    SettingsReadResult run() {
+        reader_.take();
+        while (reader_.hasMore()) {
+            if (!reader_.currentIsText()) {
+                notText();
+            } else {
+                const QString tag = reader_.current().toUpper();
+                if (tag == QLatin1String("<FAVOURITES>"))
+                    readFavourites();
+                else if (tag == QLatin1String("<TABWIDTH>"))
+                    readTabWidth();
+                else if (tag == QLatin1String("<BUILD>"))
+                    readBuild();
+            }
+            reader_.take();
+        }
+        // The last line is never interpreted, but a file of binary bytes may be no more than one.
+        if (!reader_.currentIsText()) notText();
+        if (!notText_.isEmpty()) {
+            part(notText_.size() == 1
+                     ? QStringLiteral("line %1 holds bytes that are not text; it was not taken")
+                           .arg(notText_.first())
+                     : QStringLiteral("line %1 and %2 more lines hold bytes that are not text; "
+                                      "they were not taken")
+                           .arg(notText_.first())
+                           .arg(notText_.size() - 1));
+        }
+        return std::move(result_);
     }
-}
+
+  private:
+    void part(const QString& error) {
+        result_.errors << error;
+        result_.taken = SettingsTaken::Part;
+    }
+    void notText() { notText_ << reader_.lineNumber(); }
+
+    // Reads the lines of the section whose tag is the current line, handing each to take.
+    template <typename Take> void readSection(Take take) {
+        const qsizetype tagLine = reader_.lineNumber();
+        const QString tag = reader_.current();
+        for (reader_.take(); !reader_.atSectionEnd(); reader_.take())
+            take();
+        // At the end of the file the section's last line is not taken; only a closing line, or
+        // a blank one, loses nothing.
+        if (!reader_.currentIsText()) return notText();
+        if (reader_.current().startsWith(QLatin1String("</")) ||
+            reader_.current().trimmed().isEmpty())
+            return;
+        part(QStringLiteral("line %1: %2 has no closing line: it was read to the end of the file, "
+                            "and its last line, line %3 \"%4\", was not taken")
+                 .arg(tagLine)
+                 .arg(tag)
+                 .arg(reader_.lineNumber())
+                 .arg(reader_.current()));
+    }
+
+    void readFavourites() {
+        readSection([this] {
+            // A folder's name need not be UTF-8: its bytes are kept as they are.
+            if (reader_.currentBytes().contains('\0'))
+                notText();
+            else
+                result_.settings.favourites << reader_.currentBytes();
+        });
+    }
+
+    void readTabWidth() {
+        readSection([this] {
+            if (!reader_.currentIsText()) return notText();
+            bool ok = false;
+            const qint64 width = reader_.current().toLongLong(&ok, 10);
+            if (ok && width >= 0) {
+                result_.settings.tabWidth = width;
+                return;
+            }
+            result_.errors << QStringLiteral("line %1: Invalid numeric format: \"%2\"%3")
+                                  .arg(reader_.lineNumber())
+                                  .arg(reader_.current())
+                                  .arg(ok ? QStringLiteral(" (a tab width is not negative)")
+                                          : QString());
+        });
+    }
+
+    void readBuild() {
+        for (ExecuteRow& row : result_.settings.rows)
+            row.shortcut = QStringLiteral("0");
+        int row = 0;
+        qsizetype firstLeftOut = 0, lastLeftOut = 0;
+        readSection([&] {
+            if (!reader_.currentIsText()) return notText();
+            // The grid has fifteen command rows; further lines have nowhere to go.
+            if (++row < kExecuteGridRows) {
+                result_.settings.rows[row] = splitBuildLine(reader_.current());
+                return;
+            }
+            if (!firstLeftOut) firstLeftOut = reader_.lineNumber();
+            lastLeftOut = reader_.lineNumber();
+        });
+        if (firstLeftOut)
+            part(linesText(firstLeftOut, lastLeftOut) +
+                 QStringLiteral(": the Execute table holds %1 rows; the Build rows past them were "
+                                "not taken")
+                     .arg(kExecuteGridRows - 1));
+    }
+
+    LineReader reader_;
+    SettingsReadResult result_;
+    QList<qsizetype> notText_;
+};
 
 } // namespace
 
 SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start) {
-    SettingsReadResult result{std::move(start), {}};
-    LineReader reader(bytes);
-    reader.take();
-    while (reader.hasMore()) {
-        const QString tag = reader.current().toUpper();
-        if (tag == QLatin1String("<FAVOURITES>")) {
-            readFavourites(reader, result.settings);
-        } else if (tag == QLatin1String("<TABWIDTH>")) {
-            readTabWidth(reader, result.settings, result.errors);
-        } else if (tag == QLatin1String("<BUILD>")) {
-            readBuild(reader, result.settings);
-        }
-        reader.take();
-    }
-    return result;
+    return SettingsReader(bytes, std::move(start)).run();
 }
 
 SettingsReadResult readSettingsFile(const QString& path) {
     const WholeFile file = readWholeFile(path);
     // Nothing there is a first start; a file there that could not be read is kept as it is.
     if (file.missing) return {};
-    if (!file.error.isEmpty()) return {{}, {file.error}, false};
+    if (!file.error.isEmpty()) return {{}, {file.error}, SettingsTaken::None};
     SettingsReadResult result = parseSettingsFile(file.bytes);
     for (QString& error : result.errors)
         error.prepend(path + QStringLiteral(": "));
@@ -75,17 +151,17 @@ SettingsReadResult readSettingsFile(const QString& path) {
 }
 
 QByteArray formatSettingsFile(const SettingsFile& settings) {
-    QStringList lines{QStringLiteral("<Favourites>")};
-    for (const QString& folder : settings.favourites)
-        if (folder != QLatin1String("SelectRoot") && folder != QLatin1String("-")) lines << folder;
-    lines << QStringLiteral("</Favourites>") << QStringLiteral("<TabWidth>")
-          << QString::number(settings.tabWidth) << QStringLiteral("</TabWidth>")
-          << QStringLiteral("<Build>");
+    QByteArray text = "<Favourites>\n";
+    for (const QByteArray& folder : settings.favourites)
+        if (folder != "SelectRoot" && folder != "-") text += folder + '\n';
+    QStringList lines{QStringLiteral("</Favourites>")};
+    lines << QStringLiteral("<TabWidth>") << QString::number(settings.tabWidth)
+          << QStringLiteral("</TabWidth>") << QStringLiteral("<Build>");
     for (const ExecuteRow& row : settings.rows)
         if (!row.name.isEmpty())
             lines << QStringList{row.name, row.shortcut, row.workingDirectory, row.executable,
                                  row.parameter}
                          .join(u' ');
     lines << QStringLiteral("</Build>");
-    return (lines.join(u'\n') + u'\n').toUtf8();
+    return text + (lines.join(u'\n') + u'\n').toUtf8();
 }

@@ -21,23 +21,37 @@ using ExecuteRows = std::array<ExecuteRow, kExecuteGridRows>;
 
 // What quillpad.ini holds: the favourite folders, the tab width and the Execute rows.
 struct SettingsFile {
-    QStringList favourites;
+    // Each folder's bytes as the file holds them, so that a name that is not UTF-8 is kept.
+    QList<QByteArray> favourites;
     qint64 tabWidth = 0;
     ExecuteRows rows;
+    bool operator==(const SettingsFile&) const = default;
+};
+
+// How much of the file the start took.
+enum class SettingsTaken {
+    Whole,
+    // Some lines were not taken as they stand: writing the file at close would lose them.
+    Part,
+    // The file is there but could not be read: writing it would lose all it holds.
+    None,
 };
 
 struct SettingsReadResult {
     SettingsFile settings;
-    // One text for each fault met: a file that could not be read, or a line that was skipped.
+    // One text for each fault met: a file that could not be read, a line that was skipped, a
+    // part of the file that was not taken.
     QStringList errors;
-    // False when the file is there but could not be read: writing it would lose what it holds.
-    bool fileRead = true;
+    SettingsTaken taken = SettingsTaken::Whole;
 };
 
 constexpr const char* kSettingsFileName = "quillpad.ini";
 
-// Interprets the file's bytes on top of the given settings. A tab width that is no whole number is
-// skipped, keeping the one read before it, and reported as "line N: ..."; the reading goes on.
+// Interprets the file's bytes on top of the given settings. A tab width that is no whole number,
+// or is negative, is skipped, keeping the one read before it, and reported as "line N: ..."; the
+// reading goes on. Lines that are not text, Build rows past the grid's fifteen, and a section
+// that runs to the end of the file without its closing line, whose last line is then not taken,
+// are reported so as well and leave the file taken in part.
 SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start = {});
 
 // Reads the file at path; a file that does not exist reads as an empty one. Every error names the

@@ -74,8 +74,11 @@ QString writeInPlace(const QString& path, const QByteArray& bytes, const struct 
     if (!S_ISREG(opened.st_mode)) return notARegularFile(path);
     if (!bytes.isEmpty()) {
         if (const int error = ::posix_fallocate(descriptor, 0, bytes.size())) {
-            // Some file systems keep what they took before they ran out: the file keeps its length.
+            // Some file systems keep what they took before they ran out: the file keeps its length,
+            // and its modification time, so that the tab does not take it for written since.
             std::ignore = ::ftruncate(descriptor, opened.st_size);
+            const struct timespec times[2] = {{0, UTIME_OMIT}, opened.st_mtim};
+            ::futimens(descriptor, times);
             return systemFailure(path, error);
         }
     }
@@ -92,7 +95,19 @@ QString writeInPlace(const QString& path, const QByteArray& bytes, const struct 
     return {};
 }
 
+FileStamp stampFrom(const struct stat& status) {
+    return {qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + qint64(status.st_mtim.tv_nsec)};
+}
+
 } // namespace
+
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return stampFrom(status);
+}
 
 SourceFile::SourceFile() : lines_{QString()}, lineEnds_{kLineFeed} {}
 
@@ -129,7 +144,9 @@ std::optional<SourceFile> SourceFile::read(const QString& path, QString& error) 
     WholeFile file = readWholeFile(path);
     error = file.error;
     if (!error.isEmpty()) return std::nullopt;
-    return fromBytes(std::move(file.bytes));
+    SourceFile source = fromBytes(std::move(file.bytes));
+    source.stamp_ = file.stamp;
+    return source;
 }
 
 int SourceFile::firstUnwritableLine(const QStringList& lines) const {
@@ -208,6 +225,7 @@ WholeFile readWholeFile(const QString& path) {
         file.error = failure(path, QStringLiteral("not a regular file; it was not read"));
         return file;
     }
+    file.stamp = stampFrom(status);
     QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
     qsizetype done = 0;
     for (;;) {

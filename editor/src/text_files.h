@@ -6,6 +6,17 @@
 
 #include <optional>
 
+// What a file's status says of its content: a file whose size or modification time is not what
+// it was has been written since.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // nanoseconds since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file at path, through links; none when no regular file is there.
+std::optional<FileStamp> stampOf(const QString& path);
+
 // A source file as the editor holds it and as it lies on disk. The editor gets its lines without
 // their line ends (a final line end gives no empty last line); the file keeps the line end after
 // each line and its encoding, so that saving lines the user never edited writes no other bytes.
@@ -25,6 +36,10 @@ class SourceFile {
     Encoding encoding() const { return encoding_; }
     const QStringList& lines() const { return lines_; }
     const QByteArray& bytes() const { return bytes_; }
+    // The file's stamp when it was read, or written with these bytes; none for a text that was
+    // not read from disk.
+    const std::optional<FileStamp>& stamp() const { return stamp_; }
+    void setStamp(std::optional<FileStamp> stamp) { stamp_ = stamp; }
     // The editor's text: the lines joined by line feeds.
     QString text() const { return lines_.join(u'\n'); }
 
@@ -45,11 +60,14 @@ class SourceFile {
     QStringList lines_;
     QStringList lineEnds_; // one per line; only the last may be empty: the file has no final one
     QByteArray bytes_;
+    std::optional<FileStamp> stamp_;
 };
 
 // The whole content of a file, read once.
 struct WholeFile {
     QByteArray bytes;
+    // The file's stamp taken before it was read.
+    FileStamp stamp;
     // Empty when the file was read; else the path and the system's reason. A folder, a device,
     // a FIFO or a socket is not read.
     QString error;

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
 
-ModalAnswers::ModalAnswers() {
+ModalAnswers::ModalAnswers(By by) : by_(by) {
     connect(&timer_, &QTimer::timeout, this, &ModalAnswers::poll);
     timer_.start(5);
 }
@@ -38,15 +41,32 @@ void ModalAnswers::poll() {
             seenBox.buttons << box->standardButton(button);
         std::sort(seenBox.buttons.begin(), seenBox.buttons.end());
         seen << seenBox;
-        if (QAbstractButton* button = box->button(answer.button))
+        QAbstractButton* button = box->button(answer.button);
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (by_ == By::Keys && (!button || answer.button == QMessageBox::Cancel)) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (by_ == By::Keys && push && push->isDefault()) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (button) {
+            if (by_ == By::Keys) qWarning("no key answers %s", qPrintable(button->text()));
             button->click();
-        else
+        } else {
             box->reject();
+        }
     } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
         seenBox.text = input->labelText();
         seenBox.value = input->textValue();
         seen << seenBox;
-        if (answer.text) {
+        if (by_ == By::Keys) {
+            auto* line = input->findChild<QLineEdit*>();
+            if (answer.text) {
+                QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(line, *answer.text);
+                QTest::keyClick(line, Qt::Key_Return);
+            } else {
+                QTest::keyClick(line, Qt::Key_Escape);
+            }
+        } else if (answer.text) {
             input->setTextValue(*answer.text);
             input->accept();
         } else {

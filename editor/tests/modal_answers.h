@@ -20,7 +20,10 @@ struct SeenModal {
 // A box that finds no answer queued is cancelled and recorded, so a test never hangs on it.
 class ModalAnswers : public QObject {
   public:
-    ModalAnswers();
+    // By keys typed into the box, as a user answers: Enter for its default button (Yes, Ok), Esc
+    // for Cancel, an input box's text typed over its own; else its buttons are clicked.
+    enum class By { Click, Keys };
+    explicit ModalAnswers(By by = By::Click);
 
     ModalAnswers& press(QMessageBox::StandardButton button);
     ModalAnswers& type(const QString& text); // an input box: enter the text and press OK
@@ -36,6 +39,7 @@ class ModalAnswers : public QObject {
     };
     void poll();
 
+    By by_;
     std::deque<Answer> answers_;
     QTimer timer_;
 };

@@ -5,10 +5,12 @@
 #include "modal_answers.h"
 #include "terminal_line.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 namespace {
@@ -58,9 +60,11 @@ class ExecuteTest : public QObject {
     void placeholders();
     void commandVectors();
     void aRowSavesRunsAChildAndShowsItsOutput();
-    void standardErrorShowsOnlyWhenOutputIsEmpty();
+    void theOutputShowsBothStreamsAndAFailure_data();
+    void theOutputShowsBothStreamsAndAFailure();
     void aChildReadingItsInputEndsAtOnce();
     void aRowDoesNotRunWhenTheSaveFails();
+    void aRowDoesNotRunOverAFileChangedOnDiskUnlessTold();
     void aProgramThatCannotStartIsReported_data();
     void aProgramThatCannotStartIsReported();
     void shortcutButtons();
@@ -69,6 +73,7 @@ class ExecuteTest : public QObject {
     void terminalCdAndClear();
     void terminalHistory();
     void terminalLineReadableAndFramed();
+    void aSpaceTypedIntoACellIsRefusedWithANotice();
 };
 
 void ExecuteTest::placeholders_data() {
@@ -118,7 +123,7 @@ void ExecuteTest::aRowSavesRunsAChildAndShowsItsOutput() {
     ExecuteWindow window;
     window.setRow(1, {"Name", "0", window.project.path(), "/bin/echo", "*."});
     window.setRow(2, {"Full", "0", "", "/bin/echo", "*.*"});
-    window.setRow(3, {"Where", "0", window.path(""), "/bin/pwd", ""});
+    window.setRow(3, {"Where", "0", window.path(""), "/bin/pwd", "-P"});
     window.run(1); // no tab open: nothing runs
     QCOMPARE(window.output(), QString("Output_Memo"));
     window.open("Main.KLV");
@@ -134,16 +139,33 @@ void ExecuteTest::aRowSavesRunsAChildAndShowsItsOutput() {
     QCOMPARE(window.output(), QDir(window.project.path()).canonicalPath());
 }
 
-void ExecuteTest::standardErrorShowsOnlyWhenOutputIsEmpty() {
+void ExecuteTest::theOutputShowsBothStreamsAndAFailure_data() {
+    QTest::addColumn<QByteArray>("script"); // run with the current file's name as $1
+    QTest::addColumn<QString>("output");    // after the script's path, for the last line
+    QTest::newRow("standard error only")
+        << QByteArray("echo \"$1\" >&2\necho two >&2\n") << "Main\ntwo";
+    QTest::newRow("both, in the order written")
+        << QByteArray("echo out\necho err >&2\necho more\n") << "out\nerr\nmore";
+    QTest::newRow("a non-zero exit status") << QByteArray("echo report\necho failed >&2\nexit 3\n")
+                                            << "report\nfailed\n%1 ended with exit status 3";
+    QTest::newRow("no output, a non-zero exit status")
+        << QByteArray("exit 1\n") << "%1 ended with exit status 1";
+    QTest::newRow("ended by a signal")
+        << QByteArray("echo started\nkill -KILL $$\n") << "started\n%1 was ended by signal 9";
+}
+
+void ExecuteTest::theOutputShowsBothStreamsAndAFailure() {
+    QFETCH(QByteArray, script);
+    QFETCH(QString, output);
     ExecuteWindow window;
-    window.setRow(
-        1, {"Err", "0", "", window.script("err.sh", "echo \"$1\" >&2\necho two >&2\n"), "*."});
-    window.setRow(2, {"Both", "0", "", window.script("both.sh", "echo out\necho err >&2\n"), ""});
+    const QString path = window.script("row.sh", script);
+    window.setRow(1, {"Row", "0", "", path, "*."});
     window.open("Main.KLV");
+    ModalAnswers answers;
     window.run(1);
-    QCOMPARE(window.output(), QString("Main\ntwo"));
-    window.run(2);
-    QCOMPARE(window.output(), QString("out"));
+    QCOMPARE(window.output(), output.contains("%1") ? output.arg(path) : output);
+    QCOMPARE(window.toolsPages()->currentIndex(), int(OutputPage));
+    QCOMPARE(answers.seen.size(), 0);
 }
 
 void ExecuteTest::aChildReadingItsInputEndsAtOnce() {
@@ -166,6 +188,29 @@ void ExecuteTest::aRowDoesNotRunWhenTheSaveFails() {
     QCOMPARE(answers.seen[0].title, QString("Save As"));
     QCOMPARE(window.output(), QString("Output_Memo"));
     QVERIFY(!window.form->state.TOOLSYES);
+}
+
+void ExecuteTest::aRowDoesNotRunOverAFileChangedOnDiskUnlessTold() {
+    ExecuteWindow window;
+    window.setRow(1, {"Cat", "0", "", "/bin/cat", "*.*"});
+    window.open("Main.KLV");
+    writeAll(window.path("Main.KLV"), "proc A1_Main\n; from outside\n");
+    ModalAnswers answers;
+    answers.press(QMessageBox::Cancel).press(QMessageBox::Yes);
+    const QString folder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(window.project.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(folder); });
+    window.run(1);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, window.path("Main.KLV") +
+                                       " has been changed on disk since it was read - do you "
+                                       "want to overwrite it");
+    QCOMPARE(window.output(), QString("Output_Memo"));
+    QCOMPARE(readAll(window.path("Main.KLV")), QByteArray("proc A1_Main\n; from outside\n"));
+    window.run(1);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(window.output(), QString("proc A1_Main"));
+    QCOMPARE(readAll(window.path("Main.KLV")), QByteArray("proc A1_Main\n"));
 }
 
 void ExecuteTest::aProgramThatCannotStartIsReported_data() {
@@ -346,6 +391,47 @@ void ExecuteTest::terminalLineReadableAndFramed() {
                                 .arg(inside.lightness())
                                 .arg(panel.lightness())));
     }
+}
+
+// A cell edited by a double click: a space typed or pasted is refused, the user is told why, and
+// the row is written as the fields it shows.
+void ExecuteTest::aSpaceTypedIntoACellIsRefusedWithANotice() {
+    ExecuteWindow window;
+    window.form->show();
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    window.open("Main.KLV");
+    window.key(letter('X'), Alt);
+    QTableWidget* grid = window.grid();
+    QTRY_VERIFY(grid->isVisible());
+    ModalAnswers answers;
+    // Keys typed into a cell made current: the first opens its edit, the rest go there.
+    auto typeInto = [&](int column, const QString& text) {
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        window.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+        grid->setCurrentCell(0, column);
+        grid->setFocus();
+        for (QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+    typeInto(Name, "Bad Dir");
+    QTRY_COMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, QString("A field of the Execute table cannot hold a space"));
+    QCOMPARE(answers.seen[0].position, QPoint(200, 200));
+    QCOMPARE(answers.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QTRY_COMPARE(grid->item(0, Name)->text(), QString("BadDir"));
+
+    QApplication::clipboard()->setText("my file.txt");
+    typeInto(Parameter, "x");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[1].text, answers.seen[0].text);
+    QTRY_COMPARE(grid->item(0, Parameter)->text(), QString("x"));
+    QCOMPARE(formatSettingsFile(window.form->currentSettings()),
+             QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n"
+                        "BadDir 0   x\n</Build>\n"));
 }
 
 QTEST_MAIN(ExecuteTest)

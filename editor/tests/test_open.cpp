@@ -95,6 +95,7 @@ class OpenTest : public QObject {
     void anUnreadableFileIsRefusedWithItsPath();
     void readingTellsThePathAndTheReason_data();
     void readingTellsThePathAndTheReason();
+    void aFileWhoseSizeReadsZeroOpensWhole();
 };
 
 void OpenTest::anUnreadableFileIsRefusedWithItsPath_data() {
@@ -209,6 +210,29 @@ void OpenTest::readingTellsThePathAndTheReason() {
     const WholeFile text = readWholeFile(folder.filePath("file"));
     QCOMPARE(text.error, QString());
     QCOMPARE(text.bytes, QByteArray("text\n"));
+}
+
+// The kernel's status file gives its size as 0 and holds some fifty lines: F4 opens all of them.
+void OpenTest::aFileWhoseSizeReadsZeroOpensWhole() {
+    QCOMPARE(QFileInfo("/proc/self/status").size(), 0);
+    OpenWindow window;
+    QVERIFY(QFile::link("/proc/self/status", window.path("status")));
+    ModalAnswers answers;
+    window.openAs(Opening::F4Typed, "status");
+    QTRY_COMPARE(window.tabs()->count(), 1);
+    // Some values change from read to read; the names before them do not.
+    auto names = [](const QString& text) {
+        QStringList names;
+        for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+            names << line.section(u':', 0, 0);
+        return names;
+    };
+    const QStringList opened = names(window.editor(0)->toPlainText());
+    QCOMPARE(opened, names(QString::fromUtf8(readAll("/proc/self/status"))));
+    QVERIFY2(opened.size() > 40, qPrintable(opened.join(u' ')));
+    QCOMPARE(opened.first(), QString("Name"));
+    QCOMPARE(opened.last(), QString("nonvoluntary_ctxt_switches"));
+    QCOMPARE(answers.seen.size(), 0);
 }
 
 QTEST_MAIN(OpenTest)

@@ -260,7 +260,9 @@ void SearchTest::compareFilesReportsTheNextDifference_data() {
     const QByteArray lines = numberedLines(60);
     QByteArray changed = lines;
     changed.replace("line 45\n", "line 45 \n");
-    QTest::newRow("equal files") << lines << lines << 1 << 1 << 1 << QStringList{} << 1 << 1;
+    QTest::newRow("equal files") << lines << lines << 1 << 1 << 1
+                                 << QStringList{"File 1 and File 2 do not differ from line 2 on"}
+                                 << 1 << 1;
     QTest::newRow("a trailing blank differs")
         << lines << changed << 1 << 1 << 1 << QStringList{"File 1 and File 2 differ at line 45"}
         << 45 << 45;
@@ -268,10 +270,17 @@ void SearchTest::compareFilesReportsTheNextDifference_data() {
         << lines << lines + "more\n"
         << 1 << 1 << 1 << QStringList{"File 1 and File 2 differ at line 61"} << 60 << 61;
     QTest::newRow("line 1 is never compared from the top")
-        << QByteArray("one\nsame\n") << QByteArray("ONE\nsame\n") << 1 << 1 << 1 << QStringList{}
-        << 1 << 1;
+        << QByteArray("one\nsame\n") << QByteArray("ONE\nsame\n") << 1 << 1 << 1
+        << QStringList{"File 1 and File 2 do not differ from line 2 on"} << 1 << 1;
     QTest::newRow("lines are paired from each top line")
-        << lines << QByteArray("x\n") + lines << 10 << 11 << 1 << QStringList{} << 10 << 11;
+        << lines << QByteArray("x\n") + lines << 10 << 11 << 1
+        << QStringList{"File 1 and File 2 do not differ from line 11 on"} << 10 << 11;
+    QTest::newRow("the second file goes on after an empty line past the first's end")
+        << lines << lines + "\nmore\n"
+        << 1 << 1 << 2
+        << QStringList{"File 1 and File 2 differ at line 62",
+                       "File 1 and File 2 do not differ from line 61 on"}
+        << 60 << 62;
     QByteArray twice = changed;
     twice.replace("line 50\n", "line fifty\n");
     QTest::newRow("a second press goes on to the next difference")
@@ -299,7 +308,7 @@ void SearchTest::compareFilesReportsTheNextDifference() {
     window.form->show();
     window.open("1.KLV");
     ModalAnswers answers;
-    window.key(letter('C'), Ctrl | Alt); // one compare editor: nothing happens
+    window.key(letter('C'), Ctrl | Alt); // one tab: nothing to compare, which it says
     window.open("2.KLV");
     window.editor(0)->setTopLine(top1);
     window.editor(1)->setTopLine(top2);
@@ -313,7 +322,8 @@ void SearchTest::compareFilesReportsTheNextDifference() {
         QCOMPARE(box.position, kComparePosition);
         QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Cancel});
     }
-    QCOMPARE(seen, messages);
+    QCOMPARE(seen, QStringList{"Compare Files needs two open tabs: it compares the first two"} +
+                       messages);
     QCOMPARE(window.editor(0)->topLine(), newTop1);
     QCOMPARE(window.editor(1)->topLine(), newTop2);
 }

@@ -21,6 +21,11 @@ namespace {
 const QByteArray kEmptySettings =
     "<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n</Build>\n";
 
+// The bytes of a literal, null bytes included.
+template <qsizetype N> QByteArray bytesOf(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
 } // namespace
 
 class SettingsFileTest : public QObject {
@@ -34,61 +39,68 @@ class SettingsFileTest : public QObject {
     void aFileThatCannotBeReadIsReportedAndNotWrittenOver_data();
     void aFileThatCannotBeReadIsReportedAndNotWrittenOver();
     void startUpFillsTheHelpRowsAndNamesTheControls();
+    void aFavouriteThatIsNotUtf8KeepsItsBytesThroughTheWindow();
+    void aFileTakenInPartIsKeptUnlessASettingChanges_data();
+    void aFileTakenInPartIsKeptUnlessASettingChanges();
 };
 
 void SettingsFileTest::readAndWrittenBack_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<bool>("whole"); // every line was taken as it stands
 
     const QByteArray canonical =
         "<Favourites>\n/home/ann/proj\n/srv/x  \n</Favourites>\n<TabWidth>\n4\n"
         "</TabWidth>\n<Build>\nCompile 1 /p kelvra *.\nRun 0 /p ./prog \n</Build>\n";
-    QTest::newRow("a written file reads back to itself") << canonical << canonical << QStringList();
+    QTest::newRow("a written file reads back to itself")
+        << canonical << canonical << QStringList() << true;
     QTest::newRow("tags in any case and after blanks")
         << QByteArray(
                "  <favourites>\n\t/a\n</x>\n <tabwidth>\n  8\n</>\n<BUILD>\nN 1 w e p\n</Build>\n")
         << QByteArray(
                "<Favourites>\n/a\n</Favourites>\n<TabWidth>\n8\n</TabWidth>\n<Build>\nN 1 w e p\n"
                "</Build>\n")
-        << QStringList();
+        << QStringList() << true;
     QTest::newRow("a tag with trailing blanks is no tag")
         << QByteArray("<Favourites> \n/a\n</Favourites>\n<TabWidth>x\n3\n</TabWidth>\nend\n")
-        << kEmptySettings << QStringList();
+        << kEmptySettings << QStringList() << true;
     QTest::newRow("any closing line ends a section")
         << QByteArray("<Favourites>\n/a\n</TabWidth>\n/b\n<Favourites>\n/c\n</\nend\n")
         << QByteArray("<Favourites>\n/a\n/c\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n</"
                       "Build>\n")
-        << QStringList();
+        << QStringList() << true;
     QTest::newRow("one line gives nothing")
-        << QByteArray("<Favourites>\n") << kEmptySettings << QStringList();
+        << QByteArray("<Favourites>\n") << kEmptySettings << QStringList() << true;
     QTest::newRow("a tag on the last line gives nothing")
         << QByteArray("<TabWidth>\n5\n</TabWidth>\n<Favourites>")
         << QByteArray(
                "<Favourites>\n</Favourites>\n<TabWidth>\n5\n</TabWidth>\n<Build>\n</Build>\n")
-        << QStringList();
+        << QStringList() << true;
     QTest::newRow("the last line is never taken, so no closing line is needed")
         << QByteArray("<Favourites>\n/a\n/b\n")
         << QByteArray(
                "<Favourites>\n/a\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n</Build>\n")
-        << QStringList();
+        << QStringList{"line 1: <Favourites> has no closing line: it was read to the end of the "
+                       "file, and its last line, line 3 \"/b\", was not taken"}
+        << false;
     QTest::newRow("the last tab width wins")
         << QByteArray("<TabWidth>\n2\n3\n</TabWidth>\n<TabWidth>\n7\n</TabWidth>\n")
         << QByteArray(
                "<Favourites>\n</Favourites>\n<TabWidth>\n7\n</TabWidth>\n<Build>\n</Build>\n")
-        << QStringList();
+        << QStringList() << true;
     QTest::newRow("an empty Build section unticks every row")
         << QByteArray("<Build>\nA 1 w e p\nB 1 w e p\n</Build>\n<Build>\n</Build>\n")
         << QByteArray(
                "<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\nA 0 w e p\n"
                "B 0 w e p\n</Build>\n")
-        << QStringList();
+        << QStringList() << true;
     QTest::newRow("Build lines: empty fields, short lines, text after the fifth field")
         << QByteArray("<Build>\nA 1 /p kelvra \nB  /q\nC 1 w e p extra words\n</Build>\n")
         << QByteArray(
                "<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\nA 1 /p kelvra \n"
                "B  /q  \nC 1 w e p\n</Build>\n")
-        << QStringList();
+        << QStringList() << true;
     QByteArray sixteenRows = "<Build>\n";
     QByteArray fifteenWritten;
     for (int row = 1; row <= 16; ++row) {
@@ -99,19 +111,66 @@ void SettingsFileTest::readAndWrittenBack_data() {
         << sixteenRows + "</Build>\n"
         << QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n") +
                fifteenWritten + "</Build>\n"
-        << QStringList();
+        << QStringList{"line 17: the Execute table holds 15 rows; the Build rows past them were "
+                       "not taken"}
+        << false;
+    QByteArray hundredRows = "<Build>\n";
+    for (int row = 1; row <= 100; ++row)
+        hundredRows += QByteArray("R") + QByteArray::number(row) + " 0 w e p\n";
+    QTest::newRow("a hundred Build rows")
+        << hundredRows + "</Build>\n"
+        << QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n") +
+               fifteenWritten + "</Build>\n"
+        << QStringList{"lines 17 to 101: the Execute table holds 15 rows; the Build rows past "
+                       "them were not taken"}
+        << false;
+    QTest::newRow("a favourite that is not UTF-8 keeps its bytes")
+        << QByteArray("<Favourites>\n/tmp/\xFF\xFE\xC3\n/t\xC3\xA9\n</Favourites>\n")
+        << QByteArray("<Favourites>\n/tmp/\xFF\xFE\xC3\n/t\xC3\xA9\n</Favourites>\n<TabWidth>\n0\n"
+                      "</TabWidth>\n<Build>\n</Build>\n")
+        << QStringList() << true;
+    QTest::newRow("a negative tab width is skipped")
+        << QByteArray("<TabWidth>\n3\n-4\n</TabWidth>\n")
+        << QByteArray(
+               "<Favourites>\n</Favourites>\n<TabWidth>\n3\n</TabWidth>\n<Build>\n</Build>\n")
+        << QStringList{"line 3: Invalid numeric format: \"-4\" (a tab width is not negative)"}
+        << true;
+    QTest::newRow("closing lines missing: the tags are read as favourites")
+        << QByteArray("<Favourites>\n/tmp\n/var\n<TabWidth>\n4\n<Build>\nB 1 . make x\n")
+        << QByteArray("<Favourites>\n/tmp\n/var\n<TabWidth>\n4\n<Build>\n</Favourites>\n"
+                      "<TabWidth>\n0\n</TabWidth>\n<Build>\n</Build>\n")
+        << QStringList{"line 1: <Favourites> has no closing line: it was read to the end of the "
+                       "file, and its last line, line 7 \"B 1 . make x\", was not taken"}
+        << false;
+    QTest::newRow("a blank last line of an open section loses nothing")
+        << QByteArray("<Build>\nB 1 . make x\n\n")
+        << QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n"
+                      "B 1 . make x\n</Build>\n")
+        << QStringList() << true;
+    QTest::newRow("binary bytes on one line")
+        << bytesOf("\x7F"
+                   "ELF\x02\x01\x01\0\0\xFF\xFE")
+        << kEmptySettings << QStringList{"line 1 holds bytes that are not text; it was not taken"}
+        << false;
+    QTest::newRow("binary bytes among the lines")
+        << bytesOf("<Build>\nB 1 . make x\n\xFF\xFE\n</Build>\n<Tab\0Width>\n4\n"
+                   "</TabWidth>\n\xC3\n")
+        << QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n"
+                      "B 1 . make x\n</Build>\n")
+        << QStringList{"line 3 and 2 more lines hold bytes that are not text; they were not taken"}
+        << false;
     QTest::newRow("SelectRoot and - are no favourites")
         << QByteArray("<Favourites>\nSelectRoot\n-\n/a\n</Favourites>\n")
         << QByteArray(
                "<Favourites>\n/a\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n</Build>\n")
-        << QStringList();
+        << QStringList() << true;
     QTest::newRow("a tab width that is no number is skipped and the reading goes on")
         << QByteArray(
                "<Favourites>\n/a\n</Favourites>\n<TabWidth>\nfour\n</TabWidth>\n<Favourites>\n/b\n"
                "</Favourites>\n")
         << QByteArray("<Favourites>\n/a\n/b\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n"
                       "</Build>\n")
-        << QStringList{"line 5: Invalid numeric format: \"four\""};
+        << QStringList{"line 5: Invalid numeric format: \"four\""} << true;
     QTest::newRow("numbers past the range are skipped, the last good one kept")
         << QByteArray("<TabWidth>\n3\n99999999999999999999\n</TabWidth>\n<Build>\nB 1 w e p\n"
                       "</Build>\n<TabWidth>\n-99999999999999999999\n 2.5\n</TabWidth>\n"
@@ -120,21 +179,25 @@ void SettingsFileTest::readAndWrittenBack_data() {
                       "B 1 w e p\n</Build>\n")
         << QStringList{"line 3: Invalid numeric format: \"99999999999999999999\"",
                        "line 9: Invalid numeric format: \"-99999999999999999999\"",
-                       "line 10: Invalid numeric format: \"2.5\""};
-    QTest::newRow("the widest whole numbers are taken")
+                       "line 10: Invalid numeric format: \"2.5\""}
+        << true;
+    QTest::newRow("the widest whole number is taken, the most negative one refused")
         << QByteArray("<TabWidth>\n-9223372036854775808\n9223372036854775807\n</TabWidth>\n")
         << QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n9223372036854775807\n</TabWidth>\n"
                       "<Build>\n</Build>\n")
-        << QStringList();
+        << QStringList{"line 2: Invalid numeric format: \"-9223372036854775808\" (a tab width is "
+                       "not negative)"}
+        << true;
 }
 
 void SettingsFileTest::readAndWrittenBack() {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, written);
     QFETCH(QStringList, errors);
+    QFETCH(bool, whole);
     const SettingsReadResult read = parseSettingsFile(input);
     QCOMPARE(read.errors, errors);
-    QVERIFY(read.fileRead);
+    QCOMPARE(read.taken, whole ? SettingsTaken::Whole : SettingsTaken::Part);
     QCOMPARE(formatSettingsFile(read.settings), written);
 }
 
@@ -332,6 +395,84 @@ void SettingsFileTest::startUpFillsTheHelpRowsAndNamesTheControls() {
     QCOMPARE(form.state.ACTIVETREE, 2);
     QCOMPARE(form.findChild<QPlainTextEdit*>("TerminalOut")->toPlainText(),
              "Stdout\n" + QDir::currentPath());
+}
+
+void SettingsFileTest::aFavouriteThatIsNotUtf8KeepsItsBytesThroughTheWindow() {
+    QTemporaryDir config;
+    const QString path = config.filePath("quillpad.ini");
+    const QByteArray written = "<Favourites>\n/tmp/\xFF\xFE\xC3\n/home/ann\n</Favourites>\n"
+                               "<TabWidth>\n4\n</TabWidth>\n<Build>\n</Build>\n";
+    writeAll(path, written);
+    ModalAnswers answers;
+    {
+        TForm1 form(config.path(), config.path());
+        form.show();
+        QVERIFY(form.close());
+    }
+    QCOMPARE(readAll(path), written);
+    // A favourite added in the window is written after it.
+    {
+        TForm1 form(config.path(), config.path());
+        form.findChild<QMenu*>("ProjectMenu")->addAction("/srv/new/");
+        QVERIFY(form.close());
+    }
+    QCOMPARE(readAll(path), QByteArray(written).replace("/home/ann\n", "/home/ann\n/srv/new/\n"));
+    QCOMPARE(answers.seen.size(), 0);
+}
+
+void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reported"); // after the path
+    QTest::newRow("closing lines missing")
+        << QByteArray("<Favourites>\n/tmp\n/var\n<TabWidth>\n4\n<Build>\nB 1 . make x\n")
+        << "line 1: <Favourites> has no closing line: it was read to the end of the file, and its "
+           "last line, line 7 \"B 1 . make x\", was not taken";
+    QTest::newRow("binary garbage")
+        << bytesOf("\x7F"
+                   "ELF\x02\x01\x01\0\0\n\xFF\xFE\n")
+        << "line 1 and 1 more lines hold bytes that are not text; they were not taken";
+    QByteArray rows = "<Build>\n";
+    for (int row = 1; row <= 100; ++row)
+        rows += "R" + QByteArray::number(row) + " 0 . /bin/true x\n";
+    QTest::newRow("a hundred Build rows")
+        << rows + "</Build>\n"
+        << "lines 17 to 101: the Execute table holds 15 rows; the Build rows past them were not "
+           "taken";
+}
+
+// Reported at start with the path and what was not taken; closed unchanged, the file stays as
+// written; once a setting changes, the window's settings are written.
+void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reported);
+    QTemporaryDir config;
+    const QString path = config.filePath("quillpad.ini");
+    writeAll(path, bytes);
+    ModalAnswers answers;
+    answers.press(QMessageBox::Ok).press(QMessageBox::Ok);
+    {
+        TForm1 form(config.path(), config.path());
+        form.show();
+        QTRY_COMPARE(answers.seen.size(), 1);
+        QCOMPARE(answers.seen[0].objectName, QString("ErrorDlg"));
+        QCOMPARE(answers.seen[0].text,
+                 path + ": " + reported + "\n" + path +
+                     ": it is kept as it is at close unless a setting is changed");
+        QVERIFY(form.close());
+    }
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(answers.seen.size(), 1);
+    {
+        TForm1 form(config.path(), config.path());
+        form.show();
+        QTRY_COMPARE(answers.seen.size(), 2);
+        form.state.TABWIDTH = 2;
+        QVERIFY(form.close());
+    }
+    const SettingsReadResult again = parseSettingsFile(readAll(path));
+    QCOMPARE(again.taken, SettingsTaken::Whole);
+    QCOMPARE(again.settings.tabWidth, 2);
+    QCOMPARE(answers.seen.size(), 2);
 }
 
 QTEST_MAIN(SettingsFileTest)

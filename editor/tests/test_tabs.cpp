@@ -346,7 +346,9 @@ void EditorTabsTest::closeButtonCancelledLeavesTabsWorking() {
     emit editor.tabs()->tabCloseRequested(0);
     QCOMPARE(editor.captions(), QStringList{"Other.KLV"});
     QCOMPARE(editor.slotPaths(), QStringList{"Other.KLV"});
-    QVERIFY(editor.form->state.SYNEDIT0.isNull());
+    // The compare editors are those of the first two tabs as they stand.
+    QVERIFY(editor.form->state.SYNEDIT0 == editor.editor(0));
+    QVERIFY(editor.form->state.SYNEDIT1.isNull());
 }
 
 void EditorTabsTest::closingTheLastTabClearsTheCodeTree() {
