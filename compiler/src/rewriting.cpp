@@ -167,9 +167,12 @@ std::string array_element(const Translation& t, size_t k) {
     const size_t brace = token.find('{');
     if (brace == 0 || type_of(t, token) != 'A') return {};
     if (brace != std::string::npos) return token;
-    // Conditions keep the subscripts as a token of their own.
-    if (line.has(k + 1) && starts_with(line.at(k + 1), "{")) return token + line.at(k + 1);
-    return {};
+    // Conditions keep the subscripts as tokens of their own, split at their commas.
+    if (!line.has(k + 1) || !starts_with(line.at(k + 1), "{")) return {};
+    std::string element = token + line.at(k + 1);
+    for (size_t j = k + 2; line.has(j) && !element.ends_with('}'); ++j)
+        element += "," + line.at(j);
+    return element;
 }
 
 void stop_array_element(const Translation& t, const std::string& token) {
