@@ -28,7 +28,10 @@ struct Pair {
     size_t candidate() const { return open - 1; }
 };
 
-enum class Access { get, put, get_and_put };
+// A put_kept element is read into the bound record's field first, so that a statement that
+// leaves its destination as it was (an invalid date, a read at the end of a file) or changes
+// only a part of it leaves the element as it was around that part.
+enum class Access { get, put, put_kept, get_and_put };
 
 class MacroBuilder {
   public:
@@ -42,11 +45,13 @@ class MacroBuilder {
     Access decide(Pair& pair, const std::string& name);
     Access by_side_of_equals(Pair pair) const;
     void get(Pair pair, const DataNameRecord& field, bool and_put);
-    void put(Pair pair, const DataNameRecord& field);
+    void put(Pair pair, const DataNameRecord& field, bool kept);
+    void refuse_array_elements() const;
     std::string element_line(Pair pair, const DataNameRecord& field, const char* access,
                              const std::string& value) const;
     void precedence(Pair pair);
-    void write(int place, std::string line);
+    void write(int place, std::string line, bool field = false);
+    void write_backs();
     int equals_position() const;
     bool first_operand(Pair pair) const { return pair.candidate() == line_.first + 1; }
     [[noreturn]] void stop_coloured(const std::string& message) const;
@@ -57,7 +62,11 @@ class MacroBuilder {
     GeneratedTables& g_;
     int place_ = 0; // the running place counter within the macro
     int table_refs_ = 0;
+    int reads_ = 0; // elements read into temporaries
     bool walk_ends_ = false;
+    // The element writes after the statement, in order, each with whether it stores the bound
+    // record's field (rather than a temporary).
+    std::vector<std::pair<std::string, bool>> writes_;
 };
 
 void MacroBuilder::stop_coloured(const std::string& message) const {
@@ -70,9 +79,55 @@ int MacroBuilder::equals_position() const {
     return at == std::string::npos ? 0 : int(at) + 1;
 }
 
-void MacroBuilder::write(int place, std::string line) {
+void MacroBuilder::write(int place, std::string line, bool field) {
     place_ = place % 100; // places are two digits: after a write the next one is 00
-    write_macro_line(g_, g_.macro_no, place_, std::move(line), t_.record.line_no);
+    if (place == kWritePlace)
+        writes_.emplace_back(std::move(line), field);
+    else
+        write_macro_line(g_, g_.macro_no, place_, std::move(line), t_.record.line_no);
+}
+
+// The writes come last in the macro. When the line read an element into a temporary its
+// statement can be skipped for a refused read, and a write of the bound record's field is
+// marked as the line's own (_KBACK), to be skipped with it, never mistaken for a write the
+// program asks for next. The statement library knows a temporary's write by its name.
+void MacroBuilder::write_backs() {
+    for (auto& [line, field] : writes_)
+        write_macro_line(g_, g_.macro_no, kWritePlace,
+                         reads_ > 0 && field ? "_KBACK " + line : line, t_.record.line_no);
+}
+
+// An array element in a bracket line: the one form lowered is a number element into an array
+// element, ARR{I} = FIELD[subscripts]; any other stops the run. An array statement the
+// program writes takes its elements, but not inside an element's brackets.
+void MacroBuilder::refuse_array_elements() const {
+    const size_t first = line_.first;
+    size_t end = line_.tokens.size();
+    while (end > first && starts_with(line_.tokens[end - 1], ";"))
+        --end;
+    if (starts_with(line_.at(first), "@ARRAYS")) {
+        int depth = 0;
+        for (size_t k = first + 1; k < end; ++k) {
+            depth += line_.at(k) == "[" ? 1 : line_.at(k) == "]" ? -1 : 0;
+            if (const std::string element = array_element(t_, k); depth > 0 && !element.empty())
+                stop_array_element(t_, element);
+        }
+        return;
+    }
+    bool lowered = end >= first + 6 && contains(line_.at(first), "{") &&
+                   !array_element(t_, first).empty() &&
+                   line_.at(first + 1) == "=" && line_.at(first + 3) == "[" &&
+                   line_.at(end - 1) == "]";
+    if (lowered) {
+        const DataNameRecord* field = t_.lookup(line_.at(first + 2));
+        lowered = field && (field->type == 'I' || field->type == 'N') &&
+                  (field->table_type == 'T' || field->table_type == 'X');
+        for (size_t k = first + 4; lowered && k + 1 < end; ++k)
+            lowered = line_.at(k) != "[" && line_.at(k) != "]";
+    }
+    for (size_t k = first + (lowered ? 1 : 0); k < end; ++k)
+        if (const std::string element = array_element(t_, k); !element.empty())
+            stop_array_element(t_, element);
 }
 
 // The first "]" of the line with its innermost open "[".
@@ -93,6 +148,7 @@ bool MacroBuilder::next_pair(Pair& pair) const {
 }
 
 void MacroBuilder::run() {
+    refuse_array_elements();
     Pair pair{};
     while (!walk_ends_ && next_pair(pair))
         if (!table_element(pair)) precedence(pair);
@@ -100,6 +156,7 @@ void MacroBuilder::run() {
     std::string statement = line_.raw(line_type::bracket);
     statement.erase(0, statement.find_first_not_of('\t'));
     write(table_refs_ > 0 ? kStatementPlace : place_ + 1, statement);
+    write_backs();
     std::vector<std::string> call;
     if (line_.first == 1) call.push_back(line_.tokens[0]);
     call.push_back("m" + digits(g_.macro_no, 3));
@@ -154,12 +211,14 @@ bool MacroBuilder::table_element(Pair pair) {
 void MacroBuilder::table(Pair pair, const DataNameRecord& field) {
     ++table_refs_;
     const std::string name = line_.at(pair.candidate());
-    switch (decide(pair, name)) {
+    const Access access = decide(pair, name);
+    switch (access) {
     case Access::get:
         get(pair, field, false);
         break;
     case Access::put:
-        put(pair, field);
+    case Access::put_kept:
+        put(pair, field, access == Access::put_kept);
         break;
     case Access::get_and_put:
         get(pair, field, true);
@@ -191,10 +250,15 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
     if (starts_with(word, "@DATE_GET") || starts_with(word, "@DATE_SECONDS") ||
         starts_with(word, "@DATE_TIMER"))
         return Access::put;
+    // A date statement leaves its destination as it was for a date or day it refuses.
     if (starts_with(word, "@DATE_DATEFROMDAYS"))
-        return first_operand(pair) ? Access::get : Access::put;
+        return first_operand(pair) ? Access::get : Access::put_kept;
     if (starts_with(word, "@DATE_DAYSFROMDATE"))
-        return first_operand(pair) ? Access::put : Access::get;
+        return first_operand(pair) ? Access::put_kept : Access::get;
+    // A function's result goes to its first operand; the rest are its arguments.
+    if (word == "@FUNCTION") return first_operand(pair) ? Access::put : Access::get;
+    // A read stores into every operand after the file, and none at the end of the file.
+    if (word == "@READ") return first_operand(pair) ? Access::get : Access::put_kept;
     if (contains(line_.text(), "_CALC")) {
         // The calculation word is chosen again from the destination once the walk is done.
         line_.tokens.erase(line_.tokens.begin() + long(line_.first));
@@ -202,10 +266,8 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
         --pair.close;
         return by_side_of_equals(pair);
     }
-    if (starts_with(word, "@INTEGERS") || starts_with(word, "@NUMBERS")) {
-        walk_ends_ = true;
+    if (starts_with(word, "@INTEGERS") || starts_with(word, "@NUMBERS"))
         return first_operand(pair) ? Access::get_and_put : Access::get;
-    }
     if (starts_with(word, "@WORDS")) {
         if (starts_with(name, "{"))
             stop_coloured(kCyanFG + line_no() + kRedFG +
@@ -215,15 +277,13 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
         const size_t after = pair.close + 1;
         const bool last = !line_.has(after) || starts_with(line_.at(after), ";");
         const std::string upper_text = upper(line_.text());
-        if (pair.candidate() == first) {
-            walk_ends_ = true;
-            return last ? Access::get_and_put : Access::get;
-        }
+        // The walk goes on past every element, so a second one on the line is dealt with too.
+        if (pair.candidate() == first) return last ? Access::get_and_put : Access::get;
         if (contains(upper_text, "REPLACE") || contains(upper_text, "INSERT"))
             return Access::get_and_put;
-        walk_ends_ = true;
         if (contains(upper_text, "FIND")) return last ? Access::get_and_put : Access::get;
-        return Access::put;
+        // A copy puts its text in at the start of the element and keeps the rest.
+        return starts_with(word, "@WORDS_COPY") ? Access::put_kept : Access::put;
     }
     return by_side_of_equals(pair);
 }
@@ -248,6 +308,13 @@ std::string qualification(const std::string& element) {
 // C2241113_X_Get: the element is read into a temporary that stands for it in the statement,
 // with the position written on the element.
 void MacroBuilder::get(Pair pair, const DataNameRecord& field, bool and_put) {
+    // A part written after the element's brackets would be lost with them.
+    if (line_.has(pair.close + 1) && starts_with(line_.at(pair.close + 1), "{"))
+        stop_statement(t_, "A part of a table element is written on its name, as " +
+                               line_.at(pair.candidate()) + line_.at(pair.close + 1) +
+                               "[...], or taken from an item the element is moved to on a "
+                               "line of its own");
+    ++reads_;
     const std::string temporary = temporary_for(g_, field, t_.record.line_no);
     const std::string read = element_line(pair, field, "fget", temporary);
     write(kReadPlace, read);
@@ -257,16 +324,17 @@ void MacroBuilder::get(Pair pair, const DataNameRecord& field, bool and_put) {
 }
 
 // C2241114_X_Put: the statement works on the bound record's field, then the field is stored.
-// With a position on the element the field is read from the element first, so the statement
-// puts its text in at that position and the rest of the element stays.
-void MacroBuilder::put(Pair pair, const DataNameRecord& field) {
+// With a position on the element, or kept, the field is read from the element first, so the
+// statement puts its text in at that position and the rest of the element stays, and a
+// statement that leaves its destination as it was leaves the element so.
+void MacroBuilder::put(Pair pair, const DataNameRecord& field, bool kept) {
     std::string name = line_.at(pair.candidate());
     const size_t position = qualification(name).size();
-    if (position > 0) {
+    if (position > 0 || kept) {
         name.resize(name.size() - position);
         write(kReadPlace, element_line(pair, field, "fget", name));
     }
-    write(kWritePlace, element_line(pair, field, "fput", name));
+    write(kWritePlace, element_line(pair, field, "fput", name), true);
     line_.tokens.erase(line_.tokens.begin() + long(pair.open),
                        line_.tokens.begin() + long(pair.close) + 1);
 }

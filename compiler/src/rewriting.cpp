@@ -86,11 +86,17 @@ bool array_assignment(Translation& t) {
     std::string source = line.at(line.first + 2);
     const char destination_type = type_of(t, destination);
     if (!is_one_of(destination_type, "INA")) return false;
-    const char source_type = type_of(t, source);
+    char source_type = type_of(t, source);
+    // In a generated macro the source may be a table element read into a temporary.
+    if (const NewDataRecord* temporary = temporary_named(t.state.generated, source))
+        source_type = temporary->type;
     if (source_type ? !is_one_of(source_type, "INA")
                     : !integer_literal(source.substr(0, kDataNameWidth)))
         return false;
     if (destination_type != 'A' && source_type != 'A') return false;
+    // An array statement takes one source: terms after it would be dropped.
+    for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k)
+        stop_array_element(t, destination_type == 'A' ? destination : source);
     if (destination_type != 'A') {
         separate_subscript(source);
         replace_statement(t.line, {"@ARRAYS_GET", source, destination});
@@ -153,7 +159,9 @@ void compare_data_definitions(Translation& t, char destination_type, bool bypass
         swap_words(t);
         return;
     }
-    if (!bypass && (function_call(t) || array_assignment(t))) return;
+    // A generated macro hands back its statement with elements read into temporaries: a
+    // function call or an array element set from one is rewritten as on a line of its own.
+    if (function_call(t) || array_assignment(t)) return;
     if (!bypass) check_terms(t);
     calculation(t, destination_type);
 }
@@ -216,11 +224,40 @@ void check_function_uses(const Translation& t) {
     }
 }
 
+std::string array_element(const Translation& t, size_t k) {
+    const TokenList& line = t.line;
+    const std::string& token = line.at(k);
+    const size_t brace = token.find('{');
+    if (brace == 0 || type_of(t, token) != 'A') return {};
+    if (brace != std::string::npos) return token;
+    // Conditions keep the subscripts as tokens of their own, split at their commas.
+    if (!line.has(k + 1) || !starts_with(line.at(k + 1), "{")) return {};
+    std::string element = token + line.at(k + 1);
+    for (size_t j = k + 2; line.has(j) && !element.ends_with('}'); ++j)
+        element += "," + line.at(j);
+    return element;
+}
+
+void stop_array_element(const Translation& t, const std::string& token) {
+    stop_statement(t, "An array element is taken only by an assignment with one source or an "
+                      "@IF of its own: move " + token + " through an item on a line of its own");
+}
+
+void refuse_array_elements(const Translation& t, size_t from) {
+    const TokenList& line = t.line;
+    for (size_t k = from; line.has(k) && !starts_with(line.at(k), ";"); ++k)
+        if (const std::string element = array_element(t, k); !element.empty())
+            stop_array_element(t, element);
+}
+
 bool array_if(Translation& t) {
     if (t.record.type == line_type::bracket) return false;
     std::string& word = t.line.tokens[t.line.first];
     if (!starts_with(word, "@IF")) return false;
-    if (type_of(t, t.line.at(t.line.first + 1)) == 'A') word = "@ARRAYS_IF" + word.substr(3);
+    if (type_of(t, t.line.at(t.line.first + 1)) == 'A') {
+        word = "@ARRAYS_IF" + word.substr(3);
+        refuse_array_elements(t, t.line.first + 2);
+    }
     return true;
 }
 

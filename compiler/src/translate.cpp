@@ -11,7 +11,14 @@ void translate(CompilerState& state, ProgramRecord& record, long row_no, bool in
     Translation t{state, record, row_no, TokenList::of(record), upper(record.used())};
     if (!t.line.has(t.line.first)) return;
     fixed_point(t);
-    if (instructions && !array_if(t) && !single_line(t, false)) create_macro(t);
+    if (instructions) {
+        if (array_if(t) || single_line(t, false)) {
+            // The array statements take elements, and so does the @IF rewritten into one.
+            if (!starts_with(t.word(), "@ARRAYS")) refuse_array_elements(t, t.line.first);
+        } else {
+            create_macro(t);
+        }
+    }
     if (instructions && record.type == line_type::instruction) check_function_uses(t);
     t.line.store(record);
 }

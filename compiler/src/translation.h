@@ -45,6 +45,14 @@ bool brings_fixed_point(const Translation& t, const std::string& token);
 // own functions with another number of arguments than it declares.
 void check_function_uses(const Translation& t);
 
+// An array element (a data name of type "A" with its subscripts in braces) written where no
+// array statement takes it stops the run, naming the element and how to write the line.
+// The element written from token k on, or nothing when token k begins none.
+std::string array_element(const Translation& t, size_t k);
+[[noreturn]] void stop_array_element(const Translation& t, const std::string& token);
+// Every array element from token `from` on, comments aside, stops the run.
+void refuse_array_elements(const Translation& t, size_t from);
+
 // C224_f_CreateMacro: true when it turned a bracket line into a macro call.
 bool create_macro(Translation& t);
 

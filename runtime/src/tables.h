@@ -11,7 +11,8 @@ void bind(uint8_t* table, uint8_t* record);
 // The subscripts are already in their slots (table_block::set_subscripts).
 void rget(uint8_t* table);
 void rput(uint8_t* table);
-void fget(uint8_t* table, int64_t field_number, uint8_t* item);
+// Answers whether the element's text reached the item; a refused element moves nothing.
+bool fget(uint8_t* table, int64_t field_number, uint8_t* item);
 void fput(uint8_t* table, int64_t field_number, const Operand& item);
 // The operations of extended tables only: the element check and nothing else.
 void check_element(uint8_t* table);
@@ -27,7 +28,8 @@ namespace kv::xtable {
 void bind(uint8_t* table, uint8_t* record, int64_t bytes);
 void rget(uint8_t* table, int64_t index);
 void rput(uint8_t* table, int64_t index);
-void fget(uint8_t* table, int64_t index, int64_t field_number, uint8_t* item);
+// Answers whether the entry's text reached the item (an entry not live still delivers it).
+bool fget(uint8_t* table, int64_t index, int64_t field_number, uint8_t* item);
 void fput(uint8_t* table, int64_t index, int64_t field_number, const Operand& item);
 void del(uint8_t* table, int64_t index, bool erase);
 void sort(uint8_t* table, int64_t key_start, int64_t key_length);

@@ -60,7 +60,7 @@ const Case kCases[] = {
      "\t@TABLES_fget  T,0002,n0001,I\n"
      "\t@NUMBERS_CALC   i0002,=,n0001,+,1\n"
      "\t         @INTEGERS_CALC  R_Qty,=,i0002,*,2\n"
-     "\t@TABLES_fput  T,0003,R_Qty,I\n"},
+     "\t_KBACK @TABLES_fput  T,0003,R_Qty,I\n"},
     {"FunctionInBrackets", "K = [ f_Add N 1 ] * 2",
      "\t@FUNCTION       i0001,f_Add,N,1\n"
      "\t         @INTEGERS_CALC  K,=,i0001,*,2\n"},

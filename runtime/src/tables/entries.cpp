@@ -9,6 +9,8 @@
 //   search            B key text, rcx key start, r8 key end, r9 result item
 //   del               rcx index, r8 erase flag
 //   load, unload      B file variable, rcx include-deleted flag
+// The answer in rax is 0, except for a field read that moved nothing (the element or entry was
+// refused): 1, so that the code after the call only tests it.
 #include "tables.h"
 #include "tables/checks.h"
 
@@ -39,58 +41,76 @@ kv::Operand operand_of(const kv::OperandRecord* rec) {
 
 } // namespace
 
-KV_ENTRY void _TABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
-                      int64_t first, int64_t second, uint8_t* result) {
+KV_ENTRY int64_t _TABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
+                         int64_t first, int64_t second, uint8_t* result) {
     uint8_t* table = item_of(a);
     switch (code) {
     case kBind:
-        return kv::table::bind(table, item_of(b));
+        kv::table::bind(table, item_of(b));
+        break;
     case kRget:
-        return kv::table::rget(table);
+        kv::table::rget(table);
+        break;
     case kRput:
-        return kv::table::rput(table);
+        kv::table::rput(table);
+        break;
     case kFget:
-        return kv::table::fget(table, first, item_of(b));
+        return kv::table::fget(table, first, item_of(b)) ? 0 : 1;
     case kFput:
-        return kv::table::fput(table, first, operand_of(b));
+        kv::table::fput(table, first, operand_of(b));
+        break;
     case kSort:
-        return kv::table::sort(table, first, second);
+        kv::table::sort(table, first, second);
+        break;
     case kSearch:
-        return kv::table::search(table, first, second, operand_of(b), result);
+        kv::table::search(table, first, second, operand_of(b), result);
+        break;
     case kDel:
     case kLoad:
     case kUnload:
-        return kv::table::check_element(table);
+        kv::table::check_element(table);
+        break;
     default:
         kv::table_checks::misuse();
     }
+    return 0;
 }
 
-KV_ENTRY void _XTABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
-                       int64_t first, int64_t second, uint8_t* result) {
+KV_ENTRY int64_t _XTABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
+                          int64_t first, int64_t second, uint8_t* result) {
     uint8_t* table = item_of(a);
     switch (code) {
     case kBind:
-        return kv::xtable::bind(table, item_of(b), first);
+        kv::xtable::bind(table, item_of(b), first);
+        break;
     case kRget:
-        return kv::xtable::rget(table, first);
+        kv::xtable::rget(table, first);
+        break;
     case kRput:
-        return kv::xtable::rput(table, first);
+        kv::xtable::rput(table, first);
+        break;
     case kFget:
-        return kv::xtable::fget(table, second, first, item_of(b));
+        return kv::xtable::fget(table, second, first, item_of(b)) ? 0 : 1;
     case kFput:
-        return kv::xtable::fput(table, second, first, operand_of(b));
+        kv::xtable::fput(table, second, first, operand_of(b));
+        break;
     case kDel:
-        return kv::xtable::del(table, first, second == 1);
+        kv::xtable::del(table, first, second == 1);
+        break;
     case kSort:
-        return kv::xtable::sort(table, first, second);
+        kv::xtable::sort(table, first, second);
+        break;
     case kSearch:
-        return kv::xtable::search(table, first, second, operand_of(b), result);
+        kv::xtable::search(table, first, second, operand_of(b), result);
+        break;
     case kLoad:
-        return kv::xtable::load(table, item_of(b), first == 1);
+        kv::xtable::load(table, item_of(b), first == 1);
+        break;
     case kUnload:
-        return kv::xtable::unload(table, item_of(b), first == 1);
+        kv::xtable::unload(table, item_of(b), first == 1);
+        break;
     default:
         kv::table_checks::misuse();
     }
+    return 0;
 }

@@ -174,11 +174,12 @@ void rput(uint8_t* table) {
     if (element != nullptr) element_text::pack(record, element);
 }
 
-void fget(uint8_t* table, int64_t field_number, uint8_t* item) {
+bool fget(uint8_t* table, int64_t field_number, uint8_t* item) {
     uint64_t offset = field_offset_of(bound_record_of(table), field_number);
     uint8_t* element = addressed_element(table);
-    if (element != nullptr)
-        element_text::get_item(item, element + offset, element_size(table) - offset);
+    if (element == nullptr) return false;
+    element_text::get_item(item, element + offset, element_size(table) - offset);
+    return true;
 }
 
 void fput(uint8_t* table, int64_t field_number, const Operand& item) {

@@ -110,13 +110,14 @@ void rput(uint8_t* table, int64_t index) {
     element_text::pack(block.record, record_part(slot));
 }
 
-void fget(uint8_t* table, int64_t index, int64_t field_number, uint8_t* item) {
+bool fget(uint8_t* table, int64_t index, int64_t field_number, uint8_t* item) {
     Block block = xtable_access::bound_block(table);
     uint64_t offset = field_offset_of(block, field_number);
     uint8_t* slot = entry(block, index);
-    if (slot == nullptr) return;
+    if (slot == nullptr) return false;
     if (!live(slot)) set_status(block, kInvalidKey);
     element_text::get_item(item, record_part(slot) + offset, block.record_length() - offset);
+    return true;
 }
 
 void fput(uint8_t* table, int64_t index, int64_t field_number, const Operand& item) {

@@ -5,10 +5,10 @@
 #include "child_process.h"
 #include "table_support.h"
 
-extern "C" void _TABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
-                        int64_t first, int64_t second, uint8_t* result);
-extern "C" void _XTABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
-                         int64_t first, int64_t second, uint8_t* result);
+extern "C" int64_t _TABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
+                           int64_t first, int64_t second, uint8_t* result);
+extern "C" int64_t _XTABLES(int code, const kv::OperandRecord* a, const kv::OperandRecord* b,
+                            int64_t first, int64_t second, uint8_t* result);
 
 namespace {
 
@@ -38,9 +38,12 @@ TEST(TablesEntry, TakesEveryOperationsOperandsWhereTheStatementsPutThem) {
     Word name("......");
     kv::OperandRecord name_record = record_of(name.value());
     t.at({3});
-    _TABLES(3, &table, &name_record, 2, 0, nullptr);
+    EXPECT_EQ(_TABLES(3, &table, &name_record, 2, 0, nullptr), 0);
     EXPECT_EQ(word_text(name.value()), "r1    ");
     t.at({4});
+    // A refused field read says so and moves nothing.
+    EXPECT_EQ(_TABLES(3, &table, &name_record, 2, 0, nullptr), 1);
+    EXPECT_EQ(word_text(name.value()), "r1    ");
     _TABLES(64, &table, nullptr, 0, 0, nullptr);
     EXPECT_EQ(t.status(), 23);
 }
@@ -58,7 +61,12 @@ TEST(XTablesEntry, TakesEveryOperationsOperandsWhereTheStatementsPutThem) {
     _XTABLES(8, &table, nullptr, 1, 4, nullptr);
     Word name("......");
     kv::OperandRecord name_record = record_of(name.value());
-    _XTABLES(3, &table, &name_record, 2, 3, nullptr);
+    EXPECT_EQ(_XTABLES(3, &table, &name_record, 2, 3, nullptr), 0);
+    EXPECT_EQ(word_text(name.value()), "r1    ");
+    EXPECT_EQ(_XTABLES(3, &table, &name_record, 2, 4, nullptr), 1);
+    EXPECT_EQ(t.status(), 10);
+    EXPECT_EQ(_XTABLES(3, &table, &name_record, 2, 0, nullptr), 1);
+    EXPECT_EQ(t.status(), 23);
     EXPECT_EQ(word_text(name.value()), "r1    ");
     _XTABLES(32, &table, nullptr, 2, 1, nullptr);
     _XTABLES(2, &table, nullptr, 2, 0, nullptr);

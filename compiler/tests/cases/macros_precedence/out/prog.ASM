@@ -53,7 +53,7 @@
  
 %macro m006 0
 	@INTEGERS_CALC  i0001,=,A
-	         @INTEGERS_CALC  X,=,f_PI,i0001 ; no function call inside a generated macro
+	         @FUNCTION X,f_PI,i0001 ; a function of a bracket group
 %endmacro
 ;(END)..:Macros created by Kelvra
  
@@ -63,5 +63,5 @@
          m003 ;         @INTEGERS_CALC  X,=,i0002,+,1
          m004 ;         @NUMBERS_CALC  n_Rate,=,n0003,/,3
          m005 ;         @INTEGERS_CALC  X,=,i0001,+,B
-         m006 ;         @INTEGERS_CALC  X,=,f_PI,i0001 ; no function call inside a generated macro
+         m006 ;         @FUNCTION X,f_PI,i0001 ; a function of a bracket group
 %include "include/END.PROGRAM"

@@ -86,6 +86,7 @@
 %endmacro
  
 %macro m010 0
+	@TABLES_fget  BOOKS,0003,TOTAL,I
 	         @DATE_DAYSFROMDATE TOTAL,w_Line
 	@TABLES_fput  BOOKS,0003,TOTAL,I
 %endmacro

@@ -28,8 +28,6 @@
          @ARRAYS_xxxx ARR,{I},2
          @ARRAYS_GET ARR,{I},I
          @ARRAYS_GET GRID,{I,J},n_Amount
-         @INTEGERS_CALC  ARR{I},=,w_Word
-         @INTEGERS_CALC  ARR{I},=,'x'
          @ARRAYS_IF ARR,{I},=,3
          @END_IF
          @IF I,=,3

@@ -12,12 +12,10 @@
  
 ;(BEGIN):Temporary FixedPoint numbers by Kelvra
 ;(END..):Temporary FixedPoint numbers by Kelvra
-         @INSERTARRAY ARR,0,'9999'
 %include "include/BEGIN.INSTRUCTIONS"
          @WORDS_PAD w_Name,w_Copy
          @WORDS_PAD w_Name,w_Copy
          @WORDS_PAD 'literal',w_Copy
          @WORDS_PAD w_Name,w_Copy{1,3}
          @WORDS_COPY {w_Name,1,3},w_Copy
-         @WORDS_PAD ARR{1},w_Copy
 %include "include/END.PROGRAM"
