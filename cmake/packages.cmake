@@ -53,10 +53,11 @@ if(KV_HAS_clang AND NOT KV_FUZZ_LINKS)
                   RESULT_VARIABLE linked OUTPUT_QUIET ERROR_QUIET)
   if(linked EQUAL 0)
     set(KV_FUZZ_LINKS TRUE CACHE INTERNAL "clang links a libFuzzer target")
-  else()
-    list(APPEND kv_missing_packages
-      "  libclang-rt-dev (clang's libFuzzer and sanitizer archives, which the fuzz targets link)")
   endif()
+endif()
+if(NOT KV_FUZZ_LINKS)
+  list(APPEND kv_missing_packages
+    "  libclang-rt-dev (clang's libFuzzer and sanitizer archives, which the fuzz targets link)")
 endif()
 
 if(KV_DESKTOP)
