@@ -25,11 +25,13 @@ DateText date_text(const OperandRecord& rec) {
     return {op.bytes(), op.length < kDateTextLength ? op.length : kDateTextLength};
 }
 
-void write_date(int64_t days, const OperandRecord& rec) {
+// A day number that no date text holds leaves the text as it was and answers false.
+bool write_date(int64_t days, const OperandRecord& rec) {
     DateText to = date_text(rec);
     uint8_t text[kDateTextLength];
-    date_from_days(days, text);
+    if (!date_from_days(days, text)) return false;
     copy_bytes(to.bytes, text, to.length);
+    return true;
 }
 
 // A word shorter than a date reads as if spaces followed it.
@@ -62,7 +64,7 @@ KV_ENTRY void _DATE(int code, const kv::OperandRecord* a, const kv::OperandRecor
         break;
     }
     case kDateFromDays:
-        write_date(load_bare(a->item), *b);
+        error_code().set_raw(write_date(load_bare(a->item), *b) ? 0 : 1);
         break;
     case kTimer: {
         ClockTime t = clock_now();

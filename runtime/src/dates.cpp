@@ -1,6 +1,5 @@
 #include "dates.h"
 
-#include "fatal.h"
 #include "numbers.h"
 #include "numbers/local_number.h"
 
@@ -21,7 +20,7 @@ int64_t month_length(int64_t year, int64_t month) {
     return month == 2 && is_leap(year) ? 29 : kMonthLengths[month - 1];
 }
 
-// Digits that do not fit are dropped, as editing through a picture of nines drops them.
+// Writes value in width digits, with leading zeros.
 void put_digits(uint8_t* to, uint64_t value, int width) {
     for (int i = width; i > 0; --i, value /= 10)
         to[i - 1] = (uint8_t)('0' + value % 10);
@@ -35,8 +34,11 @@ int64_t read_part(const uint8_t* text, uint64_t length, const char* picture) {
 
 } // namespace
 
-void date_from_days(int64_t days, uint8_t* text) {
-    if (days < 0) fatal_message(Message::err02);
+// The last day of year 9999, the last a four-digit year holds.
+static_assert(kLastDay == 365 * (10000 - kFirstYear) + 9999 / 4 - (kFirstYear - 1) / 4 - 1);
+
+bool date_from_days(int64_t days, uint8_t* text) {
+    if (days < 0 || days > kLastDay) return false;
     int64_t year = kFirstYear + 4 * (days / kDaysPerFourYears);
     int64_t d = days % kDaysPerFourYears;
     while (d >= year_length(year))
@@ -49,6 +51,7 @@ void date_from_days(int64_t days, uint8_t* text) {
     put_digits(text + 5, (uint64_t)month, 2);
     text[7] = '/';
     put_digits(text + 8, (uint64_t)(d + 1), 2);
+    return true;
 }
 
 bool days_from_date(const uint8_t* text, int64_t* days) {

@@ -7,9 +7,11 @@ namespace kv {
 
 constexpr uint64_t kDateTextLength = 10;
 
-// Writes the 10-character date text of a day number; a negative day number is no date and
-// ends in the err02 report.
-void date_from_days(int64_t days, uint8_t* text);
+// Writes the 10-character date text of a day number. A day number that no date text holds,
+// before day 0 (1970/01/01) or past kLastDay (9999/12/31), is no date: the answer is false and
+// nothing is written.
+constexpr int64_t kLastDay = 2932956;
+bool date_from_days(int64_t days, uint8_t* text);
 
 // Reads the first 10 characters of a date text (positions 5 and 8 may hold anything); answers
 // false for an invalid date. Characters that are no digit set RETURN_CODE 9 as in any text
@@ -34,10 +36,11 @@ uint64_t random_position();
 } // namespace kv
 
 extern "C" {
-// Code -1: A := seconds; 0: A := today's day number, B := its text; 1: B := the text of day A;
-// 2 (and any other code): A := the day number of text B, ERROR_CODE 0, or 1 when B is no valid
-// date (A unchanged); 3: A := seconds, B := microseconds. A and B are operand records whose
-// items are raw 64-bit values or the date text word.
+// Code -1: A := seconds; 0: A := today's day number, B := its text; 1: B := the text of day A,
+// ERROR_CODE 0, or 1 when A is no date (B unchanged); 2 (and any other code): A := the day
+// number of text B, ERROR_CODE 0, or 1 when B is no valid date (A unchanged); 3: A := seconds,
+// B := microseconds. A and B are operand records whose items are raw 64-bit values or the date
+// text word.
 void _DATE(int code, const kv::OperandRecord* a, const kv::OperandRecord* b);
 // B := a random value of A's size in bytes.
 void _RANDOM(const kv::OperandRecord* a, const kv::OperandRecord* b);

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "child_process.h"
 #include "dates.h"
 #include "globals.h"
 #include "test_items.h"
@@ -23,7 +22,7 @@ class DayNumbers : public ::testing::TestWithParam<DayCase> {};
 TEST_P(DayNumbers, ConvertBothWays) {
     const auto& c = GetParam();
     uint8_t text[10];
-    kv::date_from_days(c.days, text);
+    ASSERT_TRUE(kv::date_from_days(c.days, text));
     EXPECT_EQ(std::string((char*)text, 10), c.text);
     int64_t days = -1;
     ASSERT_TRUE(kv::days_from_date((const uint8_t*)c.text, &days));
@@ -89,14 +88,45 @@ TEST(DayNumbers, EveryValidDateComesBackAsTheSameText) {
     }
 }
 
-TEST(DayNumbers, ANegativeDayNumberIsNoDate) {
-    ChildResult r = run_in_child([] {
-        uint8_t text[10];
-        kv::date_from_days(-1, text);
-    });
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.output, fatal_output(kv::Message::err02));
+// The date text holds the days from 1970/01/01 (day 0) to 9999/12/31: a day number beyond
+// either end is refused through ERROR_CODE 1 with the text kept, as an invalid date is, and a
+// day within answers ERROR_CODE 0 whatever it held before.
+struct RangeCase {
+    int64_t days;
+    const char* text; // nullptr: refused
+};
+
+std::ostream& operator<<(std::ostream& os, const RangeCase& c) {
+    return os << c.days;
 }
+
+class DayRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(DayRange, EndsAtTheFirstAndTheLastDateText) {
+    const auto& c = GetParam();
+    uint8_t direct[10] = {'k', 'e', 'p', 't', '.', '.', '.', '.', '.', '.'};
+    EXPECT_EQ(kv::date_from_days(c.days, direct), c.text != nullptr);
+    EXPECT_EQ(std::string((char*)direct, 10), c.text ? c.text : "kept......");
+    for (int64_t before : {0, 1, 7}) {
+        kv::error_code().set_raw(before);
+        TestItem day = TestItem::number(c.days, "####################-");
+        TestItem text = TestItem::word("kept.........");
+        kv::OperandRecord a{day.value(), nullptr, nullptr, 1}, b{text.value(), nullptr, nullptr, 1};
+        _DATE(1, &a, &b);
+        EXPECT_EQ(kv::error_code().raw(), c.text ? 0 : 1) << "ERROR_CODE before " << before;
+        EXPECT_EQ(text.text(), c.text ? std::string(c.text) + "..." : "kept.........");
+        EXPECT_EQ(day.raw(), c.days);
+    }
+    kv::error_code().set_raw(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothEnds, DayRange,
+    ::testing::Values(RangeCase{0, "1970/01/01"}, RangeCase{-1, nullptr},
+                      RangeCase{-1461, nullptr}, RangeCase{INT64_MIN, nullptr},
+                      RangeCase{kv::kLastDay, "9999/12/31"}, RangeCase{kv::kLastDay - 364, "9999/01/01"},
+                      RangeCase{kv::kLastDay + 1, nullptr}, RangeCase{99999999, nullptr},
+                      RangeCase{INT64_MAX, nullptr}));
 
 TEST(DateEntry, WritesTheTextOfADayNumberIntoTheFirstTenBytes) {
     TestItem day = TestItem::number(789, "999999");
