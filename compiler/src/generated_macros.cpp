@@ -74,9 +74,17 @@ void MacroBuilder::stop_coloured(const std::string& message) const {
     throw Stop{1};
 }
 
+// The text position of the line's first "=", 0 when it has none. An "=" in a quoted text or
+// a comment is no part of the statement.
 int MacroBuilder::equals_position() const {
-    size_t at = line_.text().find('=');
-    return at == std::string::npos ? 0 : int(at) + 1;
+    for (size_t k = 0; k < line_.tokens.size(); ++k) {
+        const std::string& token = line_.tokens[k];
+        if (starts_with(token, "'") || starts_with(token, "\"") || starts_with(token, ";"))
+            continue;
+        if (const size_t at = token.find('='); at != std::string::npos)
+            return line_.position(k) + int(at);
+    }
+    return 0;
 }
 
 void MacroBuilder::write(int place, std::string line, bool field) {
