@@ -269,7 +269,7 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
     if (word == "@FUNCTION") return first_operand(pair) ? Access::put : Access::get;
     // A read stores into every operand after the file, and none at the end of the file.
     if (word == "@READ") return first_operand(pair) ? Access::get : Access::put_kept;
-    if (contains(line_.text(), "_CALC")) {
+    if (contains(word, "_CALC")) {
         // The calculation word is chosen again from the destination once the walk is done.
         line_.tokens.erase(line_.tokens.begin() + long(line_.first));
         --pair.open;
