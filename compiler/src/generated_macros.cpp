@@ -381,7 +381,7 @@ void MacroBuilder::precedence(Pair pair) {
     Translation group{t_.state, t_.record, t_.row_no, TokenList{statement, 0, line_.line_no},
                       t_.upper_text, t_.written};
     if (!function) {
-        group.line.first = 1;
+        group.line.first = 1; // the terms from the temporary on, the word aside
         check_terms(group);
         group.line.first = 0;
     }

@@ -175,7 +175,8 @@ void check_terms(const Translation& t) {
         const std::string& value = line.at(k);
         if (before == "[" || before == "]" || value == "[" || value == "]") return;
         if (is_arithmetic(before) || is_arithmetic(value)) continue;
-        const bool undefined = (std::isalpha(static_cast<unsigned char>(before[0])) ||
+        const bool undefined = !before.empty() &&
+                               (std::isalpha(static_cast<unsigned char>(before[0])) ||
                                 before[0] == '_') &&
                                !t.lookup(before) && !t.written.contains(before);
         if (undefined && starts_with(t.shown(value), "[")) continue;
