@@ -74,9 +74,17 @@ void MacroBuilder::stop_coloured(const std::string& message) const {
     throw Stop{1};
 }
 
+// The text position of the line's first "=", 0 when it has none. An "=" in a quoted text or
+// a comment is no part of the statement.
 int MacroBuilder::equals_position() const {
-    size_t at = line_.text().find('=');
-    return at == std::string::npos ? 0 : int(at) + 1;
+    for (size_t k = 0; k < line_.tokens.size(); ++k) {
+        const std::string& token = line_.tokens[k];
+        if (starts_with(token, "'") || starts_with(token, "\"") || starts_with(token, ";"))
+            continue;
+        if (const size_t at = token.find('='); at != std::string::npos)
+            return line_.position(k) + int(at);
+    }
+    return 0;
 }
 
 void MacroBuilder::write(int place, std::string line, bool field) {
@@ -153,6 +161,8 @@ void MacroBuilder::run() {
     while (!walk_ends_ && next_pair(pair))
         if (!table_element(pair)) precedence(pair);
     single_line(t_, true);
+    // With its elements and groups in temporaries the statement is checked as a line of its own.
+    check_function_uses(t_);
     std::string statement = line_.raw(line_type::bracket);
     statement.erase(0, statement.find_first_not_of('\t'));
     write(table_refs_ > 0 ? kStatementPlace : place_ + 1, statement);
@@ -259,7 +269,7 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
     if (word == "@FUNCTION") return first_operand(pair) ? Access::put : Access::get;
     // A read stores into every operand after the file, and none at the end of the file.
     if (word == "@READ") return first_operand(pair) ? Access::get : Access::put_kept;
-    if (contains(line_.text(), "_CALC")) {
+    if (contains(word, "_CALC")) {
         // The calculation word is chosen again from the destination once the walk is done.
         line_.tokens.erase(line_.tokens.begin() + long(line_.first));
         --pair.open;
@@ -316,6 +326,11 @@ void MacroBuilder::get(Pair pair, const DataNameRecord& field, bool and_put) {
                                "line of its own");
     ++reads_;
     const std::string temporary = temporary_for(g_, field, t_.record.line_no);
+    std::string& written = t_.written[temporary];
+    written = line_.at(pair.candidate()) + "[";
+    for (size_t k = pair.open + 1; k < pair.close; ++k)
+        written += (k > pair.open + 1 ? "," : "") + t_.shown(line_.tokens[k]);
+    written += "]";
     const std::string read = element_line(pair, field, "fget", temporary);
     write(kReadPlace, read);
     if (and_put) write(kWritePlace, element_line(pair, field, "fput", temporary));
@@ -353,13 +368,31 @@ void MacroBuilder::precedence(Pair pair) {
     for (size_t k = pair.open + 1; k < pair.close; ++k)
         fixed = fixed || brings_fixed_point(t_, line_.tokens[k]);
     const DataNameRecord* first = t_.lookup(line_.at(pair.open + 1));
-    std::string body;
-    if (first && first->type == 'F')
-        body = padded("@FUNCTION", 16) + temporary;
-    else
-        body = padded(fixed ? "@NUMBERS_CALC" : "@INTEGERS_CALC", 16) + temporary + ",=";
-    for (size_t k = pair.open + 1; k < pair.close; ++k)
-        body += "," + line_.tokens[k];
+    const bool function = first && first->type == 'F';
+    std::vector<std::string> statement{function ? "@FUNCTION"
+                                       : fixed  ? "@NUMBERS_CALC"
+                                                : "@INTEGERS_CALC",
+                                       temporary};
+    if (!function) statement.push_back("=");
+    statement.insert(statement.end(), line_.tokens.begin() + long(pair.open) + 1,
+                     line_.tokens.begin() + long(pair.close));
+    // The group is checked as the line it would be on its own: a calculation's terms, and
+    // the functions it names with their arguments.
+    Translation group{t_.state, t_.record, t_.row_no, TokenList{statement, 0, line_.line_no},
+                      t_.upper_text, t_.written};
+    if (!function) {
+        group.line.first = 1; // the terms from the temporary on, the word aside
+        check_terms(group);
+        group.line.first = 0;
+    }
+    check_function_uses(group);
+    std::string body = padded(statement[0], 16) + statement[1];
+    std::string written = "[";
+    for (size_t k = 2; k < statement.size(); ++k) {
+        body += "," + statement[k];
+        if (k > 2 || function) written += " " + t_.shown(statement[k]);
+    }
+    t_.written[temporary] = written + " ]";
     // Places 98 and 99 belong to the statement and the writes that follow it.
     if (place_ + 1 == kStatementPlace)
         stop_at_limit(t_.record.line_no, "more than 97 places in one generated macro");

@@ -1,6 +1,7 @@
 // Statement rewriting: plain assignments become the statement that does the work, chosen by
 // the types of the data names involved.
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string>
 
@@ -122,22 +123,6 @@ bool needs_fixed_point(const Translation& t) {
     return false;
 }
 
-// Terms of a calculation alternate with operators: a value right after another would be
-// dropped, as the second half of 1,234 (a comma separates values) was. Lines with square
-// brackets are checked by their own rules.
-void check_terms(const Translation& t) {
-    const TokenList& line = t.line;
-    const std::string& op = line.at(line.first + 1);
-    if (op != "=" && op != "=+" && op != "=-" && op != "=*" && op != "=/") return;
-    for (size_t k = line.first + 3; line.has(k) && !is_comment(line.at(k)); ++k) {
-        const std::string& before = line.at(k - 1);
-        if (!is_arithmetic(before) && !is_arithmetic(line.at(k)))
-            stop_statement(t, "Two values without an operator between them: " + before +
-                                  " and " + line.at(k) + " (a comma separates values, so "
-                                  "1,234 is two): write 1234, or put an operator between them");
-    }
-}
-
 // Numeric assignment, with "=+" and the like widened to a plain assignment.
 void calculation(Translation& t, char destination_type) {
     TokenList& line = t.line;
@@ -154,7 +139,7 @@ void calculation(Translation& t, char destination_type) {
 }
 
 // C2231_CompareDataDefinitions
-void compare_data_definitions(Translation& t, char destination_type, bool bypass) {
+void compare_data_definitions(Translation& t, char destination_type) {
     if (destination_type == 'W') {
         swap_words(t);
         return;
@@ -162,7 +147,7 @@ void compare_data_definitions(Translation& t, char destination_type, bool bypass
     // A generated macro hands back its statement with elements read into temporaries: a
     // function call or an array element set from one is rewritten as on a line of its own.
     if (function_call(t) || array_assignment(t)) return;
-    if (!bypass) check_terms(t);
+    check_terms(t);
     calculation(t, destination_type);
 }
 
@@ -175,6 +160,30 @@ bool brings_fixed_point(const Translation& t, const std::string& token) {
         return is_one_of(temporary->type, "WN");
     // A function's result item: the program's own are data names, the built-in ones are not.
     return starts_with(name, "d") && type_of(t, name.substr(1)) == 'F';
+}
+
+// Terms of a calculation alternate with operators: a value right after another would be
+// dropped, as the second half of 1,234 (a comma separates values) was. A square bracket left
+// on the line does not pair (the balance report names it), and a name the program does not
+// define in front of a bracket group is a table field misspelled: the assembler names it.
+void check_terms(const Translation& t) {
+    const TokenList& line = t.line;
+    const std::string& op = line.at(line.first + 1);
+    if (op != "=" && op != "=+" && op != "=-" && op != "=*" && op != "=/") return;
+    for (size_t k = line.first + 3; line.has(k) && !is_comment(line.at(k)); ++k) {
+        const std::string& before = line.at(k - 1);
+        const std::string& value = line.at(k);
+        if (before == "[" || before == "]" || value == "[" || value == "]") return;
+        if (is_arithmetic(before) || is_arithmetic(value)) continue;
+        const bool undefined = !before.empty() &&
+                               (std::isalpha(static_cast<unsigned char>(before[0])) ||
+                                before[0] == '_') &&
+                               !t.lookup(before) && !t.written.contains(before);
+        if (undefined && starts_with(t.shown(value), "[")) continue;
+        stop_statement(t, "Two values without an operator between them: " + t.shown(before) +
+                              " and " + t.shown(value) + " (a comma separates values, so "
+                              "1,234 is two): write 1234, or put an operator between them");
+    }
 }
 
 void stop_statement(const Translation& t, const std::string& message) {
@@ -264,7 +273,7 @@ bool array_if(Translation& t) {
 bool single_line(Translation& t, bool bypass) {
     if (!bypass && t.record.type == line_type::bracket) return false;
     const char destination_type = type_of(t, t.word());
-    if (destination_type) compare_data_definitions(t, destination_type, bypass);
+    if (destination_type) compare_data_definitions(t, destination_type);
     return true;
 }
 

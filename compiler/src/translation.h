@@ -1,5 +1,6 @@
 // One statement in the hands of the second pass's translation steps.
 #pragma once
+#include <map>
 #include <string>
 
 #include "compiler_state.h"
@@ -13,12 +14,19 @@ struct Translation {
     long row_no;                 // its row in the program table
     TokenList line;              // the tokens being rewritten
     std::string upper_text;      // the line as read, in upper case, for keyword tests
+    // In a generated macro: what each temporary stands for as the source wrote it
+    // ("A_Count[1]", "[ n_A + 1 ]"), so that a message names that, not the temporary.
+    std::map<std::string, std::string> written{};
 
     // X4_SearchByName: the data name a token stands for, or null.
     const DataNameRecord* lookup(const std::string& token) const {
         return state.data_names.search_by_name(token);
     }
     const std::string& word() const { return line.at(line.first); }
+    const std::string& shown(const std::string& token) const {
+        const auto found = written.find(token);
+        return found == written.end() ? token : found->second;
+    }
 };
 
 // C221_FixedPoint: scales declared values to their pictures and writes instruction literals
@@ -40,6 +48,10 @@ bool brings_fixed_point(const Translation& t, const std::string& token);
 
 // A calculation into a word stops the run: a word takes one source, never a calculation.
 [[noreturn]] void stop_word_calculation(const Translation& t);
+
+// Stops an assignment with two values in a row and no operator between them (1,234), whose
+// second value would be dropped; a bracket group is checked as the assignment it becomes.
+void check_terms(const Translation& t);
 
 // Stops a statement that names a function where it cannot run, or calls one of the program's
 // own functions with another number of arguments than it declares.
