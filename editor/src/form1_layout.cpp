@@ -36,8 +36,8 @@ class FieldWithoutSpaces : public QStyledItemDelegate {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (!line) return editor;
-        line->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ \\r\\n]*")), line));
+        line->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[^ \\r\\n]*")), line));
         // The notice waits until the key has been handled, for the edit closes when the box
         // takes the focus; it is queued on the grid, the delegate's owner.
         QObject* grid = QObject::parent();

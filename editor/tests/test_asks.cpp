@@ -195,9 +195,8 @@ void AsksTest::saveAsAsksBeforeItReplacesAFile() {
 
 void AsksTest::aFileChangedOnDiskAsksBeforeItIsOverwritten_data() {
     QTest::addColumn<QByteArray>("outside"); // what another program leaves in the file
-    QTest::addColumn<QString>("how");          // written, backdated or replaced
-    QTest::newRow("a line appended")
-        << QByteArray("line 1\nline 2\nfrom the shell\n") << "written";
+    QTest::addColumn<QString>("how");        // written, backdated or replaced
+    QTest::newRow("a line appended") << QByteArray("line 1\nline 2\nfrom the shell\n") << "written";
     QTest::newRow("the same size, written later") << QByteArray("LINE 1\nLINE 2\n") << "backdated";
     QTest::newRow("replaced by a file of the same size and times")
         << QByteArray("LINE 1\nLINE 2\n") << "replaced";
