@@ -184,7 +184,7 @@ void TForm1::FormClose() {
     const QString path = state.STARTUPDIR + QLatin1String(kSettingsFileName);
     // Written over, a file that could not be read would lose all it holds, and one taken in part
     // the lines not taken, which only a changed setting is worth.
-    if (settingsTaken_ == SettingsTaken::Part && currentSettings() == settingsAtStart_) return;
+    if (settingsTaken_ == SettingsTaken::Part && !settingsChanged()) return;
     if (settingsTaken_ == SettingsTaken::None) {
         MessageService::reportError(
             path + QStringLiteral(": it could not be read at start, so it was not written; the "

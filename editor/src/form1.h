@@ -112,6 +112,8 @@ class TForm1 : public QMainWindow {
     void FormCreate(const QString& rootFolder);
     void FormClose();
     void applySettings(const SettingsFile& settings);
+    // Whether the settings differ from those the start took.
+    bool settingsChanged() const;
 
     void NEWSYNEDIT();
     HighlighterRules HIGHLIGHT(const QString& extension);

@@ -25,7 +25,8 @@
 namespace {
 
 // The Execute table's cells are written to the settings file as fields separated by single
-// spaces, so a space typed or pasted into one is refused, and the user is told why.
+// spaces, one row a line, so a space typed or pasted into one is refused, and so is a line break
+// pasted, and the user is told why.
 class FieldWithoutSpaces : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -35,8 +36,8 @@ class FieldWithoutSpaces : public QStyledItemDelegate {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (!line) return editor;
-        line->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), line));
+        line->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[^ \\r\\n]*")), line));
         // The notice waits until the key has been handled, for the edit closes when the box
         // takes the focus; it is queued on the grid, the delegate's owner.
         QObject* grid = QObject::parent();

@@ -17,6 +17,18 @@ void setCell(QTableWidget& grid, int row, int column, const QString& text) {
     grid.item(row - 1, column)->setText(text);
 }
 
+// A row gets a button when its Shortcut is "1" and it has a Name; the window shows any other
+// Shortcut as "0" once it has laid out the buttons.
+bool ticked(const QString& name, const QString& shortcut) {
+    return shortcut == QLatin1String("1") && !name.isEmpty();
+}
+
+SettingsFile withShortcutsSettled(SettingsFile settings) {
+    for (ExecuteRow& row : settings.rows)
+        if (!ticked(row.name, row.shortcut)) row.shortcut = QStringLiteral("0");
+    return settings;
+}
+
 } // namespace
 
 void TForm1::applySettings(const SettingsFile& settings) {
@@ -49,6 +61,11 @@ SettingsFile TForm1::currentSettings() const {
     return settings;
 }
 
+bool TForm1::settingsChanged() const {
+    // A Shortcut the window itself set to "0" is no setting the user changed.
+    return withShortcutsSettled(currentSettings()) != withShortcutsSettled(settingsAtStart_);
+}
+
 void TForm1::SHORTCUTS() {
     for (QPushButton* button : shortcutButtons_)
         button->hide();
@@ -56,7 +73,7 @@ void TForm1::SHORTCUTS() {
     auto next = shortcutButtons_.begin();
     for (int row = 1; row < kExecuteGridRows; ++row) {
         const QString name = cell(*runExtGrid_, row, Name);
-        if (cell(*runExtGrid_, row, Shortcut) != QLatin1String("1") || name.isEmpty()) {
+        if (!ticked(name, cell(*runExtGrid_, row, Shortcut))) {
             setCell(*runExtGrid_, row, Shortcut, QStringLiteral("0"));
         } else if (next != shortcutButtons_.end()) {
             (*next)->setText(name);

@@ -97,7 +97,8 @@ QString writeInPlace(const QString& path, const QByteArray& bytes, const struct 
 
 FileStamp stampFrom(const struct stat& status) {
     return {qint64(status.st_size),
-            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + qint64(status.st_mtim.tv_nsec)};
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + qint64(status.st_mtim.tv_nsec),
+            quint64(status.st_dev), quint64(status.st_ino)};
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include <optional>
 
 // What a file's status says of its content: a file whose size or modification time is not what
-// it was has been written since.
+// it was has been written since, and one with another inode has been replaced (as another
+// editor's save replaces it, whatever times it gives the new file).
 struct FileStamp {
     qint64 size = 0;
     qint64 modifiedNs = 0; // nanoseconds since the epoch
+    quint64 device = 0;
+    quint64 inode = 0;
     bool operator==(const FileStamp&) const = default;
 };
 

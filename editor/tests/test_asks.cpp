@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTreeView>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -194,9 +195,11 @@ void AsksTest::saveAsAsksBeforeItReplacesAFile() {
 
 void AsksTest::aFileChangedOnDiskAsksBeforeItIsOverwritten_data() {
     QTest::addColumn<QByteArray>("outside"); // what another program leaves in the file
-    QTest::addColumn<bool>("sameSize");
-    QTest::newRow("a line appended") << QByteArray("line 1\nline 2\nfrom the shell\n") << false;
-    QTest::newRow("the same size, written later") << QByteArray("LINE 1\nLINE 2\n") << true;
+    QTest::addColumn<QString>("how");        // written, backdated or replaced
+    QTest::newRow("a line appended") << QByteArray("line 1\nline 2\nfrom the shell\n") << "written";
+    QTest::newRow("the same size, written later") << QByteArray("LINE 1\nLINE 2\n") << "backdated";
+    QTest::newRow("replaced by a file of the same size and times")
+        << QByteArray("LINE 1\nLINE 2\n") << "replaced";
 }
 
 // A file written by another program while its tab is open: Ctrl+S asks, Cancel leaves the other
@@ -204,15 +207,26 @@ void AsksTest::aFileChangedOnDiskAsksBeforeItIsOverwritten_data() {
 // nothing.
 void AsksTest::aFileChangedOnDiskAsksBeforeItIsOverwritten() {
     QFETCH(QByteArray, outside);
-    QFETCH(bool, sameSize);
+    QFETCH(QString, how);
     TypedWindow window;
     const QString path = window.path("Main.KLV");
     writeAll(path, "line 1\nline 2\n");
     window.show();
     window.openTyped("Main.KLV");
-    writeAll(path, outside);
+    if (how == "replaced") {
+        // As another editor saves: a new file renamed over the old one, here with its times.
+        const QString next = window.path(".Main.KLV.new");
+        writeAll(next, outside);
+        const struct stat old = statOf(path);
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(next).constData(), times, 0) == 0);
+        QVERIFY(::rename(QFile::encodeName(next).constData(),
+                         QFile::encodeName(path).constData()) == 0);
+    } else {
+        writeAll(path, outside);
+    }
     // A second's resolution may not tell the two writes apart; the other program's is older.
-    if (sameSize) backdate(path);
+    if (how == "backdated") backdate(path);
     window.press(Qt::Key_End, Qt::ControlModifier);
     window.type("!");
 

@@ -393,8 +393,8 @@ void ExecuteTest::terminalLineReadableAndFramed() {
     }
 }
 
-// A cell edited by a double click: a space typed or pasted is refused, the user is told why, and
-// the row is written as the fields it shows.
+// A cell edited by a double click: a space typed or pasted, or a line break pasted, is refused,
+// the user is told why, and the row is written as the fields it shows.
 void ExecuteTest::aSpaceTypedIntoACellIsRefusedWithANotice() {
     ExecuteWindow window;
     window.form->show();
@@ -429,9 +429,21 @@ void ExecuteTest::aSpaceTypedIntoACellIsRefusedWithANotice() {
     QTRY_COMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[1].text, answers.seen[0].text);
     QTRY_COMPARE(grid->item(0, Parameter)->text(), QString("x"));
+
+    // A line break would end the row's line in the file: refused the same.
+    for (const char* pasted : {"/bin/\nsh", "/bin/\rsh"}) {
+        const qsizetype seen = answers.seen.size();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        typeInto(Executable, "y");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(answers.seen.size(), seen + 1);
+        QCOMPARE(answers.seen.last().text, answers.seen[0].text);
+    }
+    QTRY_COMPARE(grid->item(0, Executable)->text(), QString("y"));
     QCOMPARE(formatSettingsFile(window.form->currentSettings()),
              QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n"
-                        "BadDir 0   x\n</Build>\n"));
+                        "BadDir 0  y x\n</Build>\n"));
 }
 
 QTEST_MAIN(ExecuteTest)

@@ -1,7 +1,10 @@
 // quillpad.ini: what a hand-written file gives, and the exact file written back at close.
+#include "editor_tab.h"
+#include "folder_tree.h"
 #include "form1.h"
 #include "modal_answers.h"
 #include "settings_file.h"
+#include "source_edit.h"
 #include "test_files.h"
 #include "unprivileged.h"
 
@@ -427,6 +430,12 @@ void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges_data() {
         << QByteArray("<Favourites>\n/tmp\n/var\n<TabWidth>\n4\n<Build>\nB 1 . make x\n")
         << "line 1: <Favourites> has no closing line: it was read to the end of the file, and its "
            "last line, line 7 \"B 1 . make x\", was not taken";
+    // The start unticks a row whose Shortcut is not "1" or that has no Name: its own doing, no
+    // setting the user changed.
+    QTest::newRow("closing line missing, rows the start unticks")
+        << QByteArray("<Build>\nB 2 . make x\n 1 . make y\nC 1 . make z\n")
+        << "line 1: <Build> has no closing line: it was read to the end of the file, and its "
+           "last line, line 4 \"C 1 . make z\", was not taken";
     QTest::newRow("binary garbage")
         << bytesOf("\x7F"
                    "ELF\x02\x01\x01\0\0\n\xFF\xFE\n")
@@ -440,8 +449,8 @@ void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges_data() {
            "taken";
 }
 
-// Reported at start with the path and what was not taken; closed unchanged, the file stays as
-// written; once a setting changes, the window's settings are written.
+// Reported at start with the path and what was not taken; closed unchanged (with a file open),
+// the file stays as written; once a setting changes, the window's settings are written.
 void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reported);
@@ -458,6 +467,11 @@ void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges() {
         QCOMPARE(answers.seen[0].text,
                  path + ": " + reported + "\n" + path +
                      ": it is kept as it is at close unless a setting is changed");
+        // A file opened changes no setting.
+        QVERIFY(form.findChild<FolderTree*>("ShellTreeView2")->selectPath(path));
+        form.state.ACTIVETREE = 2;
+        form.X_EDIT();
+        QCOMPARE(form.tabAt(0)->editor()->document()->isModified(), false);
         QVERIFY(form.close());
     }
     QCOMPARE(readAll(path), bytes);
