@@ -59,6 +59,7 @@ constexpr int64_t kNumberWouldNotFit = 61;
 constexpr int64_t kBooksReadOnly = 80;  // the books are open elsewhere: nothing may change them
 constexpr int64_t kFolderReadOnly = 81; // the books' folder cannot be written: nothing may either
 constexpr int64_t kBooksWaiting = 82;   // an interrupted end of year waits for another year's books
+constexpr int64_t kInvalidDate = 99;    // a date that is no day of the calendar
 constexpr int64_t kChartTooLong = 57;   // the end of year's chart for next year would not load
 
 // The kinds of parameter row (A01_ParameterNo): switches, companies, consolidated groups.
