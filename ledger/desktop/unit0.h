@@ -160,4 +160,8 @@ QString entryRefusalText(int64_t code, bool valueAboveLargest);
 // the data file: the engine's own check, so that a window refuses what a write would refuse.
 bool textReadsBack(ledger::Word field, const QString& text);
 
+// Whether a date text is a day of the calendar written "yyyy/mm/dd", the form the journal stores
+// and the reports compare: the engine's own check.
+bool isDate(const QString& text);
+
 } // namespace unit0
