@@ -415,7 +415,11 @@ bool TJrn1::DETAILS_OKAY() {
                                      {53, entryRefusalText(53, aboveLargest), cracctno},
                                      {54, entryRefusalText(54, aboveLargest), invacctno},
                                      {55, entryRefusalText(55, aboveLargest), value},
-                                     {kJournalFull, tableFullText(c_B02)}},
+                                     {kJournalFull, tableFullText(c_B02)},
+                                     // An entry stored before dates were checked may hold a
+                                     // day that does not exist; its date is the key, not
+                                     // typed here.
+                                     {kInvalidDate, QStringLiteral("Invalid Date")}},
                                     kNoticePosition))
         return false;
     TRAN_LISTVIEW();

@@ -269,4 +269,9 @@ bool textReadsBack(ledger::Word field, const QString& text) {
     return ledger::f_TextReadsBack(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
+bool isDate(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return ledger::f_IsDate(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
 } // namespace unit0

@@ -59,6 +59,7 @@ constexpr int64_t kNumberWouldNotFit = 61;
 constexpr int64_t kBooksReadOnly = 80;  // the books are open elsewhere: nothing may change them
 constexpr int64_t kFolderReadOnly = 81; // the books' folder cannot be written: nothing may either
 constexpr int64_t kBooksWaiting = 82;   // an interrupted end of year waits for another year's books
+constexpr int64_t kInvalidDate = 99;    // a date that is no day of the calendar
 constexpr int64_t kChartTooLong = 57;   // the end of year's chart for next year would not load
 
 // The kinds of parameter row (A01_ParameterNo): switches, companies, consolidated groups.
@@ -158,5 +159,9 @@ QString entryRefusalText(int64_t code, bool valueAboveLargest);
 // Whether text, stored in the text field `field` (padded or cut to its width), reads back from
 // the data file: the engine's own check, so that a window refuses what a write would refuse.
 bool textReadsBack(ledger::Word field, const QString& text);
+
+// Whether a date text is a day of the calendar written "yyyy/mm/dd", the form the journal stores
+// and the reports compare: the engine's own check.
+bool isDate(const QString& text);
 
 } // namespace unit0

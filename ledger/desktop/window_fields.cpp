@@ -116,7 +116,11 @@ void DateEdits::set(const QString& day, const QString& month, const QString& yea
 bool DateEdits::valid(QPoint at) const {
     unit0::setFieldText(unit0::engine::w_Date, text());
     unit0::L0_Call(unit0::c_B99, unit0::c_B99_ValidDate, 0, 0, 0);
-    return unit0::returnCode() == 0 || Messages::refuse(dd, QStringLiteral("Invalid Date"), at);
+    // The date service converts texts that are no date as the journal and the reports take one
+    // ("2025/010/1" of 15/010/2025, a blank or a letter in a day): refused the same.
+    if (unit0::returnCode() == 0 && unit0::isDate(unit0::fieldText(unit0::engine::w_Date)))
+        return true;
+    return Messages::refuse(dd, QStringLiteral("Invalid Date"), at);
 }
 
 DateEdits dateEdits(QWidget* parent, const char* prefix, bool limited, Filter filter, int left,

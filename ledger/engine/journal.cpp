@@ -5,8 +5,6 @@
 #include "rows.h"
 #include "table_program.h"
 
-#include "dates.h"
-
 namespace ledger {
 
 using namespace items;
@@ -24,8 +22,6 @@ constexpr int64_t kNoDebitAccount = 52;
 constexpr int64_t kNoCreditAccount = 53;
 constexpr int64_t kNoInvestmentAccount = 54;
 constexpr int64_t kNoValue = 55;
-constexpr size_t kYearWidth = 4;
-constexpr size_t kMonthEnd = 7;
 
 // Whether the write in progress splits GST off: decided before its checks, read by the room
 // check and by the store.
@@ -97,21 +93,11 @@ int64_t check_room() {
     return B02_Table_UBOUND.get() + needed >= kJournalRows ? kNoRoom : kDone;
 }
 
-// Whether the entry's date is a date of the calendar written "yyyy/mm/dd", as the date service
-// takes one: any other text would be stored, sorted among the dates by its characters, left out
-// of the reports of its year and carried into the next one by the end of year.
-bool is_real_date() {
-    std::string_view date = B02_TranDate.text();
-    for (size_t i = 0; i < date.size(); ++i) {
-        bool slash = i == kYearWidth || i == kMonthEnd;
-        if (slash ? date[i] != '/' : date[i] < '0' || date[i] > '9') return false;
-    }
-    int64_t days;
-    return kv::days_from_date(B02_TranDate.value(), &days);
-}
-
+// The entry's date must be a date of the calendar written "yyyy/mm/dd": any other text would be
+// stored, sorted among the dates by its characters, left out of the reports of its year and
+// carried into the next one by the end of year.
 int64_t write_checks() {
-    if (!is_real_date()) return kInvalidDate;
+    if (!f_IsDate(B02_TranDate.text())) return kInvalidDate;
     int64_t refused = B021_f_Valid_Record();
     return refused ? refused : check_room();
 }

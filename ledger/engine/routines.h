@@ -98,6 +98,10 @@ int64_t X_FirstAccountRow();
 
 // Whether a text field comes back unchanged from the data file after a commit and a load.
 bool f_TextReadsBack(std::string_view text);
+// Whether a date text is a day of the calendar written "yyyy/mm/dd", digits in every other place:
+// the form a journal entry's date is stored, sorted and compared in. The date service alone
+// (table 99) also converts texts such as "2025/010/1" or "2025/01/ 1", which are no such date.
+bool f_IsDate(std::string_view text);
 // A write request calls this for each text field it stores: a field that would not read back
 // refuses the request with 60 and names itself in w_RefusedField. Answers whether it passed.
 bool X_CheckTextField(Word field);

@@ -3,6 +3,8 @@
 #include "routines.h"
 #include "rows.h"
 
+#include "dates.h"
+
 namespace ledger {
 
 using namespace items;
@@ -36,6 +38,17 @@ bool f_TextReadsBack(std::string_view text) {
         if (byte < 0x20 || byte == 0x7f) return false;
     }
     return true;
+}
+
+bool f_IsDate(std::string_view text) {
+    constexpr size_t kWidth = 10, kYearEnd = 4, kMonthEnd = 7;
+    if (text.size() != kWidth) return false;
+    for (size_t i = 0; i < kWidth; ++i) {
+        bool slash = i == kYearEnd || i == kMonthEnd;
+        if (slash ? text[i] != '/' : text[i] < '0' || text[i] > '9') return false;
+    }
+    int64_t days;
+    return kv::days_from_date(reinterpret_cast<const uint8_t*>(text.data()), &days);
 }
 
 bool X_CheckTextField(Word field) {

@@ -164,6 +164,7 @@ class JournalTest : public QObject {
     void rewrite();
     void deletes();
     void delete_refused();
+    void rewrite_impossible_date();
     void no_transactions();
     void group_closes();
     void function_keys();
@@ -586,6 +587,31 @@ void JournalTest::delete_refused() {
              QStringList({"Are you sure@150,150", "Debit Account does not exist@150,150"}));
     QCOMPARE(usable(), QStringLiteral("01111"));
     QCOMPARE(engine::B02_Table_UBOUND.get(), 4);
+}
+
+// An entry that books written before the engine checked dates hold with a day that does not
+// exist: its rewrite is refused with "Invalid Date" rather than silently, nothing changes, and
+// the entry can still be deleted.
+void JournalTest::rewrite_impossible_date() {
+    books_->write(
+        "B02_2025.CSV",
+        {journalRow(1, "2024/07/03", "09:15:00", 52000, 10000, "Stock from Coastal", "550.00"),
+         journalRow(1, "2025/02/30", "10:00:00", 10000, 41000, "Sale on no day", "20.00")});
+    const QByteArray journalBefore = books_->read("B02_2025.CSV");
+    QCOMPARE(L0_Initialisation({"tallybook", "2025"}), std::nullopt);
+    open(1);
+    clickRow(jrn()->ListView, 1);
+    QCOMPARE(b02_recNo, 2);
+    type(jrn()->description, "Sale on a real day");
+    DialogAnswers answers;
+    QTest::mouseClick(jrn()->bSave, Qt::LeftButton);
+    QCOMPARE(messages(answers), QStringList{"Invalid Date@150,150"});
+    QCOMPARE(usable(), QStringLiteral("01111"));
+    L0_Call(c_Initial, c_Commit, 0, 0, 0);
+    QCOMPARE(books_->read("B02_2025.CSV"), journalBefore);
+    answers.press(QMessageBox::Yes);
+    QTest::mouseClick(jrn()->bDelete, Qt::LeftButton);
+    QCOMPARE(engine::B02_Table_UBOUND.get(), 1);
 }
 
 void JournalTest::no_transactions() {

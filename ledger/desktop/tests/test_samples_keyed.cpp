@@ -707,6 +707,18 @@ const DateField kDateFields[] = {
 const char* const kImpossibleDates[][3] = {
     {"31", "06", "2026"}, {"45", "02", "2026"}, {"31", "02", "2026"}, {"29", "02", "2025"}};
 
+// Dates the engine's date service converts but that are no date written "yyyy/mm/dd", in the
+// fields that take them as typed: a month of three digits (15/010/2026 gives "2026/010/1"), a
+// letter or a blank in the day.
+struct MalformedDate {
+    int field; // in kDateFields
+    const char* typed[3];
+};
+const MalformedDate kMalformedDates[] = {
+    {0, {"15", "010", "2026"}}, {9, {"15", "010", "2026"}}, {11, {"1x", "06", "2026"}},
+    {12, {" 1", "06", "2026"}}, {7, {"1 ", "06", "2026"}},
+};
+
 QStringList filesInFolder() {
     return QDir().entryList(QDir::Files, QDir::Name);
 }
@@ -715,13 +727,17 @@ QStringList filesInFolder() {
 
 void SamplesKeyedTest::impossible_dates_data() {
     QTest::addColumn<int>("field");
-    QTest::addColumn<int>("date");
+    QTest::addColumn<QStringList>("typed");
+    auto addRow = [](int f, const char* const typed[3]) {
+        QTest::addRow("%s %s_dd %s %s/%s/%s", kDateFields[f].window, kDateFields[f].prefix,
+                      kDateFields[f].action, typed[0], typed[1], typed[2])
+            << f << QStringList{typed[0], typed[1], typed[2]};
+    };
     for (int f = 0; f < int(std::size(kDateFields)); ++f)
-        for (int d = 0; d < int(std::size(kImpossibleDates)); ++d)
-            QTest::addRow("%s %s_dd %s %s/%s/%s", kDateFields[f].window, kDateFields[f].prefix,
-                          kDateFields[f].action, kImpossibleDates[d][0], kImpossibleDates[d][1],
-                          kImpossibleDates[d][2])
-                << f << d;
+        for (const auto& date : kImpossibleDates)
+            addRow(f, date);
+    for (const MalformedDate& date : kMalformedDates)
+        addRow(date.field, date.typed);
 }
 
 // A date that is no day of the calendar, typed into any date field of any window, is refused
@@ -729,9 +745,8 @@ void SamplesKeyedTest::impossible_dates_data() {
 // one built before it no longer shown), no report written, no file changed.
 void SamplesKeyedTest::impossible_dates() {
     QFETCH(int, field);
-    QFETCH(int, date);
+    QFETCH(QStringList, typed);
     const DateField& row = kDateFields[field];
-    const char* const* typed = kImpossibleDates[date];
     const QString window = QLatin1String(row.window);
     QWidget* form = shown(windowNamed(window));
     DialogAnswers answers;
@@ -749,7 +764,8 @@ void SamplesKeyedTest::impossible_dates() {
     for (const char* suffix : {"_dd", "_mm", "_ccyy"}) {
         auto* edit = form->findChild<QLineEdit*>(prefix + QLatin1String(suffix));
         QVERIFY(edit);
-        retype(edit, QLatin1String(typed[part++]));
+        retype(edit, typed[part]);
+        QCOMPARE(edit->text(), typed[part++]);
     }
     const bool question = window == QLatin1String("Ass2");
     if (question) answers.press(QMessageBox::No);

@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "os/syscalls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -265,7 +266,11 @@ Script read_script(std::string_view text) {
 
 int lock_books(const Script& script, std::string& refusal) {
     if (!script.writes) return 0;
-    for (int64_t year : script.years)
+    // The lowest year first: a lock another start holds for a moment is waited for only while
+    // every lock this process holds is of a lower year.
+    std::vector<int64_t> years = script.years;
+    std::sort(years.begin(), years.end());
+    for (int64_t year : years)
         if (int status = refuse(year, L0_lockBooks(year), ": the script was not run", refusal))
             return status;
     return 0;

@@ -24,9 +24,10 @@ struct Script {
 };
 Script read_script(std::string_view text);
 
-// A script that writes the books first takes the lock of every year it loads. Answers 0, or the
-// exit status when a year's books cannot be had (with a message in `refusal`): the script must
-// not run.
+// A script that writes the books first takes the lock of every year it loads, the lowest first
+// (whatever the order of its loads), so that a lock another start holds for a moment is waited
+// for. Answers 0, or the exit status when a year's books cannot be had (with a message in
+// `refusal`): the script must not run.
 int lock_books(const Script& script, std::string& refusal);
 
 // After a line of a script that writes: a load that opened its books read-only all the same (it
