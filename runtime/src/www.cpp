@@ -29,6 +29,7 @@ constexpr long kMicroseconds = 1000000;
 constexpr int kMsgNoSignal = 0x4000;
 constexpr int kMsgDontWait = 0x40;
 constexpr long kEAGAIN = 11;
+constexpr long kEINTR = 4;
 constexpr long kEINVAL = 22;
 constexpr long kECONNABORTED = 103;
 constexpr long kETIMEDOUT = 110;
@@ -130,20 +131,122 @@ long monotonic_microseconds() {
     return now.seconds * kMicroseconds + now.nanoseconds / 1000;
 }
 
-// A client's connection, the waiting on it still allowed in microseconds, and how far its
-// request has been read.
+// A client's connection and the waiting on it still allowed in microseconds.
 struct Connection {
     int fd;
     long left;
-    RequestEnd request;
 };
+
+// ---- connections ending ----
+
+// An answered connection is not closed at once: closing a socket that holds bytes its client
+// sent, or that receives some later (a pipelined request, a line end past a body), resets the
+// connection and destroys answer bytes the client has not read yet. Its write side is shut, so
+// the client reads the end of the stream after the whole answer, and whatever the client still
+// sends is read off and dropped until it closes its side; then the socket is closed. Ending
+// connections are looked at each time a client is accepted, and waited on beside the listening
+// socket only while one of them is known to be still open, so they never keep the next client
+// waiting. One still open is given up after kDrainMicroseconds or kDrainLimit bytes; when
+// kEndingSlots are in use, the oldest is given up to make room.
+struct Ending {
+    int fd;
+    uint64_t dropped;
+    // When it was first found still open, in monotonic microseconds; 0 before that.
+    long open_since;
+};
+
+struct PollFd {
+    int fd;
+    short events;
+    short revents;
+};
+
+constexpr int kEndingSlots = 64;
+constexpr short kPollIn = 1;
+Ending g_ending[kEndingSlots];
+int g_ending_count = 0;
+
+void give_up_ending(int i) {
+    sys::close(g_ending[i].fd);
+    --g_ending_count;
+    for (int j = i; j < g_ending_count; ++j)
+        g_ending[j] = g_ending[j + 1];
+}
+
+void end_connection(int fd) {
+    sys::shutdown(fd, kShutWrite);
+    if (g_ending_count == kEndingSlots) give_up_ending(0);
+    g_ending[g_ending_count++] = {fd, 0, 0};
+}
+
+// Reads off what the client sent, without waiting: true once the connection is over (the
+// client closed or reset it, or sent kDrainLimit bytes in all), false while it is still open.
+bool read_off(Ending& e) {
+    for (;;) {
+        long r = sys::recvfrom(e.fd, g_dropped, sizeof g_dropped, kMsgDontWait, nullptr, nullptr);
+        if (r == -kEAGAIN) return false;
+        if (r <= 0) return true;
+        e.dropped += (uint64_t)r;
+        if (e.dropped >= kDrainLimit) return true;
+    }
+}
+
+// Closes every ending connection that is over or out of time; answers how many microseconds
+// the first of those still open may yet be waited on (0 when none is open).
+long look_at_ending() {
+    long now = 0, wait = 0;
+    for (int i = 0; i < g_ending_count;) {
+        Ending& e = g_ending[i];
+        if (!read_off(e)) {
+            if (now == 0) now = monotonic_microseconds();
+            if (e.open_since == 0) e.open_since = now;
+            long left = e.open_since + kDrainMicroseconds - now;
+            if (left > 0) {
+                if (wait == 0 || left < wait) wait = left;
+                ++i;
+                continue;
+            }
+        }
+        give_up_ending(i);
+    }
+    return wait;
+}
+
+// Waits at most wait microseconds for the listening socket (when listening) or an ending
+// connection to have something to read; true when a client is waiting to be accepted.
+bool wait_for_clients(long wait, bool listening) {
+    PollFd fds[kEndingSlots + 1];
+    int n = 0;
+    if (listening) fds[n++] = {g_listening, kPollIn, 0};
+    for (int i = 0; i < g_ending_count; ++i)
+        fds[n++] = {g_ending[i].fd, kPollIn, 0};
+    long r = sys::poll(fds, (unsigned long)n, (int)((wait + 999) / 1000));
+    if (r < 0 && r != -kEINTR) fail_listening(r);
+    return listening && r > 0 && fds[0].revents != 0;
+}
+
+// Before the server stops, its last answers are let end as every other.
+void finish_ending() {
+    for (long wait; (wait = look_at_ending()) > 0;)
+        wait_for_clients(wait, false);
+}
 
 // Waiting for a client may take any time: what the program displayed and wrote is out first.
 Connection accept_connection() {
     file_blocks::flush_collected();
-    for (;;) {
+    bool open = false;
+    for (int i = 0; i < g_ending_count; ++i)
+        open = open || g_ending[i].open_since != 0;
+    for (long wait = open ? look_at_ending() : 0;;) {
+        if (wait > 0 && !wait_for_clients(wait, true)) {
+            wait = look_at_ending();
+            continue;
+        }
         long fd = sys::accept4(g_listening, nullptr, nullptr, kSockCloseOnExec);
-        if (fd >= 0) return {(int)fd, kConnectionLifetimeSeconds * kMicroseconds, {}};
+        if (fd >= 0) {
+            look_at_ending();
+            return {(int)fd, kConnectionLifetimeSeconds * kMicroseconds};
+        }
         // A client that gave up before it was accepted is no fault of the server's.
         if (fd != -kECONNABORTED) fail_listening(fd);
     }
@@ -180,43 +283,46 @@ bool send_all(Connection& c, const uint8_t* bytes, uint64_t n) {
     return true;
 }
 
-// One read of what the client sends into bytes, followed by where its request ends.
+// One read of what the client sends into bytes.
 long read_client(Connection& c, uint8_t* bytes, uint64_t n) {
-    long r = wait_on_client(c, kSoReceiveTimeout, [&](int flags) {
+    return wait_on_client(c, kSoReceiveTimeout, [&](int flags) {
         return sys::recvfrom(c.fd, bytes, n, flags, nullptr, nullptr);
     });
-    if (r > 0) c.request.take(bytes, (uint64_t)r);
-    return r;
 }
 
-// Writes the answer; the connection's close follows. When the whole request was read, nothing
-// is left that could make the close reset the connection. Otherwise the end of the stream
-// follows the answer at once, and the rest of the request is read off and dropped, so that the
-// close does not reset the connection and destroy answer bytes the client has not read yet:
-// until the request's end, the client closing its side, kDrainLimit bytes, or kDrainMicroseconds
-// of waiting (cut to what is left of the connection's lifetime), for the next client waits
-// meanwhile. A client that takes nothing gets nothing more.
+// Writes the answer and lets the connection end; a client that takes nothing gets nothing
+// more, and its connection is closed at once.
 void send_answer(Connection& c, const uint8_t* bytes, uint64_t n) {
-    if (!send_all(c, bytes, n) || c.request.whole()) return;
-    sys::shutdown(c.fd, kShutWrite);
-    if (c.left > kDrainMicroseconds) c.left = kDrainMicroseconds;
-    for (uint64_t dropped = 0; dropped < kDrainLimit && !c.request.whole();) {
-        uint64_t room = kDrainLimit - dropped;
-        if (room > sizeof g_dropped) room = sizeof g_dropped;
-        long r = read_client(c, g_dropped, room);
-        if (r <= 0) return;
-        dropped += (uint64_t)r;
-    }
+    if (send_all(c, bytes, n))
+        end_connection(c.fd);
+    else
+        sys::close(c.fd);
+    c.fd = -1;
 }
 
-// Reads the next request afresh: nothing of an earlier one remains. False when the client
-// sent nothing (closed, reset, timed out or out of its connection's lifetime).
-bool read_request(Connection& c) {
+bool holds_line_feed(const uint8_t* bytes, uint64_t n) {
+    for (uint64_t i = 0; i < n; ++i)
+        if (bytes[i] == '\n') return true;
+    return false;
+}
+
+// Reads the next request afresh: nothing of an earlier one remains. A new request's line may
+// come in parts: it is read on until its line feed, a full buffer, or the client sending no
+// more (its end of stream or a timeout), so that the path is the one asked for. A POST
+// routine's further read is one read. False when the client sent nothing at all (closed,
+// reset, timed out or out of its connection's lifetime).
+bool read_request(Connection& c, bool new_request) {
     file_blocks::flush_collected();
     fill_bytes(g_request, 0, sizeof g_request);
-    long n = read_client(c, g_request, kRequestSize);
-    g_request_length = n > 0 ? (uint64_t)n : 0;
-    return n > 0;
+    g_request_length = 0;
+    for (;;) {
+        long n = read_client(c, g_request + g_request_length, kRequestSize - g_request_length);
+        if (n <= 0) return g_request_length > 0;
+        g_request_length += (uint64_t)n;
+        if (!new_request || g_request_length == kRequestSize ||
+            holds_line_feed(g_request + g_request_length - (uint64_t)n, (uint64_t)n))
+            return true;
+    }
 }
 
 // The requested path: from the request's sixth byte to the next blank, CR or LF, or to the
@@ -296,8 +402,8 @@ struct Routines {
 
 // Answers one connection; true when a routine asked the server to stop.
 bool serve_connection(Connection& c, const Routines& r) {
-    for (;;) {
-        if (!read_request(c)) return false;
+    for (bool new_request = true;; new_request = false) {
+        if (!read_request(c, new_request)) return false;
         uint64_t path_length = requested_path();
         void* routine = nullptr;
         if (g_request[0] == 'G') routine = r.get;
@@ -340,10 +446,11 @@ void process(const OperandRecord* a, const OperandRecord* b, void* get, void* po
     for (;;) {
         Connection connection = accept_connection();
         bool stop = serve_connection(connection, routines);
-        sys::close(connection.fd);
+        if (connection.fd >= 0) sys::close(connection.fd);
         if (stop) break;
     }
     close_listening();
+    finish_ending();
 }
 
 // ---- datagrams ----
@@ -466,87 +573,6 @@ bool parse_port(const uint8_t* text, uint64_t length, uint16_t* port) {
     if (!ok || digits == 0 || value > 65535) return false;
     *port = (uint16_t)value;
     return true;
-}
-
-namespace {
-
-// A Content-Length above this is not taken for a number.
-constexpr uint64_t kLargestLength = 1000000000000000000;
-
-// Whether a lowercased header name of n bytes is want.
-bool is_name(const char* name, uint64_t n, const char* want) {
-    if (n != text_length(want)) return false;
-    for (uint64_t i = 0; i < n; ++i)
-        if (name[i] != want[i]) return false;
-    return true;
-}
-
-} // namespace
-
-void RequestEnd::take(const uint8_t* bytes, uint64_t n) {
-    uint64_t i = 0;
-    while (i < n && state_ != kUnknown) {
-        if (state_ == kWhole) {
-            state_ = kUnknown;
-        } else if (state_ == kBody) {
-            uint64_t body = n - i < length_ ? n - i : length_;
-            length_ -= body;
-            i += body;
-            if (length_ == 0) state_ = kWhole;
-        } else {
-            uint8_t c = bytes[i++];
-            if (c == '\n')
-                end_line();
-            else if (c != '\r')
-                header_byte(c);
-        }
-    }
-}
-
-void RequestEnd::header_byte(uint8_t c) {
-    ++line_;
-    if (field_ == kName) {
-        if (c == ':') {
-            field_ = is_name(name_, line_ - 1, "content-length") ? kLength : kOtherField;
-            if (is_name(name_, line_ - 1, "transfer-encoding")) length_unknown_ = true;
-        } else if (line_ <= sizeof name_) {
-            name_[line_ - 1] = (char)(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-        } else {
-            field_ = kOtherField;
-        }
-    } else if (field_ == kLength) {
-        bool blank = c == ' ' || c == '\t';
-        bool digit = c >= '0' && c <= '9';
-        if (blank && digits_ == kInDigits) {
-            digits_ = kAfterDigits;
-        } else if (digit && digits_ <= kInDigits && value_ < kLargestLength / 10) {
-            value_ = value_ * 10 + (uint64_t)(c - '0');
-            digits_ = kInDigits;
-        } else if (!blank) {
-            digits_ = kNotNumber;
-        }
-    }
-}
-
-void RequestEnd::end_line() {
-    if (line_ == 0) {
-        // The empty line that ends the header block.
-        if (length_unknown_)
-            state_ = kUnknown;
-        else
-            state_ = length_ == 0 ? kWhole : kBody;
-        return;
-    }
-    if (field_ == kLength) {
-        bool number = digits_ == kInDigits || digits_ == kAfterDigits;
-        if (!number || (length_read_ && value_ != length_)) length_unknown_ = true;
-        length_read_ = true;
-        length_ = value_;
-    }
-    line_ = 0;
-    field_ = kName;
-    value_ = 0;
-    digits_ = kNoDigit;
 }
 
 bool client_timeout(long left, SocketTimeout* timeout) {

@@ -70,6 +70,7 @@ template <typename F> inline long retry(F f) {
 
 enum Nr : long {
     NR_read = 0, NR_write = 1, NR_open = 2, NR_close = 3, NR_stat = 4, NR_fstat = 5,
+    NR_poll = 7,
     NR_lseek = 8, NR_mmap = 9, NR_munmap = 11, NR_brk = 12, NR_rt_sigaction = 13,
     NR_rt_sigprocmask = 14,
     NR_ioctl = 16, NR_pipe = 22, NR_dup2 = 33, NR_nanosleep = 35, NR_getpid = 39,
@@ -140,6 +141,10 @@ inline long recvfrom(int fd, void* buf, size_t n, int flags, void* addr, unsigne
         [&] { return call6(NR_recvfrom, fd, (long)buf, (long)n, flags, (long)addr, (long)len); });
 }
 inline long shutdown(int fd, int how) { return call2(NR_shutdown, fd, how); }
+// Not retried: a caller that waits with a timeout decides itself what an interruption means.
+inline long poll(void* fds, unsigned long n, int milliseconds) {
+    return call3(NR_poll, (long)fds, (long)n, milliseconds);
+}
 inline long bind(int fd, const void* addr, unsigned len) {
     return call3(NR_bind, fd, (long)addr, len);
 }
