@@ -23,14 +23,13 @@ std::string_view lookup_name(std::string_view word) {
 void DataNameTable::append(const DataNameRecord& record) {
     if (rows_.size() >= kDataNameRows)
         stop_with_line(9, "10: X2_PutXtable:DataNameRecord Table Overflow");
+    first_row_.emplace(trim_right(record.name), rows_.size());
     rows_.push_back(record);
 }
 
 const DataNameRecord* DataNameTable::search_by_name(std::string_view word) const {
-    std::string_view name = lookup_name(word);
-    for (const DataNameRecord& row : rows_)
-        if (trim_right(row.name) == name) return &row;
-    return nullptr;
+    auto found = first_row_.find(lookup_name(word));
+    return found == first_row_.end() ? nullptr : &rows_[found->second];
 }
 
 size_t DataNameTable::search_by_record(std::string_view record, size_t after) const {

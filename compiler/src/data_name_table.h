@@ -1,7 +1,9 @@
 // The symbol table: every data name the program defines, with its kind and picture.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kvc {
@@ -26,6 +28,7 @@ class DataNameTable {
     // X2_PutXtable: appends a row; the 1025th stops the run with exit status 9.
     void append(const DataNameRecord& record);
     size_t size() const { return rows_.size(); }
+    // A row's name is fixed once appended: the lookup by name is indexed on it.
     DataNameRecord& row(size_t n) { return rows_[n - 1]; }
     const DataNameRecord& row(size_t n) const { return rows_[n - 1]; }
 
@@ -36,7 +39,14 @@ class DataNameTable {
     size_t search_by_record(std::string_view record, size_t after) const;
 
   private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     std::vector<DataNameRecord> rows_;
+    // Each name, blanks on its right left off, and the index of the first row that has it.
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> first_row_;
 };
 
 } // namespace kvc
