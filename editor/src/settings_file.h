@@ -58,5 +58,13 @@ SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start
 // path.
 SettingsReadResult readSettingsFile(const QString& path);
 
+// What a window writes over the file as it is on disk (onDisk) when its settings went from
+// atStart to now: the favourites it added, after those the file holds; its tab width, where it
+// changed it; each Execute row it changed, whole. All else stays as the file holds it, so that
+// what another Quillpad wrote in the meantime is kept. Favourites are only ever added, so the
+// window's own are those after the ones it started with.
+SettingsFile withChangesOver(const SettingsFile& onDisk, const SettingsFile& atStart,
+                             const SettingsFile& now);
+
 // The exact text written at close.
 QByteArray formatSettingsFile(const SettingsFile& settings);
