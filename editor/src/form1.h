@@ -153,7 +153,10 @@ class TForm1 : public QMainWindow {
     CopyOutcome copyEntry();
     CopyOutcome copyFileEntry();
     CopyOutcome copyFolderEntry();
-    void deleteEntry();
+    // Asks before a copy replaces these files; true when there are none.
+    bool mayReplace(const QStringList& paths) const;
+    // Answers the failure, empty when the entry went or the user kept it.
+    QString deleteEntry();
     FolderTree* otherTree() const;
 
     QMenu* projectMenu_;
