@@ -59,7 +59,8 @@ void TForm1::X_MOVE() {
     if (!error.isEmpty())
         MessageService::reportError(error + u'\n' + state.FULLPATHSRC +
                                     QStringLiteral(" was copied to ") + state.FULLPATHDST +
-                                    QStringLiteral(" but not removed: it is in both places"));
+                                    QStringLiteral("; what could not be removed is in both "
+                                                   "places"));
 }
 
 bool TForm1::mayReplace(const QStringList& paths) const {
