@@ -49,9 +49,10 @@ constexpr const char* kSettingsFileName = "quillpad.ini";
 
 // Interprets the file's bytes on top of the given settings. A tab width that is no whole number,
 // or is negative, is skipped, keeping the one read before it, and reported as "line N: ..."; the
-// reading goes on. Lines that are not text, Build rows past the grid's fifteen, and a section
-// that runs to the end of the file without its closing line, whose last line is then not taken,
-// are reported so as well and leave the file taken in part.
+// reading goes on. Lines that are not text, Build rows past the grid's fifteen, a section that
+// runs to the end of the file without its closing line, whose last line is then not taken, and
+// one whose closing line is missing before another section's tag, which ends it, are reported so
+// as well and leave the file taken in part.
 SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start = {});
 
 // Reads the file at path; a file that does not exist reads as an empty one. Every error names the

@@ -28,9 +28,8 @@ class InstancesTest : public QObject {
   private slots:
     void aSectionLeftOpenIsReportedAndKeptAsWritten_data();
     void aSectionLeftOpenIsReportedAndKeptAsWritten();
-    void aWindowThatChangedNothingKeepsWhatAnotherWrote();
-    void twoWindowsKeepBothTheirChanges_data();
-    void twoWindowsKeepBothTheirChanges();
+    void aWindowWritesOnlyWhatItChanged_data();
+    void aWindowWritesOnlyWhatItChanged();
 };
 
 void InstancesTest::aSectionLeftOpenIsReportedAndKeptAsWritten_data() {
@@ -94,40 +93,19 @@ void InstancesTest::aSectionLeftOpenIsReportedAndKeptAsWritten() {
     QCOMPARE(answers.seen.size(), 2);
 }
 
-// B started, then A; A adds a favourite and closes; B, which changed nothing, closes after it and
-// the favourite stays.
-void InstancesTest::aWindowThatChangedNothingKeepsWhatAnotherWrote() {
-    QTemporaryDir config;
-    const QString path = config.filePath("quillpad.ini");
-    writeAll(path, kShared);
-    ModalAnswers answers(ModalAnswers::By::Keys);
-    Instance b(config), a(config);
-    QDir(a.project.path()).mkpath("proj");
-    b.show();
-    a.show();
-    a.backToWindow();
-    a.addToFavourites(2, a.path("proj"));
-    QTRY_COMPARE(a.find<QMenu>("ProjectMenu")->actions().size(), 3);
-    QVERIFY(a.form->close());
-    const QByteArray withA = QByteArray(kShared).replace(
-        "/srv/a\n", "/srv/a\n" + QFile::encodeName(a.path("proj/")) + "\n");
-    QCOMPARE(readAll(path), withA);
-    b.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(b.form.get()));
-    QVERIFY(b.form->close());
-    QCOMPARE(readAll(path), withA);
-    QCOMPARE(answers.seen.size(), 0);
-}
-
-void InstancesTest::twoWindowsKeepBothTheirChanges_data() {
+void InstancesTest::aWindowWritesOnlyWhatItChanged_data() {
+    QTest::addColumn<bool>("bChanges"); // B types an Execute row; A always adds a favourite
     QTest::addColumn<bool>("aClosesFirst");
-    QTest::newRow("A closes first") << true;
-    QTest::newRow("B closes first") << false;
+    QTest::newRow("B changes nothing and closes last") << false << true;
+    QTest::newRow("both change, A closes first") << true << true;
+    QTest::newRow("both change, B closes first") << true << false;
 }
 
-// Both change something, each a setting of its own: whichever closes last, both changes are in
-// the file, and what neither changed is as it was.
-void InstancesTest::twoWindowsKeepBothTheirChanges() {
+// B started, then A, on one settings folder. A adds a favourite, B perhaps an Execute row: after
+// each close the file holds exactly the changes made so far, whatever the order, and what
+// neither changed is as it was.
+void InstancesTest::aWindowWritesOnlyWhatItChanged() {
+    QFETCH(bool, bChanges);
     QFETCH(bool, aClosesFirst);
     QTemporaryDir config;
     const QString path = config.filePath("quillpad.ini");
@@ -140,19 +118,28 @@ void InstancesTest::twoWindowsKeepBothTheirChanges() {
     a.backToWindow();
     a.addToFavourites(2, a.path("proj"));
     QTRY_COMPARE(a.find<QMenu>("ProjectMenu")->actions().size(), 3);
-    b.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(b.form.get()));
-    b.typeIntoExecuteCell(2, Name, "Run");
-    b.typeIntoExecuteCell(2, Executable, "./prog");
+    if (bChanges) {
+        b.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.form.get()));
+        b.typeIntoExecuteCell(2, Name, "Run");
+        b.typeIntoExecuteCell(2, Executable, "./prog");
+    }
+    const QByteArray favouriteOfA = "/srv/a\n" + QFile::encodeName(a.path("proj/")) + "\n";
+    const QByteArray rowOfB = "Compile 1 /p kelvra *.\nRun 0  ./prog \n";
+    auto withChanges = [&](bool ofA, bool ofB) {
+        QByteArray bytes = kShared;
+        if (ofA) bytes.replace("/srv/a\n", favouriteOfA);
+        if (ofB) bytes.replace("Compile 1 /p kelvra *.\n", rowOfB);
+        return bytes;
+    };
+    bool aClosed = false, bClosed = false;
     for (Instance* window : aClosesFirst ? std::array{&a, &b} : std::array{&b, &a}) {
         window->form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window->form.get()));
         QVERIFY(window->form->close());
+        (window == &a ? aClosed : bClosed) = true;
+        QCOMPARE(readAll(path), withChanges(aClosed, bClosed && bChanges));
     }
-    QCOMPARE(readAll(path),
-             "<Favourites>\n/srv/a\n" + QFile::encodeName(a.path("proj/")) +
-                 "\n</Favourites>\n<TabWidth>\n4\n</TabWidth>\n<Build>\nCompile 1 /p kelvra *.\n"
-                 "Run 0  ./prog \n</Build>\n");
     QCOMPARE(answers.seen.size(), 0);
 }
 
