@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,45 @@ void clearTarget(const fs::path& target, std::error_code& error) {
         fs::remove(target, error);
     else
         error = std::make_error_code(std::errc::file_exists);
+}
+
+QString failure(const fs::path& path, const std::error_code& error) {
+    return QString::fromStdString(path.string()) + QStringLiteral(": ") +
+           QString::fromLocal8Bit(error.message());
+}
+
+// The folder's entries, read before any of them is removed.
+std::vector<fs::path> entriesOf(const fs::path& folder, std::error_code& error) {
+    std::vector<fs::path> entries;
+    fs::directory_iterator next(folder, error);
+    for (; !error && next != fs::directory_iterator(); next.increment(error))
+        entries.push_back(next->path());
+    return entries;
+}
+
+void removeTree(const fs::path& path, QString& firstFailure) {
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error))) {
+        for (const fs::path& entry : entriesOf(path, error))
+            removeTree(entry, firstFailure);
+        if (error && firstFailure.isEmpty()) firstFailure = failure(path, error);
+    }
+    if (!fs::remove(path, error) && error && firstFailure.isEmpty())
+        firstFailure = failure(path, error);
+}
+
+void listReplaced(const fs::path& from, const fs::path& to, QStringList& replaced) {
+    std::error_code error;
+    for (const fs::path& entry : entriesOf(from, error)) {
+        const fs::path target = to / entry.filename();
+        const fs::file_status status = fs::symlink_status(entry, error);
+        const fs::file_status there = fs::symlink_status(target, error);
+        // The copy goes into a folder only where it is a folder and no link.
+        if (fs::is_directory(status) && fs::is_directory(there))
+            listReplaced(entry, target, replaced);
+        else if (isFileOrLink(status) && isFileOrLink(there))
+            replaced << QString::fromStdString(target.string());
+    }
 }
 
 bool copyEntry(const fs::directory_entry& entry, const fs::path& target);
@@ -104,15 +144,31 @@ bool copyFolder(const QString& source, const QString& destination) {
     return copyTree(diskPath(source), diskPath(destination));
 }
 
-bool deleteFolder(const QString& folder) {
-    std::error_code error;
-    fs::remove_all(diskPath(folder), error);
-    return !error;
+QStringList filesReplacedBy(const QString& source, const QString& destination) {
+    QStringList replaced;
+    listReplaced(diskPath(source), diskPath(destination), replaced);
+    replaced.sort();
+    return replaced;
 }
 
-bool deleteFile(const QString& path) {
+QString makeFolder(const QString& path) {
     std::error_code error;
-    return fs::remove(diskPath(path), error) && !error;
+    // A folder or anything else already there is no new folder.
+    if (!fs::create_directory(diskPath(path), error) && !error)
+        error = std::make_error_code(std::errc::file_exists);
+    return error ? failure(diskPath(path), error) : QString();
+}
+
+QString deleteFolder(const QString& folder) {
+    QString firstFailure;
+    removeTree(diskPath(folder), firstFailure);
+    return firstFailure;
+}
+
+QString deleteFile(const QString& path) {
+    std::error_code error;
+    fs::remove(diskPath(path), error);
+    return error ? failure(diskPath(path), error) : QString();
 }
 
 bool ISDIRECTORYEMPTY(const QString& folder) {

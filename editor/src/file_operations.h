@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The file browser's work on disk. Paths may end in "/"; links are never followed, so a copy
 // recreates a link and a delete removes the link, never what it points to.
@@ -26,10 +27,15 @@ QString copyWholeFile(const QString& source, const QString& destination);
 // copied.
 bool copyFolder(const QString& source, const QString& destination);
 
-// Removes everything inside the folder and then the folder; answers whether all of it went.
-bool deleteFolder(const QString& folder);
+// The files and links at destination that copying the folder there would replace, sorted.
+QStringList filesReplacedBy(const QString& source, const QString& destination);
 
-bool deleteFile(const QString& path);
+// The three answer the error as "path: reason", empty on success.
+QString makeFolder(const QString& path);
+// Removes everything inside the folder and then the folder, going on past what cannot be removed;
+// the error names the first entry that stayed.
+QString deleteFolder(const QString& folder);
+QString deleteFile(const QString& path);
 
 bool ISDIRECTORYEMPTY(const QString& folder);
 

@@ -180,23 +180,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm1::FormClose() {
-    const QString path = state.STARTUPDIR + QLatin1String(kSettingsFileName);
-    // Written over, a file that could not be read would lose all it holds, and one taken in part
-    // the lines not taken, which only a changed setting is worth.
-    if (settingsTaken_ == SettingsTaken::Part && !settingsChanged()) return;
-    if (settingsTaken_ == SettingsTaken::None) {
-        MessageService::reportError(
-            path + QStringLiteral(": it could not be read at start, so it was not written; the "
-                                  "favourites, tab width and Execute rows of this session are "
-                                  "not kept"));
-        return;
-    }
-    QDir().mkpath(state.STARTUPDIR);
-    const QString error = writeFileAtomically(path, formatSettingsFile(currentSettings()));
-    if (!error.isEmpty()) MessageService::reportError(error);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // The window sees every key first, whichever of its controls has the focus.
     const bool press = event->type() == QEvent::KeyPress;

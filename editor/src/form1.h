@@ -112,8 +112,6 @@ class TForm1 : public QMainWindow {
     void FormCreate(const QString& rootFolder);
     void FormClose();
     void applySettings(const SettingsFile& settings);
-    // Whether the settings differ from those the start took.
-    bool settingsChanged() const;
 
     void NEWSYNEDIT();
     HighlighterRules HIGHLIGHT(const QString& extension);
@@ -155,7 +153,10 @@ class TForm1 : public QMainWindow {
     CopyOutcome copyEntry();
     CopyOutcome copyFileEntry();
     CopyOutcome copyFolderEntry();
-    void deleteEntry();
+    // Asks before a copy replaces these files; true when there are none.
+    bool mayReplace(const QStringList& paths) const;
+    // Answers the failure, empty when the entry went or the user kept it.
+    QString deleteEntry();
     FolderTree* otherTree() const;
 
     QMenu* projectMenu_;
@@ -187,8 +188,8 @@ class TForm1 : public QMainWindow {
     QPlainTextEdit* terminalOut_;
     QLineEdit* terminalIn_;
     std::array<QPushButton*, 8> shortcutButtons_;
-    // How much of quillpad.ini the start took, and the settings it gave: a file taken in part is
-    // written at close only when a setting has changed, one that could not be read never.
+    // How much of quillpad.ini the start took, and the settings it gave, from which the close
+    // tells what this window changed.
     SettingsTaken settingsTaken_ = SettingsTaken::Whole;
     SettingsFile settingsAtStart_;
 };

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -50,10 +51,35 @@ void TForm1::X_COPY() {
 void TForm1::X_MOVE() {
     // The source goes only once all of it is at the destination.
     const CopyOutcome copy = copyEntry();
-    if (copy == CopyOutcome::Done) deleteEntry();
     if (copy == CopyOutcome::Incomplete)
         MessageService::reportError(state.FULLPATHSRC +
                                     QStringLiteral(": not all of it was copied, so it stays"));
+    if (copy != CopyOutcome::Done) return;
+    const QString error = deleteEntry();
+    if (!error.isEmpty())
+        MessageService::reportError(error + u'\n' + state.FULLPATHSRC +
+                                    QStringLiteral(" was copied to ") + state.FULLPATHDST +
+                                    QStringLiteral("; what could not be removed is in both "
+                                                   "places"));
+}
+
+bool TForm1::mayReplace(const QStringList& paths) const {
+    if (paths.isEmpty()) return true;
+    if (paths.size() == 1)
+        return confirmed(paths[0] + (tabOfFile(paths[0]) >= 0
+                                         ? QStringLiteral(" already exists and is open in a tab - "
+                                                          "do you want to replace it")
+                                         : QStringLiteral(" already exists - do you want to "
+                                                          "replace it")));
+    // Enough names to see what would go; the count tells how many more.
+    constexpr qsizetype kNamesShown = 10;
+    QString question =
+        QStringLiteral("%1 files already exist - do you want to replace them").arg(paths.size());
+    for (const QString& path : paths.first(std::min(paths.size(), kNamesShown)))
+        question += u'\n' + path;
+    if (paths.size() > kNamesShown)
+        question += QStringLiteral("\nand %1 more").arg(paths.size() - kNamesShown);
+    return confirmed(question);
 }
 
 TForm1::CopyOutcome TForm1::copyEntry() {
@@ -80,6 +106,10 @@ TForm1::CopyOutcome TForm1::copyFileEntry() {
         invalidCopyOptions();
         return CopyOutcome::NotRun;
     }
+    state.FULLPATHDST = *destination;
+    // Anything but a file there is refused by the copy itself.
+    if (!mayReplace(QFileInfo(*destination).isFile() ? QStringList{*destination} : QStringList()))
+        return CopyOutcome::NotRun;
     const QString error = copyWholeFile(state.FULLPATHSRC, *destination);
     if (error.isEmpty()) return CopyOutcome::Done;
     MessageService::reportError(error);
@@ -94,7 +124,8 @@ TForm1::CopyOutcome TForm1::copyFolderEntry() {
         return CopyOutcome::NotRun;
     }
     if (!confirmed(QStringLiteral("Copy Directory ") + state.FULLPATHSRC +
-                   QStringLiteral("\nto\n") + state.FULLPATHDST))
+                   QStringLiteral("\nto\n") + state.FULLPATHDST) ||
+        !mayReplace(filesReplacedBy(state.FULLPATHSRC, state.FULLPATHDST)))
         return CopyOutcome::NotRun;
     return copyFolder(state.FULLPATHSRC, state.FULLPATHDST) ? CopyOutcome::Done
                                                             : CopyOutcome::Incomplete;
@@ -109,28 +140,27 @@ void TForm1::X_MKDIR() {
     if (!name) return;
     if (!isOnePathComponent(*name)) return invalidDirectory();
     const QString folder = state.FULLPATHSRC + *name;
-    if (confirmed(QStringLiteral("Create Directory ") + folder)) QDir().mkdir(folder);
+    if (!confirmed(QStringLiteral("Create Directory ") + folder)) return;
+    if (const QString error = makeFolder(folder); !error.isEmpty())
+        MessageService::reportError(error);
 }
 
 void TForm1::X_DELETE() {
-    deleteEntry();
+    if (const QString error = deleteEntry(); !error.isEmpty()) MessageService::reportError(error);
 }
 
-void TForm1::deleteEntry() {
+QString TForm1::deleteEntry() {
     state.FULLPATHSRC = activeTree()->selectedPath();
-    if (!state.FULLPATHSRC.endsWith(u'/')) {
-        if (confirmed(QStringLiteral("Delete File ") + state.FULLPATHSRC))
-            deleteFile(state.FULLPATHSRC);
-        return;
-    }
-    if (isProtectedFolder(state.FULLPATHSRC, activeTree()->rootFolder())) {
-        MessageService::reportError(
-            state.FULLPATHSRC +
-            QStringLiteral(": the root of a tree, \"/\" and the home folder are never deleted"));
-        return;
-    }
-    if (confirmed(QStringLiteral("Delete Directory ") + state.FULLPATHSRC))
-        deleteFolder(state.FULLPATHSRC);
+    if (!state.FULLPATHSRC.endsWith(u'/'))
+        return confirmed(QStringLiteral("Delete File ") + state.FULLPATHSRC)
+                   ? deleteFile(state.FULLPATHSRC)
+                   : QString();
+    if (isProtectedFolder(state.FULLPATHSRC, activeTree()->rootFolder()))
+        return state.FULLPATHSRC +
+               QStringLiteral(": the root of a tree, \"/\" and the home folder are never deleted");
+    return confirmed(QStringLiteral("Delete Directory ") + state.FULLPATHSRC)
+               ? deleteFolder(state.FULLPATHSRC)
+               : QString();
 }
 
 void TForm1::ProjectMenuClick(QAction* item) {

@@ -2,6 +2,11 @@
 // and the Build rows in the Execute grid, and the file is made from them again at close.
 #include "form1.h"
 
+#include "message_service.h"
+#include "text_files.h"
+
+#include <QDir>
+#include <QLockFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,6 +33,9 @@ SettingsFile withShortcutsSettled(SettingsFile settings) {
         if (!ticked(row.name, row.shortcut)) row.shortcut = QStringLiteral("0");
     return settings;
 }
+
+// Long enough for another Quillpad to read and write the file.
+constexpr int kSettingsLockWaitMs = 10000;
 
 } // namespace
 
@@ -61,9 +69,39 @@ SettingsFile TForm1::currentSettings() const {
     return settings;
 }
 
-bool TForm1::settingsChanged() const {
+void TForm1::FormClose() {
+    const QString path = state.STARTUPDIR + QLatin1String(kSettingsFileName);
     // A Shortcut the window itself set to "0" is no setting the user changed.
-    return withShortcutsSettled(currentSettings()) != withShortcutsSettled(settingsAtStart_);
+    const SettingsFile atStart = withShortcutsSettled(settingsAtStart_);
+    const SettingsFile now = withShortcutsSettled(currentSettings());
+    // Another Quillpad may have written the file since this one read it: the window's changes go
+    // over what the file holds now, one window at a time. Without the lock (a folder that takes
+    // no file) the write goes on and reports its own failure.
+    QDir().mkpath(state.STARTUPDIR);
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.tryLock(kSettingsLockWaitMs);
+    const SettingsReadResult onDisk = readSettingsFile(path);
+    // Written over, a file that cannot be read would lose all it holds, and one taken in part
+    // the lines not taken, which only a changed setting is worth.
+    if (onDisk.taken == SettingsTaken::None) {
+        QStringList errors;
+        if (settingsTaken_ != SettingsTaken::None) errors = onDisk.errors;
+        errors << path +
+                      (settingsTaken_ == SettingsTaken::None
+                           ? QStringLiteral(": it could not be read at start")
+                           : QStringLiteral(": it could not be read at close")) +
+                      QStringLiteral(", so it was not written; the favourites, tab width and "
+                                     "Execute rows of this session are not kept");
+        MessageService::reportError(errors.join(u'\n'));
+        return;
+    }
+    if (onDisk.taken == SettingsTaken::Part && now == atStart) return;
+    const QString error = writeFileAtomically(
+        path, formatSettingsFile(withChangesOver(onDisk.settings, atStart, now)));
+    if (!error.isEmpty()) return MessageService::reportError(error);
+    // The changes are in the file now: a second close must not add them again.
+    settingsAtStart_ = currentSettings();
+    settingsTaken_ = SettingsTaken::Whole;
 }
 
 void TForm1::SHORTCUTS() {

@@ -5,6 +5,18 @@
 
 namespace {
 
+enum class Section { None, Favourites, TabWidth, Build };
+
+// The section whose tag the line is, in any letter case; a line with anything after the tag is
+// none.
+Section sectionOf(const QString& line) {
+    const QString tag = line.toUpper();
+    if (tag == QLatin1String("<FAVOURITES>")) return Section::Favourites;
+    if (tag == QLatin1String("<TABWIDTH>")) return Section::TabWidth;
+    if (tag == QLatin1String("<BUILD>")) return Section::Build;
+    return Section::None;
+}
+
 ExecuteRow splitBuildLine(const QString& line) {
     const QStringList fields = line.split(u' ');
     auto field = [&](qsizetype i) { return i < fields.size() ? fields[i] : QString(); };
@@ -25,18 +37,26 @@ class SettingsReader {
     SettingsReadResult run() {
         reader_.take();
         while (reader_.hasMore()) {
+            // A section cut short by the next one's tag leaves that tag as the current line.
+            bool tagTaken = false;
             if (!reader_.currentIsText()) {
                 notText();
             } else {
-                const QString tag = reader_.current().toUpper();
-                if (tag == QLatin1String("<FAVOURITES>"))
-                    readFavourites();
-                else if (tag == QLatin1String("<TABWIDTH>"))
-                    readTabWidth();
-                else if (tag == QLatin1String("<BUILD>"))
-                    readBuild();
+                switch (sectionOf(reader_.current())) {
+                case Section::Favourites:
+                    tagTaken = readFavourites();
+                    break;
+                case Section::TabWidth:
+                    tagTaken = readTabWidth();
+                    break;
+                case Section::Build:
+                    tagTaken = readBuild();
+                    break;
+                case Section::None:
+                    break;
+                }
             }
-            reader_.take();
+            if (!tagTaken) reader_.take();
         }
         // The last line is never interpreted, but a file of binary bytes may be no more than one.
         if (!reader_.currentIsText()) notText();
@@ -60,27 +80,43 @@ class SettingsReader {
     void notText() { notText_ << reader_.lineNumber(); }
 
     // Reads the lines of the section whose tag is the current line, handing each to take.
-    template <typename Take> void readSection(Take take) {
+    // Answers whether the section ended at the tag of another one, which is then the current line.
+    template <typename Take> bool readSection(Take take) {
         const qsizetype tagLine = reader_.lineNumber();
         const QString tag = reader_.current();
-        for (reader_.take(); !reader_.atSectionEnd(); reader_.take())
+        for (reader_.take(); !reader_.atSectionEnd(); reader_.take()) {
+            // A missing closing line must not make the next sections' lines this one's content.
+            if (reader_.currentIsText() && sectionOf(reader_.current()) != Section::None) {
+                part(QStringLiteral("line %1: %2 has no closing line before line %3, where %4 "
+                                    "begins; it was read up to there")
+                         .arg(tagLine)
+                         .arg(tag)
+                         .arg(reader_.lineNumber())
+                         .arg(reader_.current()));
+                return true;
+            }
             take();
+        }
         // At the end of the file the section's last line is not taken; only a closing line, or
         // a blank one, loses nothing.
-        if (!reader_.currentIsText()) return notText();
+        if (!reader_.currentIsText()) {
+            notText();
+            return false;
+        }
         if (reader_.current().startsWith(QLatin1String("</")) ||
             reader_.current().trimmed().isEmpty())
-            return;
+            return false;
         part(QStringLiteral("line %1: %2 has no closing line: it was read to the end of the file, "
                             "and its last line, line %3 \"%4\", was not taken")
                  .arg(tagLine)
                  .arg(tag)
                  .arg(reader_.lineNumber())
                  .arg(reader_.current()));
+        return false;
     }
 
-    void readFavourites() {
-        readSection([this] {
+    bool readFavourites() {
+        return readSection([this] {
             // A folder's name need not be UTF-8: its bytes are kept as they are.
             if (reader_.currentBytes().contains('\0'))
                 notText();
@@ -89,8 +125,8 @@ class SettingsReader {
         });
     }
 
-    void readTabWidth() {
-        readSection([this] {
+    bool readTabWidth() {
+        return readSection([this] {
             if (!reader_.currentIsText()) return notText();
             bool ok = false;
             const qint64 width = reader_.current().toLongLong(&ok, 10);
@@ -106,12 +142,12 @@ class SettingsReader {
         });
     }
 
-    void readBuild() {
+    bool readBuild() {
         for (ExecuteRow& row : result_.settings.rows)
             row.shortcut = QStringLiteral("0");
         int row = 0;
         qsizetype firstLeftOut = 0, lastLeftOut = 0;
-        readSection([&] {
+        const bool tagTaken = readSection([&] {
             if (!reader_.currentIsText()) return notText();
             // The grid has fifteen command rows; further lines have nowhere to go.
             if (++row < kExecuteGridRows) {
@@ -126,6 +162,7 @@ class SettingsReader {
                  QStringLiteral(": the Execute table holds %1 rows; the Build rows past them were "
                                 "not taken")
                      .arg(kExecuteGridRows - 1));
+        return tagTaken;
     }
 
     LineReader reader_;
@@ -148,6 +185,16 @@ SettingsReadResult readSettingsFile(const QString& path) {
     for (QString& error : result.errors)
         error.prepend(path + QStringLiteral(": "));
     return result;
+}
+
+SettingsFile withChangesOver(const SettingsFile& onDisk, const SettingsFile& atStart,
+                             const SettingsFile& now) {
+    SettingsFile merged = onDisk;
+    merged.favourites += now.favourites.mid(atStart.favourites.size());
+    if (now.tabWidth != atStart.tabWidth) merged.tabWidth = now.tabWidth;
+    for (int row = 0; row < kExecuteGridRows; ++row)
+        if (now.rows[row] != atStart.rows[row]) merged.rows[row] = now.rows[row];
+    return merged;
 }
 
 QByteArray formatSettingsFile(const SettingsFile& settings) {

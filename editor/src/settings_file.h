@@ -49,14 +49,23 @@ constexpr const char* kSettingsFileName = "quillpad.ini";
 
 // Interprets the file's bytes on top of the given settings. A tab width that is no whole number,
 // or is negative, is skipped, keeping the one read before it, and reported as "line N: ..."; the
-// reading goes on. Lines that are not text, Build rows past the grid's fifteen, and a section
-// that runs to the end of the file without its closing line, whose last line is then not taken,
-// are reported so as well and leave the file taken in part.
+// reading goes on. Lines that are not text, Build rows past the grid's fifteen, a section that
+// runs to the end of the file without its closing line, whose last line is then not taken, and
+// one whose closing line is missing before another section's tag, which ends it, are reported so
+// as well and leave the file taken in part.
 SettingsReadResult parseSettingsFile(const QByteArray& bytes, SettingsFile start = {});
 
 // Reads the file at path; a file that does not exist reads as an empty one. Every error names the
 // path.
 SettingsReadResult readSettingsFile(const QString& path);
+
+// What a window writes over the file as it is on disk (onDisk) when its settings went from
+// atStart to now: the favourites it added, after those the file holds; its tab width, where it
+// changed it; each Execute row it changed, whole. All else stays as the file holds it, so that
+// what another Quillpad wrote in the meantime is kept. Favourites are only ever added, so the
+// window's own are those after the ones it started with.
+SettingsFile withChangesOver(const SettingsFile& onDisk, const SettingsFile& atStart,
+                             const SettingsFile& now);
 
 // The exact text written at close.
 QByteArray formatSettingsFile(const SettingsFile& settings);

@@ -66,12 +66,15 @@ void BrowserTest::copyAFileOntoTheOtherTreesFile() {
     Browser browser;
     browser.pick("src/a.KLV", "dst/old.txt");
     ModalAnswers answers;
-    answers.type(browser.path("dst/old.txt"));
+    answers.type(browser.path("dst/old.txt")).press(QMessageBox::Yes);
     browser.key(F5);
-    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[0].title, "Copy " + browser.path("src/a.KLV"));
     QCOMPARE(answers.seen[0].text, QString("to"));
     QCOMPARE(answers.seen[0].value, browser.path("dst/old.txt"));
+    QCOMPARE(answers.seen[1].text,
+             browser.path("dst/old.txt") + " already exists - do you want to replace it");
+    QCOMPARE(answers.seen[1].buttons, kYesCancel);
     QCOMPARE(readAll(browser.path("dst/old.txt")), QByteArray("a\n"));
     QCOMPARE(readAll(browser.path("src/a.KLV")), QByteArray("a\n"));
 }
@@ -129,10 +132,16 @@ void BrowserTest::copyAFolderIntoAFolderKeepsLinksAsLinks() {
     QCOMPARE(readAll(browser.path("dst/src/deep/b.KLV")), QByteArray("b\n"));
     QVERIFY(QFileInfo(browser.path("dst/src/link")).isSymLink());
     QCOMPARE(QFileInfo(browser.path("dst/src/link")).symLinkTarget(), browser.path("outside"));
-    // Again: the copies are replaced, the rest stays.
+    // Again: once confirmed, the copies are replaced, the rest stays.
     writeAll(browser.path("dst/src/a.KLV"), "stale\n");
     writeAll(browser.path("dst/src/extra"), "x\n");
+    answers.press(QMessageBox::Yes);
     browser.key(F5);
+    QCOMPARE(answers.seen.size(), 3);
+    QCOMPARE(answers.seen[2].text,
+             "4 files already exist - do you want to replace them\n" +
+                 browser.path("dst/src/.hidden") + "\n" + browser.path("dst/src/a.KLV") + "\n" +
+                 browser.path("dst/src/deep/b.KLV") + "\n" + browser.path("dst/src/link"));
     QCOMPARE(readAll(browser.path("dst/src/a.KLV")), QByteArray("a\n"));
     QCOMPARE(readAll(browser.path("dst/src/extra")), QByteArray("x\n"));
     QCOMPARE(browser.entries("outside"), QStringList{"keep.txt"});

@@ -24,6 +24,9 @@ namespace {
 const QByteArray kEmptySettings =
     "<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n</Build>\n";
 
+// Where a reported text names the settings file's path, which a test's data does not know.
+const QString kPathMark = QStringLiteral("<path>");
+
 // The bytes of a literal, null bytes included.
 template <qsizetype N> QByteArray bytesOf(const char (&literal)[N]) {
     return QByteArray(literal, N - 1);
@@ -138,13 +141,36 @@ void SettingsFileTest::readAndWrittenBack_data() {
                "<Favourites>\n</Favourites>\n<TabWidth>\n3\n</TabWidth>\n<Build>\n</Build>\n")
         << QStringList{"line 3: Invalid numeric format: \"-4\" (a tab width is not negative)"}
         << true;
-    QTest::newRow("closing lines missing: the tags are read as favourites")
+    QTest::newRow("closing lines missing: each section ends where the next begins")
         << QByteArray("<Favourites>\n/tmp\n/var\n<TabWidth>\n4\n<Build>\nB 1 . make x\n")
-        << QByteArray("<Favourites>\n/tmp\n/var\n<TabWidth>\n4\n<Build>\n</Favourites>\n"
-                      "<TabWidth>\n0\n</TabWidth>\n<Build>\n</Build>\n")
-        << QStringList{"line 1: <Favourites> has no closing line: it was read to the end of the "
-                       "file, and its last line, line 7 \"B 1 . make x\", was not taken"}
+        << QByteArray("<Favourites>\n/tmp\n/var\n</Favourites>\n<TabWidth>\n4\n</TabWidth>\n"
+                      "<Build>\n</Build>\n")
+        << QStringList{"line 1: <Favourites> has no closing line before line 4, where <TabWidth> "
+                       "begins; it was read up to there",
+                       "line 4: <TabWidth> has no closing line before line 6, where <Build> "
+                       "begins; it was read up to there",
+                       "line 6: <Build> has no closing line: it was read to the end of the file, "
+                       "and its last line, line 7 \"B 1 . make x\", was not taken"}
         << false;
+    QTest::newRow("no closing line between the tab width and the Build rows")
+        << QByteArray("<TabWidth>\n4\n<Build>\nA 1 . make a\nB 0 . make b\n</Build>\n")
+        << QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n4\n</TabWidth>\n<Build>\n"
+                      "A 1 . make a\nB 0 . make b\n</Build>\n")
+        << QStringList{"line 1: <TabWidth> has no closing line before line 3, where <Build> "
+                       "begins; it was read up to there"}
+        << false;
+    QTest::newRow("no closing line between the favourites and the tab width, tags in any case")
+        << QByteArray("<Favourites>\n/tmp\n  <tabwidth>\n4\n</TabWidth>\n")
+        << QByteArray("<Favourites>\n/tmp\n</Favourites>\n<TabWidth>\n4\n</TabWidth>\n"
+                      "<Build>\n</Build>\n")
+        << QStringList{"line 1: <Favourites> has no closing line before line 3, where <tabwidth> "
+                       "begins; it was read up to there"}
+        << false;
+    QTest::newRow("a tag with more on its line does not end a section")
+        << QByteArray("<Favourites>\n/tmp\n<TabWidth> \n</Favourites>\n")
+        << QByteArray("<Favourites>\n/tmp\n<TabWidth> \n</Favourites>\n<TabWidth>\n0\n"
+                      "</TabWidth>\n<Build>\n</Build>\n")
+        << QStringList() << true;
     QTest::newRow("a blank last line of an open section loses nothing")
         << QByteArray("<Build>\nB 1 . make x\n\n")
         << QByteArray("<Favourites>\n</Favourites>\n<TabWidth>\n0\n</TabWidth>\n<Build>\n"
@@ -425,11 +451,17 @@ void SettingsFileTest::aFavouriteThatIsNotUtf8KeepsItsBytesThroughTheWindow() {
 
 void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("reported"); // after the path
+    QTest::addColumn<QString>("reported"); // after the path; kPathMark stands for it further on
     QTest::newRow("closing lines missing")
         << QByteArray("<Favourites>\n/tmp\n/var\n<TabWidth>\n4\n<Build>\nB 1 . make x\n")
-        << "line 1: <Favourites> has no closing line: it was read to the end of the file, and its "
-           "last line, line 7 \"B 1 . make x\", was not taken";
+        << "line 1: <Favourites> has no closing line before line 4, where <TabWidth> begins; it "
+           "was read up to there\n" +
+               kPathMark +
+               ": line 4: <TabWidth> has no closing line before line 6, where <Build> begins; it "
+               "was read up to there\n" +
+               kPathMark +
+               ": line 6: <Build> has no closing line: it was read to the end of the file, and "
+               "its last line, line 7 \"B 1 . make x\", was not taken";
     // The start unticks a row whose Shortcut is not "1" or that has no Name: its own doing, no
     // setting the user changed.
     QTest::newRow("closing line missing, rows the start unticks")
@@ -465,7 +497,7 @@ void SettingsFileTest::aFileTakenInPartIsKeptUnlessASettingChanges() {
         QTRY_COMPARE(answers.seen.size(), 1);
         QCOMPARE(answers.seen[0].objectName, QString("ErrorDlg"));
         QCOMPARE(answers.seen[0].text,
-                 path + ": " + reported + "\n" + path +
+                 path + ": " + QString(reported).replace(kPathMark, path) + "\n" + path +
                      ": it is kept as it is at close unless a setting is changed");
         // A file opened changes no setting.
         QVERIFY(form.findChild<FolderTree*>("ShellTreeView2")->selectPath(path));
