@@ -330,6 +330,8 @@ bool TCoa1::DETAILS_OKAY() {
     if (FieldTransfer::wholeNumber(cntlacctno->text()) == acctNo_)
         return refuse(cntlacctno, QStringLiteral("Control Account cannot refer to itself"),
                       kMessagePosition);
+    if (!MaintenanceState::numbersStorable(controls_, {engine::B01_UnitPrice}, kMessagePosition))
+        return false;
     if (b01_recNo == 0 && !roomToAdd(c_B01)) {
         Messages::notice(tableFullText(c_B01), kMessagePosition);
         return false;
