@@ -1212,6 +1212,9 @@ void SamplesKeyedTest::calculator_shown_whole() {
     tabTo(calc->calc1);
     typeKeys(keys);
     QCOMPARE(calc->result->text(), result);
+    if (const QByteArray dir = qgetenv("TALLYBOOK_ACTUAL_DIR"); !dir.isEmpty())
+        calc->window()->grab().save(QString::fromLocal8Bit(dir) + "/calculator_" +
+                                    calc->window()->objectName() + ".png");
     QPushButton* button = calc->result;
     QStyleOptionButton option;
     option.initFrom(button);
@@ -1273,6 +1276,7 @@ void SamplesKeyedTest::account_names_whole() {
         {journal->dracctno, journal->dracctno_spinner, journal->dracctno_description},
         {journal->cracctno, journal->cracctno_spinner, journal->cracctno_description},
         {journal->invacctno, journal->invacctno_spinner, journal->invacctno_description}};
+    const QByteArray shots = qgetenv("TALLYBOOK_ACTUAL_DIR");
     for (const auto& account : accounts) {
         WindowFields::giveFocus(account.field);
         retype(account.field, QStringLiteral("25499"));
@@ -1281,6 +1285,9 @@ void SamplesKeyedTest::account_names_whole() {
         QCOMPARE(account.label->text(), name);
         QCOMPARE(account.label->objectName() + ": " + nameShown(account.label),
                  account.label->objectName() + ": whole");
+        if (!shots.isEmpty())
+            journal->grab().save(QString::fromLocal8Bit(shots) + "/names_" +
+                                 account.label->objectName() + ".png");
     }
     click(journal->bCancel);
     journal->hide();
