@@ -364,9 +364,10 @@ bool TJrn1::detailsPass() const {
         return false;
     const int32_t type = wholeNumber(invtrantype->text());
     if (type < 0 || type > kLastType) {
-        // Only a data file gives such a type; its field is not one the bookkeeper types in.
-        Messages::notice(QStringLiteral("Invalid Transaction Type"), kNoticePosition);
-        return false;
+        // Only a data file gives such a type; its field is not one the bookkeeper types in, so
+        // the entry's first field takes the focus.
+        return Messages::refuse(dracctno, QStringLiteral("Invalid Transaction Type"),
+                                kNoticePosition);
     }
     if (wholeNumber(invparcelno->text()) > kLargestParcel)
         return refuse(invparcelno, QStringLiteral("Parcel cannot be more than 999"),

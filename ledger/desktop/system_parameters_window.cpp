@@ -374,10 +374,8 @@ bool Tsys1::DETAILS_OKAY() {
                        : kind_ == kCompanyRow ? ValidParm2()
                                               : ValidParm3();
     if (!valid) return false;
-    if (a01_recNo == 0 && !roomToAdd(c_A01)) {
-        Messages::notice(tableFullText(c_A01), kMessagePosition);
-        return false;
-    }
+    if (a01_recNo == 0 && !roomToAdd(c_A01))
+        return Messages::refuse(description, tableFullText(c_A01), kMessagePosition);
     putDetails();
     L0_Call(c_A01, c_Write, a01_recNo, 0, 0);
     if (!MaintenanceState::accepted(
