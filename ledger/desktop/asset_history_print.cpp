@@ -59,15 +59,18 @@ void TAss2::print() {
     if (engine::b_ReadOnly.get() != 1 &&
         Messages::yesNo(QLatin1String(kCommitQuestion), kMessagePosition) == Messages::Answer::Yes)
         commitBooks(kMessagePosition);
-    // The period travels also while it is hidden.
+    // The period travels also while it is hidden, and then it is the default one: dates typed
+    // while "Y" was chosen are not the period that "N" reports on.
+    if (Archived->currentIndex() == 0) setPeriodDefaults(start, end);
     if (!start.valid(kMessagePosition) || !end.valid(kMessagePosition)) return;
     const QString from = start.text(), to = end.text();
     if (!PrintSequence::periodInOrder(from, to, end.dd)) return;
     bool whole = false;
     const int64_t account = AcctNo->text().toInt(&whole);
     if (!whole) {
-        Messages::platformError(
-            QStringLiteral("\"%1\" is not a valid integer value").arg(AcctNo->text()));
+        Messages::refuse(AcctNo,
+                         QStringLiteral("\"%1\" is not a valid integer value").arg(AcctNo->text()),
+                         kMessagePosition);
         return;
     }
     if (account < kFirstAccount || account > kLastAccount) {

@@ -4,9 +4,15 @@
 #include "window_fields.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +22,23 @@ double operand(const QString& text) {
     bool ok = false;
     const double value = text.toDouble(&ok);
     return ok ? value : 0;
+}
+
+// The width of a result button that shows every caption of the general form whole: a sign, 15
+// significant digits with their point, and a three-digit exponent, each digit the font's widest.
+int resultWidth(const QPushButton* button) {
+    const QFontMetricsF metrics(button->font());
+    double widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(
+            widest, metrics.horizontalAdvance(QStringLiteral("-0.00000000000000e-000")
+                                                  .replace(QLatin1Char('0'), QLatin1Char(digit))));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    // Text is laid out at fractional widths and cut when it is wider than its room by any part
+    // of a pixel.
+    const QSize text(int(std::ceil(widest)), button->height());
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
 }
 
 } // namespace
@@ -29,7 +52,8 @@ CalculatorStrip::CalculatorStrip(QWidget* parent) : QWidget(parent) {
     calc2 = edit(this, "calc2", {103, 0, 70, 25}, 0, Filter::Numeric);
     calc2->setText(kZero);
     result = button(this, "result", kZero, {177, 0, 90, 25}, Qt::StrongFocus);
-    resize(267, 25);
+    result->resize(std::max(result->width(), resultWidth(result)), result->height());
+    resize(result->geometry().right() + 1, 25);
     calc2->installEventFilter(this);
 }
 

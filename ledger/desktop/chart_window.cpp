@@ -330,10 +330,10 @@ bool TCoa1::DETAILS_OKAY() {
     if (FieldTransfer::wholeNumber(cntlacctno->text()) == acctNo_)
         return refuse(cntlacctno, QStringLiteral("Control Account cannot refer to itself"),
                       kMessagePosition);
-    if (b01_recNo == 0 && !roomToAdd(c_B01)) {
-        Messages::notice(tableFullText(c_B01), kMessagePosition);
+    if (!MaintenanceState::numbersStorable(controls_, {engine::B01_UnitPrice}, kMessagePosition))
         return false;
-    }
+    if (b01_recNo == 0 && !roomToAdd(c_B01))
+        return refuse(description, tableFullText(c_B01), kMessagePosition);
     putDetails();
     L0_Call(c_B01, c_Write, b01_recNo, 0, b01_AllAccts);
     if (!MaintenanceState::accepted(

@@ -48,7 +48,7 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     acctno = edit(this, "acctno", {100, 14, 56, 24}, 5, Filter::NumericNoPoint, Align::Right);
     acctno_spinner = new UpDown(QStringLiteral("acctno_spinner"), this);
     acctno_spinner->setGeometry(158, 14, 18, 24);
-    acctno_description = label(this, QString(), {186, 18, 300, 16}, "acctno_description");
+    acctno_description = nameLabel(this, "acctno_description", 186, 18, 16);
     AccountSpinner::attach(acctno_spinner, acctno, acctno_description);
 
     label(this, QStringLiteral("Start Date"), 16, 52);
@@ -75,13 +75,14 @@ TEnq1::TEnq1() : CompanyForm(QStringLiteral("Enq1"), QStringLiteral(" Account En
     // brings; they are never narrower than the 599 pixels of the other maintenance windows'
     // lists.
     const int amount = cellWidth(amountText(kLargestAmount));
-    const int widths[] = {cellWidth(QStringLiteral("9999")),
-                          cellWidth(QStringLiteral("9999/99/99")),
-                          cellWidth(QStringLiteral("99 99999 ") + QString(30, widestCharacter())),
-                          amount,
-                          amount,
-                          cellWidth(balanceText(-kLargestAmount)),
-                          10};
+    const int widths[] = {
+        cellWidth(QStringLiteral("9999")),
+        cellWidth(QStringLiteral("9999/99/99")),
+        cellWidth(QStringLiteral("99 99999 ") + QString(30, widestCharacter(ListView->font()))),
+        amount,
+        amount,
+        cellWidth(balanceText(-kLargestAmount)),
+        10};
     // The narrow last column keeps its width, so the columns never outgrow the list and call up
     // a horizontal scroll bar.
     ListView->header()->setStretchLastSection(false);
@@ -123,19 +124,6 @@ void TEnq1::placeList() {
     ListView->setColumnWidth(Description, descriptionWidth_ + listWidth - listWidth_);
     pfkey->setGeometry(kMargin, bottom - 80, listWidth, 22);
     Calc->setGeometry(kMargin, bottom - 50, listWidth, 30);
-}
-
-QChar TEnq1::widestCharacter() const {
-    // A description holds the printable characters of Latin-1.
-    const QFontMetricsF metrics(ListView->font());
-    QChar widest = QLatin1Char(' ');
-    for (int code = 0x20; code <= 0xff; ++code) {
-        const QChar c(code);
-        if ((code < 0x7f || code >= 0xa0) &&
-            metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest))
-            widest = c;
-    }
-    return widest;
 }
 
 int TEnq1::cellWidth(const QString& text) const {

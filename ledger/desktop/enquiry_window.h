@@ -48,8 +48,6 @@ class TEnq1 : public CompanyForm {
     bool isGroup() const;
     // The list, the key panel and the calculator placed in the window as wide as it is.
     void placeList();
-    // The character of a description that is widest in the list's font.
-    QChar widestCharacter() const;
     // The width of a list column that shows text whole, whatever its digits.
     int cellWidth(const QString& text) const;
     void rowClicked(QTreeWidgetItem* row);

@@ -1,5 +1,7 @@
 #include "field_transfer.h"
 
+#include <QRegularExpression>
+
 namespace FieldTransfer {
 
 int32_t wholeNumber(const QString& text) {
@@ -22,6 +24,12 @@ void putUnitPrice(ledger::Word twin, const QString& text) {
     uint8_t* bytes = twin.value();
     for (uint64_t i = 0; i < twin.width(); ++i)
         bytes[i] = i < uint64_t(typed.size()) ? uint8_t(typed[qsizetype(i)]) : 0;
+}
+
+bool numberAsTyped(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^ *(-?([0-9]+|[0-9]{1,3}(,[0-9]{3})+)(\\.[0-9]*)?|-?\\.[0-9]+)? *$"));
+    return number.match(text).hasMatch();
 }
 
 void putDate(ledger::Word field, const DateParts& date) {

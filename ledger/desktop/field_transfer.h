@@ -21,6 +21,11 @@ void putAmount(ledger::Word twin, const QString& text);
 // A unit price twin: the text as typed, at most the twin's width, the rest zero bytes.
 void putUnitPrice(ledger::Word twin, const QString& text);
 
+// Whether the engine reads an amount or unit price typed as the number it shows: digits, with
+// "," between groups of three and one ".", a "-" before them, blanks around; or blank (0). The
+// engine passes over any other character ("5.1O" would be 5.1, "abc" 0).
+bool numberAsTyped(const QString& text);
+
 // A date crosses as three edits: day, month and year.
 struct DateParts {
     QString dd, mm, ccyy;

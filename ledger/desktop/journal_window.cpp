@@ -80,7 +80,7 @@ QLineEdit* rowEdit(QWidget* tab, const char* name, int x, int y, int width, int 
 }
 
 QLabel* nameLabel(QWidget* tab, const char* name, int x, int y) {
-    return WindowFields::label(tab, QString(), {x, y + 5, 300, 16}, name);
+    return WindowFields::nameLabel(tab, name, x, y + 5, 16);
 }
 
 // A field the bookkeeper never types into: the window or a spinner sets it.
@@ -155,7 +155,8 @@ TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Jo
     pfKey->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pfKey->setAlignment(Qt::AlignCenter);
     Calc = new CalculatorStrip(this);
-    Calc->move(320, 574);
+    // At the right edge, under the list, as wide as its result needs.
+    Calc->move(ListView->geometry().right() + 1 - Calc->width(), 574);
     connect(Calc->result, &QPushButton::clicked, this,
             [this] { value->setText(Calc->result->text()); });
 
@@ -172,13 +173,14 @@ TJrn1::TJrn1() : CompanyForm(QStringLiteral("Jrn1"), QStringLiteral(" General Jo
         {engine::B02_DRAcctNo, dracctno, QStringLiteral("Debit Account No")},
         {engine::B02_CRAcctNo, cracctno, QStringLiteral("Credit Account No")},
         {engine::B02_Description, description, QStringLiteral("Description")},
+        {engine::B02_Value, value, QStringLiteral("Value")},
         {engine::B02_NoOfUnits, noofunits, QStringLiteral("No Of Units")},
         {engine::B02_Reference, reference, QStringLiteral("Reference")},
         {engine::B02_INVTranType, invtrantype, QStringLiteral("Transaction Type")},
         {engine::B02_INVAcctNo, invacctno, QStringLiteral("Account No")},
         {engine::B02_INVParcelNo, invparcelno, QStringLiteral("Parcel")},
         {engine::B02_INVGrouping, invgrouping, QStringLiteral("Grouping")},
-        {engine::B02_FrankedAmt, invfrankedamt, QStringLiteral("Franked Amount")},
+        {engine::B02_FrankedAmt, invfrankedamt, QStringLiteral("Franked Amt")},
         {engine::B02_ImputedCredit, invimputedcredit, QStringLiteral("Imputed Credit")}};
     setFirstFields(controls_.firstFields());
     Key_Enable();
@@ -356,11 +358,16 @@ bool TJrn1::detailsPass() const {
     if (!MaintenanceState::textsStorable(
             controls_, {engine::B02_Description, engine::B02_Reference}, kNoticePosition))
         return false;
+    if (!MaintenanceState::numbersStorable(
+            controls_, {engine::B02_Value, engine::B02_FrankedAmt, engine::B02_ImputedCredit},
+            kNoticePosition))
+        return false;
     const int32_t type = wholeNumber(invtrantype->text());
     if (type < 0 || type > kLastType) {
-        // Only a data file gives such a type; its field is not one the bookkeeper types in.
-        Messages::notice(QStringLiteral("Invalid Transaction Type"), kNoticePosition);
-        return false;
+        // Only a data file gives such a type; its field is not one the bookkeeper types in, so
+        // the entry's first field takes the focus.
+        return Messages::refuse(dracctno, QStringLiteral("Invalid Transaction Type"),
+                                kNoticePosition);
     }
     if (wholeNumber(invparcelno->text()) > kLargestParcel)
         return refuse(invparcelno, QStringLiteral("Parcel cannot be more than 999"),

@@ -1,5 +1,6 @@
 #include "maintenance_state.h"
 
+#include "field_transfer.h"
 #include "message_service.h"
 #include "unit0.h"
 #include "window_fields.h"
@@ -36,14 +37,14 @@ const StoredField* storedAs(const MaintenanceControls& controls, const QString& 
 }
 
 // A write refused for the field the engine names: the window's field takes the focus, named by
-// its caption; one the window does not carry keeps the engine's name.
+// its caption; one the window does not carry keeps the engine's name, and the first detail field
+// takes the focus, so that the next key goes into a field still open to change.
 bool refusedField(const MaintenanceControls& controls, QString (*text)(const QString&),
                   QPoint position) {
     const QString name = unit0::refusedFieldName();
     if (const StoredField* stored = storedAs(controls, name))
         return Messages::refuse(stored->field, text(stored->name), position);
-    Messages::notice(text(name), position);
-    return false;
+    return Messages::refuse(controls.details.first(), text(name), position);
 }
 
 } // namespace
@@ -66,30 +67,44 @@ bool accepted(const MaintenanceControls& controls, std::initializer_list<EngineN
         return refusedField(controls, unit0::refusedFieldText, position);
     if (code == unit0::kNumberWouldNotFit)
         return refusedField(controls, unit0::refusedNumberText, position);
-    if (unit0::isReadOnlyRefusal(code)) {
-        Messages::notice(unit0::readOnlyText(), position);
-        return false;
-    }
+    if (unit0::isReadOnlyRefusal(code))
+        return Messages::refuse(controls.details.first(), unit0::readOnlyText(), position);
     for (const EngineNotice& notice : notices)
-        if (notice.code == code) {
-            if (notice.field)
-                Messages::refuse(notice.field, notice.text, position);
-            else
-                Messages::notice(notice.text, position);
-            break;
-        }
+        if (notice.code == code)
+            return Messages::refuse(notice.field ? notice.field : controls.details.first(),
+                                    notice.text, position);
     return false;
 }
 
-bool textsStorable(const MaintenanceControls& controls, std::initializer_list<ledger::Word> items,
-                   QPoint position) {
-    for (ledger::Word item : items) {
+namespace {
+
+// The first of the items whose edit holds a text `storable` refuses is refused at position,
+// named by `text` after the field's caption.
+template <typename Item, typename Storable>
+bool allStorable(const MaintenanceControls& controls, std::initializer_list<Item> items,
+                 Storable storable, QString (*text)(const QString&), QPoint position) {
+    for (Item item : items) {
         const StoredField* stored = storedAs(controls, engineName(item));
         auto* edit = stored ? qobject_cast<QLineEdit*>(stored->field) : nullptr;
-        if (!edit || unit0::textReadsBack(item, edit->text())) continue;
-        return Messages::refuse(edit, unit0::refusedFieldText(stored->name), position);
+        if (!edit || storable(item, edit->text())) continue;
+        return Messages::refuse(edit, text(stored->name), position);
     }
     return true;
+}
+
+} // namespace
+
+bool textsStorable(const MaintenanceControls& controls, std::initializer_list<ledger::Word> items,
+                   QPoint position) {
+    return allStorable(controls, items, unit0::textReadsBack, unit0::refusedFieldText, position);
+}
+
+bool numbersStorable(const MaintenanceControls& controls,
+                     std::initializer_list<ledger::Number> items, QPoint position) {
+    return allStorable(
+        controls, items,
+        [](ledger::Number, const QString& typed) { return FieldTransfer::numberAsTyped(typed); },
+        unit0::refusedNumberText, position);
 }
 
 bool deleteConfirmed(QPoint position) {

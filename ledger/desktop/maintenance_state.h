@@ -45,7 +45,7 @@ void enterKeyState(const MaintenanceControls& controls);
 void enterDetailState(const MaintenanceControls& controls, int64_t rowVariable);
 
 // A code the engine may answer a save or delete with, what the bookkeeper is told, and the
-// field that then takes the focus (none: it stays where it was).
+// field that then takes the focus (none: the window's first detail field).
 struct EngineNotice {
     int64_t code;
     QString text;
@@ -65,6 +65,12 @@ bool accepted(const MaintenanceControls& controls, std::initializer_list<EngineN
 // any request what a write would refuse; the first that would not is refused at position.
 bool textsStorable(const MaintenanceControls& controls, std::initializer_list<ledger::Word> items,
                    QPoint position);
+
+// Whether the amounts and unit prices typed for the engine's number fields `items` (each a field
+// of controls.stored) are numbers the engine reads as typed; the first that is not is refused at
+// position with the text of a number that cannot be stored.
+bool numbersStorable(const MaintenanceControls& controls,
+                     std::initializer_list<ledger::Number> items, QPoint position);
 
 // The delete question; true for Yes. Books opened read-only are refused instead.
 bool deleteConfirmed(QPoint position);

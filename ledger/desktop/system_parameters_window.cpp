@@ -25,6 +25,8 @@ namespace {
 
 constexpr QPoint kMessagePosition{150, 150};
 constexpr int64_t kLastNumber = 98;
+const QString kGroupNumberTaken =
+    QStringLiteral("Consolidated Group No must be different to Company No");
 
 // The password edit shows "#" for every character it holds.
 class HashPasswordStyle : public QProxyStyle {
@@ -240,6 +242,10 @@ bool Tsys1::GET_SYS() {
         kind_ = k;
         number_ = p;
         a01_recNo = L0_findParameters(k, p);
+        // The engine refuses a group that has a company's number only when it is saved, and then
+        // the number stands in the key, no longer open to change: a new group is refused here.
+        if (a01_recNo == 0 && k == kGroupRow && companies_.contains(p))
+            return refuse(key_parameter, kGroupNumberTaken, kMessagePosition);
         if (a01_recNo == 0) {
             newRecord = true;
             init_parms();
@@ -301,7 +307,7 @@ bool Tsys1::ValidParm2() {
         return false;
     if (blank(startyear) || FieldTransfer::wholeNumber(startyear->text()) == 0)
         return refuse(startyear, QStringLiteral("Please enter Start Year"), kMessagePosition);
-    return true;
+    return MaintenanceState::numbersStorable(controls_, {engine::A01_UnitPrice}, kMessagePosition);
 }
 
 // Every member field is a number or blank, so the Companies tab is always acceptable.
@@ -368,17 +374,15 @@ bool Tsys1::DETAILS_OKAY() {
                        : kind_ == kCompanyRow ? ValidParm2()
                                               : ValidParm3();
     if (!valid) return false;
-    if (a01_recNo == 0 && !roomToAdd(c_A01)) {
-        Messages::notice(tableFullText(c_A01), kMessagePosition);
-        return false;
-    }
+    if (a01_recNo == 0 && !roomToAdd(c_A01))
+        return Messages::refuse(description, tableFullText(c_A01), kMessagePosition);
     putDetails();
     L0_Call(c_A01, c_Write, a01_recNo, 0, 0);
     if (!MaintenanceState::accepted(
             controls_,
             {{32, QStringLiteral("Invalid GST Account"), gstaccount},
              {33, QStringLiteral("Invalid Company No"), memberNamingNoCompany()},
-             {34, QStringLiteral("Consolidated Group No must be different to Company No")}},
+             {34, kGroupNumberTaken}},
             kMessagePosition))
         return false;
     l1_Initial = false;

@@ -6,10 +6,13 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <cmath>
 
 namespace WindowFields {
 
@@ -55,6 +58,30 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& bounds, const c
     auto* caption = named(new QLabel(text, parent), name);
     caption->setGeometry(bounds);
     return caption;
+}
+
+QChar widestCharacter(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QChar widest = QLatin1Char(' ');
+    for (int code = 0x20; code <= 0xff; ++code) {
+        const QChar c(code);
+        if ((code < 0x7f || code >= 0xa0) &&
+            metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest))
+            widest = c;
+    }
+    return widest;
+}
+
+QLabel* nameLabel(QWidget* parent, const char* name, int left, int top, int height) {
+    auto* names = named(new QLabel(parent), name);
+    const QString widest(int(unit0::engine::B01_Description.width()),
+                         widestCharacter(names->font()));
+    // Text is laid out at fractional widths and cut when it is wider than its room by any part of
+    // a pixel.
+    const int width = int(std::ceil(QFontMetricsF(names->font()).horizontalAdvance(widest))) +
+                      names->contentsMargins().left() + names->contentsMargins().right() + 1;
+    names->setGeometry(left, top, width, height);
+    return names;
 }
 
 QLineEdit* edit(QWidget* parent, const char* name, const QRect& bounds, int maxLength,
@@ -114,12 +141,14 @@ void DateEdits::set(const QString& day, const QString& month, const QString& yea
 }
 
 bool DateEdits::valid(QPoint at) const {
-    unit0::setFieldText(unit0::engine::w_Date, text());
+    const QString date = text();
+    unit0::setFieldText(unit0::engine::w_Date, date);
     unit0::L0_Call(unit0::c_B99, unit0::c_B99_ValidDate, 0, 0, 0);
     // The date service converts texts that are no date as the journal and the reports take one
-    // ("2025/010/1" of 15/010/2025, a blank or a letter in a day): refused the same.
-    if (unit0::returnCode() == 0 && unit0::isDate(unit0::fieldText(unit0::engine::w_Date)))
-        return true;
+    // ("2025/010/1" of 15/010/2025, a blank or a letter in a day): refused the same. The text is
+    // checked as typed, before the engine's field cuts it to its width: a day of 015 would leave
+    // "2026/01/01".
+    if (unit0::returnCode() == 0 && unit0::isDate(date)) return true;
     return Messages::refuse(dd, QStringLiteral("Invalid Date"), at);
 }
 

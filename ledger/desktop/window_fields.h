@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,14 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, const cha
 // A caption (or a name label) at fixed bounds, its text centred in their height.
 QLabel* label(QWidget* parent, const QString& text, const QRect& bounds,
               const char* name = nullptr);
+
+// The widest character in font that a description can hold (the printable characters of
+// Latin-1).
+QChar widestCharacter(const QFont& font);
+
+// An account's name label at (left, top), as wide as a name of 30 of the widest characters needs,
+// so that no name is cut whatever its letters.
+QLabel* nameLabel(QWidget* parent, const char* name, int left, int top, int height);
 
 // The keys an edit takes: any, or (numeric) digits and backspace with or without ".".
 enum class Filter { None, Numeric, NumericNoPoint };

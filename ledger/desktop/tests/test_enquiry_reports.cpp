@@ -1034,9 +1034,9 @@ void EnquiryReportsTest::asset_history_print() {
     QCOMPARE(displayed, asDisplayed(books_->read("C02_2025.PRT")));
 }
 
-// A period typed while the archived choice showed it travels after "N" hides it again: three
-// years asked for, the year without files gives nothing and makes none, the year before gives
-// the first parcel. "No" to the commit: every data file stays as it was.
+// A period typed while the archived choice showed it does not travel after "N" hides it again:
+// the default period does, and the report is the loaded year's. "No" to the commit: every data
+// file stays as it was.
 void EnquiryReportsTest::asset_history_years() {
     TAss2* ass = shown(3, windows().Ass2);
     ass->Archived->setCurrentIndex(1);
@@ -1053,8 +1053,8 @@ void EnquiryReportsTest::asset_history_years() {
                                          {c_B99, c_B99_ValidDate, 0, 0, 0},
                                          {c_C02, 15000, 0, 0, 0}}));
     QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
-             QStringLiteral("2022/07/01-2025/06/30"));
-    QVERIFY(asExpected(*books_, "C02_2025.PRT", "asset_history_years.PRT"));
+             QStringLiteral("2024/07/01-2025/06/30"));
+    QVERIFY(asExpected(*books_, "C02_2025.PRT", "asset_history_year.PRT"));
     QCOMPARE(displayed, asDisplayed(books_->read("C02_2025.PRT")));
     QVERIFY(dataFiles(*books_) == files);
 }

@@ -364,14 +364,13 @@ void ParamsChartTest::sys_notices() {
     retype(sys->company[2], "7");
     click(sys->bSave);
     click(sys->bCancel);
+    // Refused at F5, where the group's number can still be changed.
     sysF5("3", "2");
-    retype(sys->description, "Wattle Group");
-    retype(sys->company[0], "1");
-    click(sys->bSave);
     QCOMPARE(notices(answers),
              QStringList({refused("Password"), "Please enter password", "Invalid Company No",
                           "Consolidated Group No must be different to Company No"}));
-    click(sys->bCancel);
+    QVERIFY(sys->key_parameter->isEnabled());
+    QCOMPARE(sys->focusWidget(), static_cast<QWidget*>(sys->key_parameter));
     commitYear();
     QCOMPARE(books_->read("A01_2025.CSV"), before);
 }

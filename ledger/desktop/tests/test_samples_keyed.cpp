@@ -16,6 +16,7 @@
 #include "system_parameters_window.h"
 #include "unit0.h"
 #include "up_down.h"
+#include "window_fields.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -175,6 +178,13 @@ class SamplesKeyedTest : public QObject {
     void focus_in_enquiry();
     void asset_history_shown_again();
     void journal_shown_again();
+    void asset_history_hidden_period_data();
+    void asset_history_hidden_period();
+    void group_number_refused();
+    void unit_price_as_typed();
+    void calculator_shown_whole_data();
+    void calculator_shown_whole();
+    void account_names_whole();
 
   private:
     std::unique_ptr<Books> books_;
@@ -526,7 +536,7 @@ const Refusal kRefusals[] = {
      "reference[,R1]"},
     {"Jrn1", "", {{"description", ",Comma"}}, "bSave", {"Description" + kCannotBeStored},
      "description[,Comma]"},
-    {"Jrn1", "", {{"invfrankedamt", "99999"}}, "bSave", {"Franked Amount" + kNumberCannotBeStored},
+    {"Jrn1", "", {{"invfrankedamt", "99999"}}, "bSave", {"Franked Amt" + kNumberCannotBeStored},
      "invfrankedamt[99999]"},
     {"Jrn1", "", {{"invimputedcredit", "10000"}}, "bSave",
      {"Imputed Credit" + kNumberCannotBeStored}, "invimputedcredit[10000]"},
@@ -540,6 +550,13 @@ const Refusal kRefusals[] = {
      "cntlacctno[11000]"},
     {"Coa1", "", {{"unitprice", "12345.678"}}, "bSave", {"Unit Price" + kNumberCannotBeStored},
      "unitprice[12345.678]"},
+    // A unit price that is no number as typed: the engine would store 0 and 5.1.
+    {"Coa1", "", {{"unitprice", "abc"}}, "bSave", {"Unit Price" + kNumberCannotBeStored},
+     "unitprice[abc]"},
+    {"Coa1", "", {{"unitprice", "5.1O"}}, "bSave", {"Unit Price" + kNumberCannotBeStored},
+     "unitprice[5.1O]"},
+    {"Coa1", "", {{"unitprice", "1 5"}}, "bSave", {"Unit Price" + kNumberCannotBeStored},
+     "unitprice[1 5]"},
     // The system parameters': a new system row, company 2/50 and group 3/50.
     {"sys1", "1", {{"description", ""}}, "bSave", {"Please enter a description"}, "description[]"},
     {"sys1", "1", {}, "bSave", {"Please enter password"}, "password[]"},
@@ -553,6 +570,8 @@ const Refusal kRefusals[] = {
      "bSave", {"Invalid GST Account"}, "gstaccount[59998]"},
     {"sys1", "2", {{"lastreference", "REF1"}, {"startyear", "2026"}, {"unitprice", "12345.678"}},
      "bSave", {"Unit Price" + kNumberCannotBeStored}, "unitprice[12345.678]"},
+    {"sys1", "2", {{"lastreference", "REF1"}, {"startyear", "2026"}, {"unitprice", "abc"}},
+     "bSave", {"Unit Price" + kNumberCannotBeStored}, "unitprice[abc]"},
     {"sys1", "3", {{"company01", "77"}}, "bSave", {"Invalid Company No"}, "company01[77]"},
     // A blank member before the one that names no company; members holding the number of the
     // group 3/9 and of the switch row 1/3, which are no companies.
@@ -571,6 +590,9 @@ const Refusal kRefusals[] = {
      "key_parameterno[2]", "empty"},
     {"sys1", nullptr, {{"key_parameterno", "2"}, {"key_parameter", "5"}}, "F5",
      {"No General Ledger defined, please enter record 1/2"}, "key_parameterno[2]", "system"},
+    // A new group numbered as a company: refused while the number is still the key.
+    {"sys1", nullptr, {{"key_parameterno", "3"}, {"key_parameter", "2"}}, "F5",
+     {"Consolidated Group No must be different to Company No"}, "key_parameter[2]"},
     {"Coa1", nullptr, {{"key_acctno", "9999"}}, "F5", {"Account No must be greater than 9999"},
      "key_acctno[9999]"},
     {"Coa1", nullptr, {{"key_acctno", "59999"}}, "F5", {"Account No must be less than 59999"},
@@ -595,6 +617,8 @@ const Refusal kRefusals[] = {
     {"Ass1", nullptr, {{"end_ccyy", "2020"}}, "pButton", {"End date cannot be less then Start Date"},
      "end_dd[30]"},
     {"Ass2", nullptr, {{"AcctNo", "5"}}, "bPrint", {"Account does not exist"}, "AcctNo[5]"},
+    {"Ass2", nullptr, {{"AcctNo", "1500x"}}, "bPrint", {"\"1500x\" is not a valid integer value"},
+     "AcctNo[1500x]"},
     {"Rpt1", nullptr, {{"eop_dd", "31"}, {"eop_mm", "02"}}, "bProfit", {"Invalid Date"},
      "eop_dd[31]"},
     {"men1", nullptr, {{"company_no", "7"}}, "Chart Of Accounts", {"Invalid Company No"},
@@ -717,6 +741,10 @@ struct MalformedDate {
 const MalformedDate kMalformedDates[] = {
     {0, {"15", "010", "2026"}}, {9, {"15", "010", "2026"}}, {11, {"1x", "06", "2026"}},
     {12, {" 1", "06", "2026"}}, {7, {"1 ", "06", "2026"}},
+    // Days of three digits, which the engine's date of ten characters would cut to a date that
+    // exists: 2026/01/01 of 015/01/2026, 2026/03/16 of 160/03/2026.
+    {0, {"015", "01", "2026"}}, {0, {"160", "03", "2026"}}, {9, {"015", "07", "2025"}},
+    {11, {"015", "01", "2026"}}, {12, {"150", "06", "2026"}},
 };
 
 QStringList filesInFolder() {
@@ -811,6 +839,13 @@ void SamplesKeyedTest::nothing_stale_after_refusal() {
     TCoa1* chart = shown(windows().Coa1);
     QCOMPARE(chart->description->text(), QString("ASSETS").leftJustified(30));
     for (const char* key : {"9999", "59999"}) {
+        // Each refused key after an account's details stand in the window: NET PROFIT loaded,
+        // then Cancel, which leaves them shown.
+        retype(chart->key_acctno, QStringLiteral("59000"));
+        QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+        click(chart->bCancel);
+        QCOMPARE(shownAccount(chart),
+                 "59000|" + QString("NET PROFIT").leftJustified(30) + "|PL|1|3|2|CR");
         retype(chart->key_acctno, QLatin1String(key));
         answers.press(QMessageBox::Ok);
         QTest::keyClick(chart->key_acctno, Qt::Key_F5);
@@ -1056,6 +1091,220 @@ void SamplesKeyedTest::journal_shown_again() {
     }
     QCOMPARE(stored, QStringList({"2026/03/10|57500|11000|First entry|10.00",
                                   "2026/03/16|57500|11000|Account keeping fee|25.00"}));
+}
+
+void SamplesKeyedTest::asset_history_hidden_period_data() {
+    QTest::addColumn<QStringList>("start"); // typed while "Y" showed the period
+    QTest::newRow("start 01/01/2026") << QStringList{"01", "01", "2026"};
+    QTest::newRow("impossible start 31/02/2026") << QStringList{"31", "02", "2026"};
+}
+
+// "N" reports on the loaded year whatever period was typed while "Y" showed it: the sample
+// shares' purchase, dividends and sale, as with the period never touched; a date typed there
+// that does not exist is never told of, nor does a hidden field take the focus.
+void SamplesKeyedTest::asset_history_hidden_period() {
+    QFETCH(QStringList, start);
+    DialogAnswers answers;
+    QString afterPrint;
+    answers
+        .act(typedInto([start](QWidget*) {
+            TAss2* ass = windows().Ass2;
+            typeInFocus({"15000"});
+            choose(ass->Archived, QStringLiteral("Y"));
+            retype(ass->start.dd, start[0]);
+            retype(ass->start.mm, start[1]);
+            retype(ass->start.ccyy, start[2]);
+            choose(ass->Archived, QStringLiteral("N"));
+            QVERIFY(!ass->start.dd->isVisible());
+            click(ass->bPrint);
+        }))
+        .press(QMessageBox::No)
+        .act([](QWidget* display) { display->close(); });
+    typeCompany("1");
+    clickNode("Asset History");
+    const QString commit = QStringLiteral("If you have changed the database you must commit\n"
+                                          "your changes prior to proceeding\nCommit?");
+    QCOMPARE(messageTexts(answers), QStringList({"Ass2", commit, "Dsp1"}));
+    QCOMPARE(fieldText(engine::w_StartDate) + "-" + fieldText(engine::w_EndDate),
+             QStringLiteral("2025/07/01-2026/06/30"));
+    compareWithExpected(books_->read(Str), expectedPath("samples/2026_asset_history.PRT"));
+}
+
+// A group whose number a company took after it was stored cannot have its number changed: its
+// save is refused with the description focused, so what is typed next goes there. Company 2/9
+// beside the samples' group 3/9.
+void SamplesKeyedTest::group_number_refused() {
+    Tsys1* sys = shown(windows().sys1);
+    DialogAnswers answers;
+    retype(sys->key_parameterno, QStringLiteral("2"));
+    retype(sys->key_parameter, QStringLiteral("9"));
+    QTest::keyClick(sys->key_parameter, Qt::Key_F5);
+    typeInFocus({"Nine Pty Ltd"});
+    retype(sys->lastreference, QStringLiteral("REF9"));
+    retype(sys->startyear, QStringLiteral("2026"));
+    click(sys->bSave);
+    QCOMPARE(messageTexts(answers), QStringList());
+    retype(sys->key_parameterno, QStringLiteral("3"));
+    retype(sys->key_parameter, QStringLiteral("9"));
+    QTest::keyClick(sys->key_parameter, Qt::Key_F5);
+    QVERIFY(sys->bSave->isEnabled());
+    answers.press(QMessageBox::Ok);
+    click(sys->bSave);
+    QCOMPARE(messageTexts(answers),
+             QStringList{"Consolidated Group No must be different to Company No"});
+    QCOMPARE(answers.seen[0].position, QPoint(150, 150));
+    QVERIFY(sys->bSave->isEnabled());
+    QCOMPARE(focusShown(sys), "description[" + sys->description->text() + "]");
+    typeInFocus({"Renamed"});
+    QCOMPARE(sys->description->text(), QStringLiteral("Renamed"));
+}
+
+// A unit price refused as typed leaves it focused: the price typed over it is the one stored,
+// and the commit writes it.
+void SamplesKeyedTest::unit_price_as_typed() {
+    TCoa1* chart = shown(windows().Coa1);
+    DialogAnswers answers;
+    keyNew(chart);
+    retype(chart->unitprice, QStringLiteral("5.1O"));
+    answers.press(QMessageBox::Ok);
+    click(chart->bSave);
+    QCOMPARE(focusShown(chart), QStringLiteral("unitprice[5.1O]"));
+    QCOMPARE(L0_findAcct(25500, l1_True), 0);
+    typeInFocus({"5.10"});
+    click(chart->bSave);
+    QCOMPARE(messageTexts(answers),
+             QStringList{"Unit Price cannot be stored as typed: a number may not have more digits "
+                         "than its field holds, nor be below zero where the field has no sign"});
+    chart->hide();
+    answers.press(QMessageBox::Yes);
+    click(windows().men1->bCommit);
+    const QList<QByteArray> lines = books_->read("B01_2026.CSV").split('\n');
+    QVERIFY(lines.contains(
+        "01,25500,\"Test Account                  \",\"A \",1,1,0,\"CR\",00000,000,0005.1000,0"));
+}
+
+void SamplesKeyedTest::calculator_shown_whole_data() {
+    QTest::addColumn<bool>("journal"); // else the enquiry
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    for (const bool journal : {true, false}) {
+        const char* window = journal ? "journal" : "enquiry";
+        QTest::addRow("%s: 1 / 3", window) << journal << "1 / 3"
+                                           << "0.333333333333333";
+        QTest::addRow("%s: 9999999 * 9999999", window) << journal << "9999999 * 9999999"
+                                                       << "99999980000001";
+        QTest::addRow("%s: -2 / 3", window) << journal << "2 - 4 F1 / 3"
+                                            << "-0.666666666666667";
+    }
+}
+
+// The result is shown whole, its first digits and point with the rest: the button's room for its
+// caption holds the text in the font in use.
+void SamplesKeyedTest::calculator_shown_whole() {
+    QFETCH(bool, journal);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    CalculatorStrip* calc = journal ? shown(windows().Jrn1)->Calc : shown(windows().Enq1)->Calc;
+    for (QLineEdit* operand : {calc->calc1, calc->calc2})
+        operand->setText(QStringLiteral("0.00"));
+    calc->calcWhat->setText(QStringLiteral("+"));
+    calc->result->setText(QStringLiteral("0.00"));
+    tabTo(calc->calc1);
+    typeKeys(keys);
+    QCOMPARE(calc->result->text(), result);
+    if (const QByteArray dir = qgetenv("TALLYBOOK_ACTUAL_DIR"); !dir.isEmpty())
+        calc->window()->grab().save(QString::fromLocal8Bit(dir) + "/calculator_" +
+                                    calc->window()->objectName() + ".png");
+    QPushButton* button = calc->result;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int needed =
+        int(std::ceil(QFontMetricsF(button->font()).horizontalAdvance(button->text())));
+    QVERIFY2(needed <= room,
+             qPrintable(QStringLiteral("\"%1\" needs %2 pixels, the button shows %3")
+                            .arg(button->text())
+                            .arg(needed)
+                            .arg(room)));
+    // The strip stands whole inside its window.
+    QVERIFY(calc->window()->rect().contains(
+        QRect(calc->mapTo(calc->window(), QPoint(0, 0)), calc->childrenRect().size())));
+}
+
+namespace {
+
+// Where a name label holds its text: "whole" when the room inside it holds the whole text.
+QString nameShown(const QLabel* label) {
+    const int needed =
+        int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())));
+    const int room = label->contentsRect().width();
+    const QRect inWindow(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+    if (needed <= room && label->window()->rect().contains(inWindow))
+        return QStringLiteral("whole");
+    return QStringLiteral("%1 pixels needed, %2 shown, at %3 in a window %4 wide")
+        .arg(needed)
+        .arg(room)
+        .arg(inWindow.right())
+        .arg(label->window()->width());
+}
+
+} // namespace
+
+// An account named by 30 of the widest letters, keyed in the chart, is named whole beside its
+// number in the journal (debit, credit and investment account, chosen with their spinners) and in
+// the enquiry, at its first width and wider.
+void SamplesKeyedTest::account_names_whole() {
+    TCoa1* chart = shown(windows().Coa1);
+    DialogAnswers answers;
+    const QString name(30, WindowFields::widestCharacter(chart->font()));
+    retype(chart->key_acctno, QStringLiteral("25500"));
+    QTest::keyClick(chart->key_acctno, Qt::Key_F5);
+    typeInFocus({name});
+    click(chart->bSave);
+    chart->hide();
+    TJrn1* journal = shown(windows().Jrn1);
+    retype(journal->key_dd, "16");
+    retype(journal->key_mm, "03");
+    retype(journal->key_ccyy, "2026");
+    QTest::keyClick(journal->key_ccyy, Qt::Key_F5);
+    const struct {
+        QLineEdit* field;
+        UpDown* spinner;
+        QLabel* label;
+    } accounts[] = {
+        {journal->dracctno, journal->dracctno_spinner, journal->dracctno_description},
+        {journal->cracctno, journal->cracctno_spinner, journal->cracctno_description},
+        {journal->invacctno, journal->invacctno_spinner, journal->invacctno_description}};
+    const QByteArray shots = qgetenv("TALLYBOOK_ACTUAL_DIR");
+    for (const auto& account : accounts) {
+        WindowFields::giveFocus(account.field);
+        retype(account.field, QStringLiteral("25499"));
+        click(account.spinner->up);
+        QCOMPARE(account.field->text(), QStringLiteral("25500"));
+        QCOMPARE(account.label->text(), name);
+        QCOMPARE(account.label->objectName() + ": " + nameShown(account.label),
+                 account.label->objectName() + ": whole");
+        if (!shots.isEmpty())
+            journal->grab().save(QString::fromLocal8Bit(shots) + "/names_" +
+                                 account.label->objectName() + ".png");
+    }
+    click(journal->bCancel);
+    journal->hide();
+    TEnq1* enq = shown(windows().Enq1);
+    retype(enq->acctno, QStringLiteral("25500"));
+    answers.press(QMessageBox::Ok);
+    QTest::keyClick(enq->acctno, Qt::Key_F5);
+    QCOMPARE(enq->acctno_description->text(), name);
+    const int firstWidth = enq->width();
+    for (const int width : {firstWidth, 1400}) {
+        enq->resize(width, enq->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(QString::number(width) + ": " + nameShown(enq->acctno_description),
+                 QString::number(width) + ": whole");
+    }
+    enq->resize(firstWidth, enq->height());
+    QCOMPARE(messageTexts(answers), QStringList{"No transactions for this account as yet"});
 }
 
 QTEST_MAIN(SamplesKeyedTest)
