@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "block_nesting.h"
 #include "console.h"
 #include "stop.h"
 #include "text.h"
@@ -106,6 +107,12 @@ class AfterProgramEnd {
     bool hand_written_ = false;
 };
 
+bool balanced(const BlockCounts& b, const BracketCounts& k) {
+    return b.begin_subs == b.end_subs && b.begin_functions == b.end_functions &&
+           b.repeats == b.end_repeats && b.ifs == b.end_ifs && b.begin_tests == b.end_tests &&
+           b.whens == b.wends && k.open_braces == k.close_braces && k.open_square == k.close_square;
+}
+
 void report_line(long begin, const char* middle, long end, const char* closing) {
     write_line("  [" + six_digits(begin) + middle + six_digits(end) + closing);
 }
@@ -116,15 +123,24 @@ int run_second_pass(CompilerState& state) {
     BlockCounts counts;
     bool instructions = false;
     AfterProgramEnd after_end;
+    BlockNesting nesting;
     for (size_t n = 1; n <= state.program.size(); ++n) {
         ProgramRecord& record = state.program.row(n);
         after_end.see(record);
+        nesting.see(record);
         if (no_further_processing(record, instructions)) continue;
         get_stats(record, instructions, counts);
         translate(state, record, long(n), instructions);
     }
     sort_macro_lines(state.generated);
-    return display_results(counts, state.brackets);
+    nesting.finish();
+    // Where the counts agree the report would say nothing is wrong: the misplaced line stops
+    // the compile instead. Where they differ, it follows their messages and names the line.
+    const std::optional<std::string>& fault = nesting.fault();
+    if (fault && balanced(counts, state.brackets)) stop_with_line(1, *fault);
+    int status = display_results(counts, state.brackets);
+    if (fault && status) write_line(*fault);
+    return status;
 }
 
 int display_results(const BlockCounts& b, const BracketCounts& k) {
@@ -146,6 +162,7 @@ int display_results(const BlockCounts& b, const BracketCounts& k) {
         {b.begin_subs != b.end_subs, "    11: Begin/End Subs are not balanced", 11},
         {b.repeats != b.end_repeats, "    12: Begin/End Repeats are not balanced", 12},
         {b.ifs != b.end_ifs, "    13: Begin/End Ifs are not balanced", 13},
+        {b.begin_functions != b.end_functions, "    14: Begin/End Functions are not balanced", 14},
         {b.begin_tests != b.end_tests, "    15: Begin/End Tests are not balanced", 15},
         {b.whens != b.wends, "    16: @when/@wends are not balanced", 16},
         {k.open_braces != k.close_braces, "    17: Braces are not balanced", 17},
