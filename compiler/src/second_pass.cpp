@@ -4,6 +4,7 @@
 
 #include "block_nesting.h"
 #include "console.h"
+#include "file_operands.h"
 #include "stop.h"
 #include "text.h"
 #include "token_line.h"
@@ -130,6 +131,7 @@ int run_second_pass(CompilerState& state) {
         nesting.see(record);
         if (no_further_processing(record, instructions)) continue;
         get_stats(record, instructions, counts);
+        if (instructions) check_file_operands(state, record);
         translate(state, record, long(n), instructions);
     }
     sort_macro_lines(state.generated);
