@@ -16,8 +16,8 @@ struct FileStatement {
 };
 
 const FileStatement kFileStatements[] = {
-    {"@OPEN", 1},         {"@CLOSE", 1},       {"@READ", 1},          {"@WRITE", 1},
-    {"@FILES_START", 1},  {"@FILES_NEXT", 1},  {"@FILES_DELETE", 1},  {"@FILES_RLOCK", 1},
+    {"@OPEN", 1},          {"@CLOSE", 1},      {"@READ", 1},         {"@WRITE", 1},
+    {"@FILES_START", 1},   {"@FILES_NEXT", 1}, {"@FILES_DELETE", 1}, {"@FILES_RLOCK", 1},
     {"@FILES_RUNLOCK", 1}, {"@FILES_COPY", 2}, {"@FILES_RENAME", 1},
 };
 

@@ -156,7 +156,8 @@ void DefinitionLoader::store_using() {
             stop_with_line(1, kCyanFG + six_digits(record_->line_no) + kRedFG + " @USING " +
                                   std::string(w) +
                                   ": a parameter is written in braces with its picture, as "
-                                  "@USING {" + std::string(w) + "," + picture + "}");
+                                  "@USING {" +
+                                  std::string(w) + "," + picture + "}");
         }
         if (!function_.empty()) ++state_.function_parameters[function_];
         size_t open = w.find('{');

@@ -13,8 +13,7 @@ void check_record(uint8_t* record) {
 
 void check_key(int64_t start, int64_t length, uint64_t width) {
     if (start < 1 || length < 1) key_outside();
-    if ((uint64_t)start > width || (uint64_t)length > width - (uint64_t)start + 1)
-        key_outside();
+    if ((uint64_t)start > width || (uint64_t)length > width - (uint64_t)start + 1) key_outside();
 }
 
 const uint8_t* key_text(const Operand& key, uint64_t length) {
