@@ -123,8 +123,9 @@ void MacroBuilder::refuse_array_elements() const {
         return;
     }
     bool lowered = end >= first + 6 && contains(line_.at(first), "{") &&
-                   !array_element(t_, first).empty() && line_.at(first + 1) == "=" &&
-                   line_.at(first + 3) == "[" && line_.at(end - 1) == "]";
+                   !array_element(t_, first).empty() &&
+                   line_.at(first + 1) == "=" && line_.at(first + 3) == "[" &&
+                   line_.at(end - 1) == "]";
     if (lowered) {
         const DataNameRecord* field = t_.lookup(line_.at(first + 2));
         lowered = field && (field->type == 'I' || field->type == 'N') &&
@@ -201,8 +202,8 @@ bool MacroBuilder::table_element(Pair pair) {
     if (field->table_type != 'T' && field->table_type != 'X') {
         if (field->record.empty()) return false;
         stop_coloured(kCyanFG + line_no() + " " + kRedFG + "Table of " + field->record +
-                      " is not bound -> Bind it with @TABLES_BIND or @XTABLES_BIND: " + kYellowFG +
-                      padded(name, kDataNameWidth));
+                      " is not bound -> Bind it with @TABLES_BIND or @XTABLES_BIND: " +
+                      kYellowFG + padded(name, kDataNameWidth));
     }
     const size_t joined = pair.candidate() - first;
     line_.replace(first, pair.candidate(), name);
@@ -377,7 +378,7 @@ void MacroBuilder::precedence(Pair pair) {
                      line_.tokens.begin() + long(pair.close));
     // The group is checked as the line it would be on its own: a calculation's terms, and
     // the functions it names with their arguments.
-    Translation group{t_.state,      t_.record, t_.row_no, TokenList{statement, 0, line_.line_no},
+    Translation group{t_.state, t_.record, t_.row_no, TokenList{statement, 0, line_.line_no},
                       t_.upper_text, t_.written};
     if (!function) {
         group.line.first = 1; // the terms from the temporary on, the word aside

@@ -44,9 +44,7 @@ void replace_statement(TokenList& line, std::vector<std::string> statement) {
         line.tokens.push_back(std::move(token));
 }
 
-bool is_comment(const std::string& token) {
-    return starts_with(token, ";");
-}
+bool is_comment(const std::string& token) { return starts_with(token, ";"); }
 
 // C22311_SwapWords: the source comes first; the operator and everything after the source go.
 void swap_words(Translation& t) {
@@ -177,14 +175,13 @@ void check_terms(const Translation& t) {
         const std::string& value = line.at(k);
         if (before == "[" || before == "]" || value == "[" || value == "]") return;
         if (is_arithmetic(before) || is_arithmetic(value)) continue;
-        const bool undefined =
-            !before.empty() &&
-            (std::isalpha(static_cast<unsigned char>(before[0])) || before[0] == '_') &&
-            !t.lookup(before) && !t.written.contains(before);
+        const bool undefined = !before.empty() &&
+                               (std::isalpha(static_cast<unsigned char>(before[0])) ||
+                                before[0] == '_') &&
+                               !t.lookup(before) && !t.written.contains(before);
         if (undefined && starts_with(t.shown(value), "[")) continue;
         stop_statement(t, "Two values without an operator between them: " + t.shown(before) +
-                              " and " + t.shown(value) +
-                              " (a comma separates values, so "
+                              " and " + t.shown(value) + " (a comma separates values, so "
                               "1,234 is two): write 1234, or put an operator between them");
     }
 }
@@ -203,8 +200,9 @@ void stop_word_calculation(const Translation& t) {
 // stands for its code, which would be read as an item. A function of the program's own takes
 // as many arguments as its @USING declares parameters.
 void check_function_uses(const Translation& t) {
-    static const std::string_view kConditions[] = {
-        "@IF", "@_IF", "@_AND", "@_OR", "@REPEAT_WHILE", "@REPEAT_IF", "@WHEN", "@_WHEN"};
+    static const std::string_view kConditions[] = {"@IF",    "@_IF",         "@_AND",
+                                                   "@_OR",   "@REPEAT_WHILE", "@REPEAT_IF",
+                                                   "@WHEN",  "@_WHEN"};
     const TokenList& line = t.line;
     const std::string& word = t.word();
     if (!starts_with(word, "@") || word == "@CALL" || starts_with(word, "@BEGIN_FUNCTION") ||
@@ -220,10 +218,8 @@ void check_function_uses(const Translation& t) {
         const std::string name = line.at(k).substr(0, line.at(k).find('{'));
         if (type_of(t, name) != 'F') continue;
         if (!function_statement || k != line.first + 2)
-            stop_statement(t, "Function " + name +
-                                  " cannot stand here: take its result into a "
-                                  "number first (N = " +
-                                  name + " ...), then use the number");
+            stop_statement(t, "Function " + name + " cannot stand here: take its result into a "
+                              "number first (N = " + name + " ...), then use the number");
         auto own = t.state.function_parameters.find(name);
         const size_t given = line.first + operands - k;
         if (own == t.state.function_parameters.end() || own->second == given) continue;
@@ -253,8 +249,7 @@ std::string array_element(const Translation& t, size_t k) {
 
 void stop_array_element(const Translation& t, const std::string& token) {
     stop_statement(t, "An array element is taken only by an assignment with one source or an "
-                      "@IF of its own: move " +
-                          token + " through an item on a line of its own");
+                      "@IF of its own: move " + token + " through an item on a line of its own");
 }
 
 void refuse_array_elements(const Translation& t, size_t from) {

@@ -68,20 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
                              "        @END_RAW\n",
                     {},
                     0},
-        EndingsCase{
-            "WindowsFirstLine", "; for Windows\n" + kFrame + "        @DISPLAY 'x'\n", {}, 0},
+        EndingsCase{"WindowsFirstLine", "; for Windows\n" + kFrame + "        @DISPLAY 'x'\n", {}, 0},
         EndingsCase{"DefaultPicture", "FP_DEFAULTPICTURE '9999.99'\n" + kFrame, {}, 0},
         EndingsCase{"SynonymBlock",
-                    ";BEGIN.SYNONYMS\n;IF : @IF\n;ENDIF : @END_IF\nshow\n;END.SYNONYMS\n" + kFrame +
-                        "        if a = b\n        SHOW x\n        endif\n",
+                    ";BEGIN.SYNONYMS\n;IF : @IF\n;ENDIF : @END_IF\nshow\n;END.SYNONYMS\n" +
+                        kFrame + "        if a = b\n        SHOW x\n        endif\n",
                     {},
                     0},
-        EndingsCase{
-            "SynonymFile",
-            "BEGIN.SYNONYMS\n  ;include/names.syn\nEND.SYNONYMS\n" + kFrame +
-                "        say 'x'\n        when a = b\n        @END_IF\n        halt\n",
-            {{"include/names.syn", "; names\n\nsay : @DISPLAY\nwhen : @IF\nhalt : @STOP\n"}},
-            0},
+        EndingsCase{"SynonymFile",
+                    "BEGIN.SYNONYMS\n  ;include/names.syn\nEND.SYNONYMS\n" + kFrame +
+                        "        say 'x'\n        when a = b\n        @END_IF\n        halt\n",
+                    {{"include/names.syn",
+                      "; names\n\nsay : @DISPLAY\nwhen : @IF\nhalt : @STOP\n"}},
+                    0},
         // The messages name the same lines either way.
         EndingsCase{"UnbalancedBlock", kFrame + "        @END_IF\n", {}, 13},
         EndingsCase{"UnclosedQuote", kFrame + "        @DISPLAY 'open\n", {}, 1},
@@ -113,9 +112,12 @@ TEST(LineEndings, OtherCarriageReturnsStayInTheLine) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}},   {"a\r\r\nb", {"a\r", "b"}},
-        {"a\rb\n\r", {"a\rb", "\r"}}, {"a\r", {"a\r"}},
-        {"\r\n\r\n", {"", ""}},       {std::string(256, 'x') + "\r\n", {std::string(256, 'x')}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\r\nb", {"a\r", "b"}},
+        {"a\rb\n\r", {"a\rb", "\r"}},
+        {"a\r", {"a\r"}},
+        {"\r\n\r\n", {"", ""}},
+        {std::string(256, 'x') + "\r\n", {std::string(256, 'x')}},
     };
     for (const Case& c : cases) {
         kvc::MemoryLineReader reader(c.text);
