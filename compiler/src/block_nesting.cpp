@@ -72,7 +72,8 @@ bool BlockNesting::loop_open() const {
 }
 
 void BlockNesting::see(const ProgramRecord& record) {
-    if (fault_) return;
+    // Raw lines hold assembler text, not token lines.
+    if (fault_ || record.type == line_type::raw) return;
     std::string word = token(record, 0);
     if (record.type == line_type::raw_marker) {
         if (word == "@BEGIN_RAW") raw_ = Open{word, record.line_no, "", 0};

@@ -1,5 +1,6 @@
 #include "second_pass.h"
 
+#include <array>
 #include <string>
 
 #include "block_nesting.h"
@@ -108,10 +109,30 @@ class AfterProgramEnd {
     bool hand_written_ = false;
 };
 
+struct BalanceCheck {
+    bool unbalanced;
+    const char* line;
+    int code;
+};
+
+// One check per pair of the report, in the order its messages are written.
+std::array<BalanceCheck, 8> balance_checks(const BlockCounts& b, const BracketCounts& k) {
+    return {{
+        {b.begin_subs != b.end_subs, "    11: Begin/End Subs are not balanced", 11},
+        {b.repeats != b.end_repeats, "    12: Begin/End Repeats are not balanced", 12},
+        {b.ifs != b.end_ifs, "    13: Begin/End Ifs are not balanced", 13},
+        {b.begin_functions != b.end_functions, "    14: Begin/End Functions are not balanced", 14},
+        {b.begin_tests != b.end_tests, "    15: Begin/End Tests are not balanced", 15},
+        {b.whens != b.wends, "    16: @when/@wends are not balanced", 16},
+        {k.open_braces != k.close_braces, "    17: Braces are not balanced", 17},
+        {k.open_square != k.close_square, "    18: Square Brackets are not balanced", 18},
+    }};
+}
+
 bool balanced(const BlockCounts& b, const BracketCounts& k) {
-    return b.begin_subs == b.end_subs && b.begin_functions == b.end_functions &&
-           b.repeats == b.end_repeats && b.ifs == b.end_ifs && b.begin_tests == b.end_tests &&
-           b.whens == b.wends && k.open_braces == k.close_braces && k.open_square == k.close_square;
+    for (const BalanceCheck& c : balance_checks(b, k))
+        if (c.unbalanced) return false;
+    return true;
 }
 
 void report_line(long begin, const char* middle, long end, const char* closing) {
@@ -155,23 +176,8 @@ int display_results(const BlockCounts& b, const BracketCounts& k) {
     report_line(k.open_braces, "] Open Braces     [", k.close_braces, "] Close Braces");
     report_line(k.open_square, "] Open SqBrackets [", k.close_square, "] Close SqBrackets");
     write_line(" ");
-    struct Check {
-        bool unbalanced;
-        const char* line;
-        int code;
-    };
-    const Check checks[] = {
-        {b.begin_subs != b.end_subs, "    11: Begin/End Subs are not balanced", 11},
-        {b.repeats != b.end_repeats, "    12: Begin/End Repeats are not balanced", 12},
-        {b.ifs != b.end_ifs, "    13: Begin/End Ifs are not balanced", 13},
-        {b.begin_functions != b.end_functions, "    14: Begin/End Functions are not balanced", 14},
-        {b.begin_tests != b.end_tests, "    15: Begin/End Tests are not balanced", 15},
-        {b.whens != b.wends, "    16: @when/@wends are not balanced", 16},
-        {k.open_braces != k.close_braces, "    17: Braces are not balanced", 17},
-        {k.open_square != k.close_square, "    18: Square Brackets are not balanced", 18},
-    };
     int status = 0;
-    for (const Check& c : checks) {
+    for (const BalanceCheck& c : balance_checks(b, k)) {
         if (!c.unbalanced) continue;
         write_line(c.line);
         status = c.code;
