@@ -19,7 +19,7 @@ class Discard : public kvc::Console {
 };
 
 const std::set<int> kStopStatuses = {1, 2, 3, 4, 7, 8, 9, 10, 50};
-const std::set<int> kFinishedStatuses = {0, 11, 12, 13, 15, 16, 17, 18};
+const std::set<int> kFinishedStatuses = {0, 11, 12, 13, 14, 15, 16, 17, 18};
 
 } // namespace
 

@@ -1,8 +1,11 @@
 #include "second_pass.h"
 
+#include <array>
 #include <string>
 
+#include "block_nesting.h"
 #include "console.h"
+#include "file_operands.h"
 #include "stop.h"
 #include "text.h"
 #include "token_line.h"
@@ -106,6 +109,32 @@ class AfterProgramEnd {
     bool hand_written_ = false;
 };
 
+struct BalanceCheck {
+    bool unbalanced;
+    const char* line;
+    int code;
+};
+
+// One check per pair of the report, in the order its messages are written.
+std::array<BalanceCheck, 8> balance_checks(const BlockCounts& b, const BracketCounts& k) {
+    return {{
+        {b.begin_subs != b.end_subs, "    11: Begin/End Subs are not balanced", 11},
+        {b.repeats != b.end_repeats, "    12: Begin/End Repeats are not balanced", 12},
+        {b.ifs != b.end_ifs, "    13: Begin/End Ifs are not balanced", 13},
+        {b.begin_functions != b.end_functions, "    14: Begin/End Functions are not balanced", 14},
+        {b.begin_tests != b.end_tests, "    15: Begin/End Tests are not balanced", 15},
+        {b.whens != b.wends, "    16: @when/@wends are not balanced", 16},
+        {k.open_braces != k.close_braces, "    17: Braces are not balanced", 17},
+        {k.open_square != k.close_square, "    18: Square Brackets are not balanced", 18},
+    }};
+}
+
+bool balanced(const BlockCounts& b, const BracketCounts& k) {
+    for (const BalanceCheck& c : balance_checks(b, k))
+        if (c.unbalanced) return false;
+    return true;
+}
+
 void report_line(long begin, const char* middle, long end, const char* closing) {
     write_line("  [" + six_digits(begin) + middle + six_digits(end) + closing);
 }
@@ -116,15 +145,25 @@ int run_second_pass(CompilerState& state) {
     BlockCounts counts;
     bool instructions = false;
     AfterProgramEnd after_end;
+    BlockNesting nesting;
     for (size_t n = 1; n <= state.program.size(); ++n) {
         ProgramRecord& record = state.program.row(n);
         after_end.see(record);
+        nesting.see(record);
         if (no_further_processing(record, instructions)) continue;
         get_stats(record, instructions, counts);
+        if (instructions) check_file_operands(state, record);
         translate(state, record, long(n), instructions);
     }
     sort_macro_lines(state.generated);
-    return display_results(counts, state.brackets);
+    nesting.finish();
+    // Where the counts agree the report would say nothing is wrong: the misplaced line stops
+    // the compile instead. Where they differ, it follows their messages and names the line.
+    const std::optional<std::string>& fault = nesting.fault();
+    if (fault && balanced(counts, state.brackets)) stop_with_line(1, *fault);
+    int status = display_results(counts, state.brackets);
+    if (fault && status) write_line(*fault);
+    return status;
 }
 
 int display_results(const BlockCounts& b, const BracketCounts& k) {
@@ -137,22 +176,8 @@ int display_results(const BlockCounts& b, const BracketCounts& k) {
     report_line(k.open_braces, "] Open Braces     [", k.close_braces, "] Close Braces");
     report_line(k.open_square, "] Open SqBrackets [", k.close_square, "] Close SqBrackets");
     write_line(" ");
-    struct Check {
-        bool unbalanced;
-        const char* line;
-        int code;
-    };
-    const Check checks[] = {
-        {b.begin_subs != b.end_subs, "    11: Begin/End Subs are not balanced", 11},
-        {b.repeats != b.end_repeats, "    12: Begin/End Repeats are not balanced", 12},
-        {b.ifs != b.end_ifs, "    13: Begin/End Ifs are not balanced", 13},
-        {b.begin_tests != b.end_tests, "    15: Begin/End Tests are not balanced", 15},
-        {b.whens != b.wends, "    16: @when/@wends are not balanced", 16},
-        {k.open_braces != k.close_braces, "    17: Braces are not balanced", 17},
-        {k.open_square != k.close_square, "    18: Square Brackets are not balanced", 18},
-    };
     int status = 0;
-    for (const Check& c : checks) {
+    for (const BalanceCheck& c : balance_checks(b, k)) {
         if (!c.unbalanced) continue;
         write_line(c.line);
         status = c.code;

@@ -48,6 +48,12 @@ void FirstPass::load_program_table(const std::string& source_path) {
     source = files.open_source(source_path);
     if (!source) stop_with_line(3, "03: [Vembrall]:Input File does not exist");
     bool have = read_source_line(1);
+    // Editors that save UTF-8 may put a byte-order mark in front of the first line; it is no
+    // part of the program, just as a carriage return before a line feed is not.
+    if (have && starts_with(io, "\xEF\xBB\xBF")) {
+        io.erase(0, 3);
+        ubuffer.erase(0, 3);
+    }
     if (have && contains(ubuffer, "WINDOWS")) {
         state.windows = true;
         have = read_source_line(1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "stop.h"
 #include "text.h"
 #include "token_line.h"
@@ -144,11 +145,21 @@ std::string DefinitionLoader::store_data(char kind) {
     return stored;
 }
 
-// Routine parameters, each written {name,picture}.
+// Routine parameters, each written {name,picture}. A parameter without its braces would
+// become two names, and the function two parameters: say how it is written instead.
 void DefinitionLoader::store_using() {
     for (size_t n = 2; n <= words_.size(); ++n) {
         std::string_view w = word(n);
-        if (!function_.empty() && !starts_with(w, ";")) ++state_.function_parameters[function_];
+        if (starts_with(w, ";")) break; // the line's comment
+        if (!starts_with(w, "{")) {
+            std::string picture(starts_with(word(n + 1), "'") ? word(n + 1) : "'999'");
+            stop_with_line(1, kCyanFG + six_digits(record_->line_no) + kRedFG + " @USING " +
+                                  std::string(w) +
+                                  ": a parameter is written in braces with its picture, as "
+                                  "@USING {" +
+                                  std::string(w) + "," + picture + "}");
+        }
+        if (!function_.empty()) ++state_.function_parameters[function_];
         size_t open = w.find('{');
         if (open != std::string_view::npos) w.remove_prefix(open + 1);
         size_t comma = w.find(',');
@@ -168,9 +179,11 @@ void DefinitionLoader::store_file() {
     entry.type = 'W';
     entry.name = word(3);
     append(entry);
+    // The handle's name is made here, not written: a file name of 40 characters is allowed
+    // like any other data name, so its handle's longer name is not held to that width.
     entry.type = 'I';
     entry.name += "_HANDLE";
-    append(entry);
+    state_.data_names.append(entry);
 }
 
 void DefinitionLoader::store_table(char kind) {

@@ -1,11 +1,13 @@
 #include "start.h"
 
 #include "display.h"
+#include "fatal.h"
 #include "files/file_blocks.h"
 #include "globals.h"
 #include "operand.h"
 #include "os/syscalls.h"
 #include "signals.h"
+#include "statements.h"
 
 namespace kv {
 
@@ -68,10 +70,15 @@ KV_ENTRY void _getCommandLine() {
     kv::set_command_line(argc, reinterpret_cast<const char* const*>(sp + 8));
 }
 
+// The system keeps only an exit status's low eight bits, so 256 would end as success: a code
+// outside 0 to 255 ends through the fatal report instead.
 KV_ENTRY __attribute__((noreturn)) void _ENDPROGRAM() {
+    const int64_t status = kv::error_code().raw();
+    if (status < 0 || status > 255)
+        kv::fatal_text(kv::statement_fault_text(kv::StatementFault::exit_status));
     kv::file_blocks::settle_all();
     kv::flush_display();
-    kv::sys::exit_group((int)(kv::error_code().raw() & 0xff));
+    kv::sys::exit_group((int)status);
 }
 
 extern "C" void kv_init(int argc, const char* const* argv) {

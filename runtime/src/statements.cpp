@@ -9,6 +9,8 @@ const char* statement_fault_text(StatementFault fault) {
     switch (fault) {
     case StatementFault::nesting:
         return "STATEMENTS[error]:- loops, tests and routines nested deeper than 76 frames";
+    case StatementFault::exit_status:
+        return "STATEMENTS[error]:- the exit status in ERROR_CODE is outside 0 to 255";
     }
     return "STATEMENTS[error]:- unknown statement fault";
 }

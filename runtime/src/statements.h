@@ -5,7 +5,8 @@
 namespace kv {
 
 enum class StatementFault : int {
-    nesting = 1, // loops, case statements and routines deeper than the frame stack
+    nesting = 1,     // loops, case statements and routines deeper than the frame stack
+    exit_status = 2, // a program ending with ERROR_CODE outside 0 to 255
 };
 
 // The 80-character text reported for a fault, without terminator padding.

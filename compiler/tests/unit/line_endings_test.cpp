@@ -88,6 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
         EndingsCase{"LineTooLong", kFrame + "; " + std::string(255, 'a') + "\n", {}, 1}),
     [](const testing::TestParamInfo<EndingsCase>& info) { return info.param.name; });
 
+// A UTF-8 byte-order mark in front of the first line is no part of it: the source compiles as
+// without the mark, whatever that first line is.
+TEST(LineEndings, ByteOrderMarkIsDropped) {
+    const std::string sources[] = {
+        kFrame + "        @DISPLAY 'x'\n",
+        "; for Windows\n" + kFrame + "        @DISPLAY 'x'\n",
+        kFrame + "        @END_IF\n",
+    };
+    for (const std::string& source : sources) {
+        CompileResult plain = compile_source(source);
+        CompileResult marked = compile_source("\xEF\xBB\xBF" + source);
+        EXPECT_EQ(marked.status, plain.status) << source;
+        EXPECT_EQ(marked.messages, plain.messages) << source;
+        EXPECT_EQ(marked.output, plain.output) << source;
+    }
+}
+
 // Only a carriage return right before a line feed ends a line; any other stays in its line.
 TEST(LineEndings, OtherCarriageReturnsStayInTheLine) {
     struct Case {

@@ -143,3 +143,37 @@ TEST(SymbolTable, NamesThatDoNotFitStopTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+// A file's name may take the 40 characters of any data name; the handle's name made from it is
+// longer, and is not held to that width.
+TEST(SymbolTable, FileNameOfFortyCharacters) {
+    const std::string name(40, 'F');
+    FirstPassResult r = first_pass("@INSERTFILE 0, " + name + ", c_LF, 'x.txt'\n");
+    ASSERT_EQ(r.stop_status, 0) << r.messages;
+    EXPECT_EQ(entries(*r.state), (std::vector<std::string>{"W " + name, "I " + name + "_HANDLE"}));
+    r = first_pass("@INSERTFILE 0, " + name + "G, c_LF, 'x.txt'\n");
+    EXPECT_EQ(r.stop_status, 1);
+    EXPECT_EQ(r.messages, "Line No=000001: data name longer than 40 characters: " + name + "G\n");
+}
+
+// A comment on an @USING line is neither a parameter nor a name, however long it is.
+TEST(SymbolTable, CommentOnAUsingLine) {
+    FirstPassResult r = first_pass("@BEGIN_FUNCTION f_T, '9'\n"
+                                   "@USING {p_A,'9'} ; the amount, as the caller passes it on\n");
+    ASSERT_EQ(r.stop_status, 0) << r.messages;
+    EXPECT_EQ(r.state->function_parameters.at("f_T"), 1u);
+    EXPECT_EQ(entries(*r.state),
+              (std::vector<std::string>{"F f_T pic='9'", "N df_T pic='9'", "I p_A pic='9'"}));
+}
+
+// A parameter written without its braces stops at the @USING line, showing the braced form.
+TEST(SymbolTable, UsingWithoutBraces) {
+    FirstPassResult r = first_pass("@BEGIN_FUNCTION f_T, '9'\n@USING x_In, '##9'\n");
+    EXPECT_EQ(r.stop_status, 1);
+    EXPECT_EQ(r.messages, "\x1b[36m000002\x1b[31m @USING x_In: a parameter is written in braces "
+                          "with its picture, as @USING {x_In,'##9'}\n");
+}
+
+} // namespace

@@ -19,6 +19,8 @@ inline constexpr const char kRecordTooLong[] =
     "Record Error:a record is longer than the record buffer";
 inline constexpr const char kRecordNotSlot[] =
     "Record Error:the record's fields do not fill its slot";
+inline constexpr const char kRecordNotGiven[] =
+    "Record Error:a record file reads and writes a whole record, not fields";
 inline constexpr const char kRecordNumberRange[] =
     "Record Error:the record number is outside the range of a file";
 inline constexpr const char kTooManyFolders[] = "Open Error:more than 4096 folders are open";

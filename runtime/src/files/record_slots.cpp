@@ -16,7 +16,9 @@ bool is_numbered(uint8_t kind) {
     return kind == kRandomFile || kind == kIndexedFile;
 }
 
+// A word or number named in a record's place has no text width of its own to size a slot by.
 uint64_t slot_size(uint8_t kind, uint8_t* record) {
+    if (record == nullptr || !record::is_record(record)) fatal_text(file_message::kRecordNotGiven);
     uint64_t size = record::text_width(record) + slot::prefix_length(kind);
     check_record_buffer_room(0, size, file_message::kRecordTooLong);
     return size;

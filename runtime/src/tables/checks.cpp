@@ -12,8 +12,8 @@ void check_record(uint8_t* record) {
 }
 
 void check_key(int64_t start, int64_t length, uint64_t width) {
-    if (start < 1 || length < 1) misuse();
-    if ((uint64_t)start > width || (uint64_t)length > width - (uint64_t)start + 1) misuse();
+    if (start < 1 || length < 1) key_outside();
+    if ((uint64_t)start > width || (uint64_t)length > width - (uint64_t)start + 1) key_outside();
 }
 
 const uint8_t* key_text(const Operand& key, uint64_t length) {
@@ -25,7 +25,7 @@ const uint8_t* key_text(const Operand& key, uint64_t length) {
 }
 
 int64_t key_span(int64_t start, int64_t end) {
-    if (start < 1 || end < start) misuse();
+    if (start < 1 || end < start) key_outside();
     return end - start + 1;
 }
 

@@ -14,6 +14,12 @@ constexpr int64_t kInvalidKey = 23;
     fatal_message(Message::err09);
 }
 
+// A sort or search key that does not lie within the element: the table itself is sound, so
+// the message names the key.
+[[noreturn]] inline void key_outside() {
+    fatal_text("TABLES[error]:- the sort or search key lies outside the element (it starts at 1)");
+}
+
 // The record a table is bound to must be a record whose fields fill exactly its text width.
 void check_record(uint8_t* record);
 // A key of `length` bytes from 1-based `start` must lie inside an element of `width` bytes.

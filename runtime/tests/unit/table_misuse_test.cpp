@@ -9,6 +9,8 @@
 namespace {
 
 const std::string kNotATable = "TABLES[error]:- You have not passed a valid table";
+const std::string kKeyOutside =
+    "TABLES[error]:- the sort or search key lies outside the element (it starts at 1)";
 const std::string kMultiDimensional = "TABLES[error]:- Cannot SORT/SEARCH a multiDimensional table";
 
 struct MisuseCase {
@@ -92,12 +94,12 @@ const MisuseCase kCases[] = {
          t.bind({3}, tb_Wide);
          kv::table::sort(t.table(), 1, 129);
      },
-     &kNotATable},
-    {"SortKeyPastTheElement", [] { kv::table::sort(fixed().table(), 8, 4); }, &kNotATable},
-    {"SortKeyStartingAtZero", [] { kv::table::sort(fixed().table(), 0, 2); }, &kNotATable},
+     &kKeyOutside},
+    {"SortKeyPastTheElement", [] { kv::table::sort(fixed().table(), 8, 4); }, &kKeyOutside},
+    {"SortKeyStartingAtZero", [] { kv::table::sort(fixed().table(), 0, 2); }, &kKeyOutside},
     {"ExtendedSortKeyPastTheEntry", [] { kv::xtable::sort(extended().table(), 10, 2); },
-     &kNotATable},
-    {"SearchKeyEndBeforeItsStart", [] { search_fixed(fixed(), 3, 2, "A"); }, &kNotATable},
+     &kKeyOutside},
+    {"SearchKeyEndBeforeItsStart", [] { search_fixed(fixed(), 3, 2, "A"); }, &kKeyOutside},
     {"SearchKeyTextShorterThanTheKey", [] { search_fixed(fixed(), 1, 4, "AB"); }, &kNotATable},
     {"SearchResultIntoAWord",
      [] {
