@@ -343,8 +343,7 @@ void Z09_Finalise() {
     // can be finished.
     CutShort cut = finish_interrupted(n_finYear.get());
     if (cut.waits()) return set_error_code(tell_blocked(cut.refusal));
-    if (int64_t code = replace_files(files, n_finYear.get()); code != kDone)
-        set_error_code(code);
+    if (int64_t code = replace_files(files, n_finYear.get()); code != kDone) set_error_code(code);
 }
 
 } // namespace ledger
