@@ -27,10 +27,10 @@ constexpr int64_t kNotRenamed = 71; // a rename or the folder's flush failed: th
 constexpr int64_t kNotFlushed = 72; // every file new and the record gone, but the folder's last
                                     // flush failed
 
-constexpr int64_t kReadOnly = 80;        // the books are open elsewhere: nothing may change them
-constexpr int64_t kReadOnlyFolder = 81;  // the books' folder cannot be written, nor the books
-constexpr int64_t kWaitingBooks = 82;    // an end of year cut short waits for the other year
-constexpr int64_t kNotServed = 90;       // no program serves this table or request yet
+constexpr int64_t kReadOnly = 80;       // the books are open elsewhere: nothing may change them
+constexpr int64_t kReadOnlyFolder = 81; // the books' folder cannot be written, nor the books
+constexpr int64_t kWaitingBooks = 82;   // an end of year cut short waits for the other year
+constexpr int64_t kNotServed = 90;      // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
 // Account numbers with a meaning of their own.
