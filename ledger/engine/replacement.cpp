@@ -133,10 +133,6 @@ template <class Step> CutShort interrupted(int64_t year, Step step) {
     return own.state == CutShort::None ? before : own;
 }
 
-} // namespace
-
-namespace {
-
 // Writes the temporary files and the record. Answers 0, or the negative error number of the call
 // that failed: every file is then as it was, and no temporary file and no record is left.
 long prepare_replacement(std::span<const Replacement> files, int64_t year) {
