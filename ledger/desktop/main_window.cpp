@@ -306,7 +306,11 @@ void Tmen1::closeEvent(QCloseEvent* event) {
     if (!refusedReadOnly(kMessagePosition)) {
         switch (Messages::question(QStringLiteral("Save Changes"), kMessagePosition)) {
         case Messages::Answer::Yes:
-            commitBooks(kMessagePosition);
+            // Changes that could not be saved keep the window, to be committed once there is room.
+            if (!commitBooks(kMessagePosition)) {
+                event->ignore();
+                return;
+            }
             break;
         case Messages::Answer::No:
             break;

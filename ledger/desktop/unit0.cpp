@@ -185,10 +185,36 @@ QString waitingBooks() {
            (holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder));
 }
 
-void commitBooks(QPoint at) {
+namespace {
+
+QString commitResultText(int64_t result) {
+    switch (result) {
+    case kCommitNotWritten:
+        return QStringLiteral("Commit failed: the files could not be written (%1); no file was "
+                              "changed. Make room and Commit again")
+            .arg(folderError());
+    case kCommitNotRenamed:
+        return QStringLiteral("Commit failed while replacing the files (%1): Commit again")
+            .arg(folderError());
+    case kCommitNotFlushed:
+        return QStringLiteral("Commit complete, but the books' folder could not be flushed to "
+                              "disk (%1)")
+            .arg(folderError());
+    default:
+        return isReadOnlyRefusal(result) ? readOnlyText()
+                                         : QStringLiteral("Commit failed (result %1)").arg(result);
+    }
+}
+
+} // namespace
+
+bool commitBooks(QPoint at) {
+    // A commit that writes sets no code of its own: cleared first, the code is the commit's.
+    kv::error_code().set_raw(0);
     L0_Call(c_Initial, c_Commit, 0, 0, 0);
-    // A commit that writes leaves the code of the request before it, so the books' state tells.
-    if (engine::b_ReadOnly.get() == 1) Messages::notice(readOnlyText(), at);
+    const int64_t result = returnCode();
+    if (result != 0) Messages::notice(commitResultText(result), at);
+    return result == 0 || result == kCommitNotFlushed;
 }
 
 bool roomToAdd(int64_t TableNo) {

@@ -62,6 +62,12 @@ constexpr int64_t kBooksWaiting = 82;   // an interrupted end of year waits for 
 constexpr int64_t kInvalidDate = 99;    // a date that is no day of the calendar
 constexpr int64_t kChartTooLong = 57;   // the end of year's chart for next year would not load
 
+// A commit that could not write: every file as it was (70); the renames left for the next commit
+// or load to finish (71); committed, but the folder not flushed to disk (72).
+constexpr int64_t kCommitNotWritten = 70;
+constexpr int64_t kCommitNotRenamed = 71;
+constexpr int64_t kCommitNotFlushed = 72;
+
 // The kinds of parameter row (A01_ParameterNo): switches, companies, consolidated groups.
 constexpr int64_t kSwitchRow = 1;
 constexpr int64_t kCompanyRow = 2;
@@ -132,8 +138,9 @@ QString folderError();
 QString waitingBooks();
 
 // Commit: writes the engine's tables to the data files; books opened read-only are refused with
-// readOnlyText at `at`.
-void commitBooks(QPoint at);
+// readOnlyText at `at`, and a commit that cannot write tells why there. Answers whether the files
+// now hold the tables; when not, the tables keep every change, to be committed again.
+bool commitBooks(QPoint at);
 
 // Whether the data table of TableNo (c_A01, c_B01, c_B02) has room for one more row; the engine
 // ends the whole process, losing what is not committed, when an add finds its table full. A

@@ -89,8 +89,8 @@ class DueRenames {
 
   private:
     // Reads the record into paths_ and the last year it names: false when there is none, or
-    // when it cannot be read, which keeps the books waiting as a refused lock does: taken for no
-    // record, a later commit would overwrite it and lose the renames it names.
+    // when it cannot be read or understood, which keeps the books waiting as a refused lock does:
+    // taken for no record, a later commit would overwrite it and lose the renames it names.
     bool read(int64_t year, int64_t& last_year) {
         std::string content;
         long read = read_file(record_path(year), content);
@@ -101,14 +101,21 @@ class DueRenames {
         }
         paths_.clear();
         last_year = year;
-        for (size_t start = 0, end; start < content.size(); start = end + 1) {
+        // Every record written names at least one data file, a whole line each: an empty one, a
+        // line cut short or a name not of these books (a carriage return after it) is damaged.
+        bool damaged = content.empty() || content.back() != '\n';
+        for (size_t start = 0, end; !damaged && start < content.size(); start = end + 1) {
             end = content.find('\n', start);
-            if (end == std::string::npos) end = content.size();
             std::string path = content.substr(start, end - start);
             int64_t named = named_year(path, year);
-            if (named == 0) continue;
+            damaged = named == 0;
             if (named > last_year) last_year = named;
             paths_.push_back(path);
+        }
+        if (damaged) {
+            std::string name = record_path(year).substr(2);
+            outcome_ = waiting({year, kReadOnlyFolder, name + " is damaged", false});
+            return false;
         }
         return true;
     }
@@ -126,8 +133,8 @@ template <class Step> CutShort interrupted(int64_t year, Step step) {
     return own.state == CutShort::None ? before : own;
 }
 
-} // namespace
-
+// Writes the temporary files and the record. Answers 0, or the negative error number of the call
+// that failed: every file is then as it was, and no temporary file and no record is left.
 long prepare_replacement(std::span<const Replacement> files, int64_t year) {
     long written = write_temporaries(files);
     if (written < 0) return written;
@@ -139,22 +146,32 @@ long prepare_replacement(std::span<const Replacement> files, int64_t year) {
     long recorded = write_temporaries(record);
     if (recorded == 0) recorded = rename_temporaries(record);
     // The record goes first: one naming some temporary files but not others would be finished
-    // into half a year.
+    // into half a year. Its own temporary file goes too, as when its rename failed.
     if (recorded < 0) {
         bool removed;
         remove_record(year, removed);
+        remove_temporaries(record);
         remove_temporaries(files);
     }
     return recorded;
 }
 
-Completed complete_replacement(std::span<const Replacement> files, int64_t year, long& failed) {
-    failed = rename_temporaries(files);
-    if (failed < 0) return Completed::RecordStays;
-    bool removed;
-    failed = remove_record(year, removed);
-    if (failed == 0) return Completed::Whole;
-    return removed ? Completed::NotFlushed : Completed::RecordStays;
+} // namespace
+
+int64_t replace_files(std::span<const Replacement> files, int64_t year) {
+    int64_t code = kDone;
+    long failed = prepare_replacement(files, year);
+    if (failed < 0) {
+        code = kNotWritten;
+    } else if ((failed = rename_temporaries(files)) < 0) {
+        code = kNotRenamed;
+    } else {
+        bool removed;
+        failed = remove_record(year, removed);
+        if (failed < 0) code = removed ? kNotFlushed : kNotRenamed;
+    }
+    if (code != kDone) items::w_FolderError.set(system_reason(failed));
+    return code;
 }
 
 CutShort check_renames(int64_t year) {

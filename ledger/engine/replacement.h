@@ -11,22 +11,17 @@
 
 namespace ledger {
 
-// Writes each content to NAME.tmp beside its file and flushes it (write_temporaries), then records
-// the renames for the year's books. Answers 0, or the negative error number of the call that
-// failed: every file is then as it was, and no temporary file and no record is left.
-long prepare_replacement(std::span<const Replacement> files, int64_t year);
-
-// What complete_replacement came to.
-enum class Completed {
-    Whole,       // every file new, the record removed and the folder flushed
-    RecordStays, // a rename or the flush after the renames failed: each file whole, old or new,
-                 // and the record stays, so that the next load finishes the renames
-    NotFlushed,  // every file new and the record removed, but the folder's last flush failed
-};
-
-// Renames the temporary files into place, flushes the folder, removes the record and flushes the
-// folder again. `failed` gets the negative error number of the call that failed, if one did.
-Completed complete_replacement(std::span<const Replacement> files, int64_t year, long& failed);
+// Replaces the files whole, all or nothing: writes each content to NAME.tmp beside its file and
+// flushes it, records the renames for the year's books, renames the temporary files into place,
+// then removes the record. Answers
+//   0  every file new, the record removed and the folder flushed;
+//   70 a temporary file or the record could not be made, written, flushed or renamed: every file
+//      as it was, and no temporary file and no record left;
+//   71 a rename, the flush after the renames or the record's removal failed: each file whole, old
+//      or new, and the record stays, so that the next load (or commit) finishes the renames;
+//   72 every file new and the record removed, but the folder's last flush failed.
+// On a failure w_FolderError gets the system's reason for the call that failed.
+int64_t replace_files(std::span<const Replacement> files, int64_t year);
 
 // What a replacement cut short came to: nothing to finish (none recorded, or a commit of the
 // year's own files left to the process that holds the year), finished, or waiting, `refusal`

@@ -19,10 +19,18 @@ constexpr int64_t kNoRoom = 56;          // the journal has no room for the entr
 constexpr int64_t kChartFull = 57;       // end of year: next year's chart would not load
 constexpr int64_t kTextNotStored = 60;   // write: a text field would not read back
 constexpr int64_t kNumberNotStored = 61; // write: a number does not fit its field
-constexpr int64_t kReadOnly = 80;        // the books are open elsewhere: nothing may change them
-constexpr int64_t kReadOnlyFolder = 81;  // the books' folder cannot be written, nor the books
-constexpr int64_t kWaitingBooks = 82;    // an end of year cut short waits for the other year
-constexpr int64_t kNotServed = 90;       // no program serves this table or request yet
+
+// Commit and end of year, replacing their files (w_FolderError says why):
+constexpr int64_t kNotWritten = 70; // a file could not be read, made, written or flushed
+constexpr int64_t kNotRenamed = 71; // a rename or the folder's flush failed: the record of the
+                                    // renames stays, and the next load finishes them
+constexpr int64_t kNotFlushed = 72; // every file new and the record gone, but the folder's last
+                                    // flush failed
+
+constexpr int64_t kReadOnly = 80;       // the books are open elsewhere: nothing may change them
+constexpr int64_t kReadOnlyFolder = 81; // the books' folder cannot be written, nor the books
+constexpr int64_t kWaitingBooks = 82;   // an end of year cut short waits for the other year
+constexpr int64_t kNotServed = 90;      // no program serves this table or request yet
 constexpr int64_t kInvalidDate = 99;
 
 // Account numbers with a meaning of their own.

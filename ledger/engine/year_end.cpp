@@ -25,11 +25,6 @@ namespace {
 // Result codes.
 constexpr int64_t kNoContraAccount = 1; // the company has no "CA" account (a group never has)
 constexpr int64_t kRolledOver = 2;      // next year's files already hold the company
-constexpr int64_t kNotWritten = 70;     // a file could not be read, made, written or flushed
-constexpr int64_t kNotRenamed = 71;     // a rename or the folder's flush failed: the record
-                                        // stays, and the next load finishes the renames
-constexpr int64_t kNotFlushed = 72;     // every file new and the record gone, but the folder's
-                                        // last flush failed (w_FolderError says why)
 
 constexpr int64_t kLastYear = 9999;
 constexpr int64_t kFirstNotCarried = 39999; // balance-sheet accounts are numbered below it
@@ -155,7 +150,10 @@ int64_t read_next_year(NextYear& next) {
                  {B01_EOY, Id::B01_Record, next.accounts},
                  {B02_EOY, Id::B02_Record, next.journal}};
     for (const auto& next_file : files) {
-        if (read_whole(next_file.file, next_file.content) < 0) return kNotWritten;
+        if (long read = read_whole(next_file.file, next_file.content); read < 0) {
+            w_FolderError.set(system_reason(read));
+            return kNotWritten;
+        }
         if (uint64_t line = first_damaged_line(next_file.content, next_file.record)) {
             name_damaged_line(next_file.file, line);
             return kDamagedLine;
@@ -254,21 +252,9 @@ int64_t roll_over(int64_t parameter_row) {
     };
     // The company stays current: the walks above left the last row in the parameter record.
     if (parameter_row >= 1) load_row(A01_Table, A01_Record, parameter_row);
-    if (prepare_replacement(files, n_finYear.get()) < 0) {
-        journal.put_back();
-        return kNotWritten;
-    }
-    long failed;
-    switch (complete_replacement(files, n_finYear.get(), failed)) {
-    case Completed::Whole:
-        return kDone;
-    case Completed::RecordStays:
-        return kNotRenamed;
-    case Completed::NotFlushed:
-        w_FolderError.set(system_reason(failed));
-        return kNotFlushed;
-    }
-    return kNotRenamed;
+    int64_t code = replace_files(files, n_finYear.get());
+    if (code == kNotWritten) journal.put_back();
+    return code;
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "replacement.h"
 #include "routines.h"
 
-#include "fatal.h"
 #include "os/syscalls.h"
 
 #include <string>
@@ -269,10 +268,6 @@ long write_temporary(const Replacement& file) {
     return result;
 }
 
-void check(long result) {
-    if (result < 0) kv::fatal_system_error(result);
-}
-
 } // namespace
 
 long read_file(const std::string& path, std::string& content) {
@@ -330,8 +325,9 @@ std::string table_lines(File file, Table table, Record record) {
 
 // Every file of the year is written and flushed, and the renames recorded, before the first is
 // renamed, so that a failure leaves the whole old year or the whole new one: a run cut short
-// between the renames is finished by the next load. A failure ends in the runtime's report of the
-// failed call.
+// between the renames is finished by the next load. A file that cannot be written (a full disk)
+// is answered, never the end of the process: the tables stay as they are, to be committed again.
+// A commit that succeeds sets no code of its own.
 void Z09_Finalise() {
     if (n_LoadCode.get() != kDone) return set_error_code(kYearNotLoaded);
     KeptRecord kept[] = {KeptRecord(kDataFiles[0]), KeptRecord(kDataFiles[1]),
@@ -347,10 +343,7 @@ void Z09_Finalise() {
     // can be finished.
     CutShort cut = finish_interrupted(n_finYear.get());
     if (cut.waits()) return set_error_code(tell_blocked(cut.refusal));
-    check(prepare_replacement(files, n_finYear.get()));
-    long failed;
-    complete_replacement(files, n_finYear.get(), failed);
-    check(failed);
+    if (int64_t code = replace_files(files, n_finYear.get()); code != kDone) set_error_code(code);
 }
 
 } // namespace ledger

@@ -8,6 +8,7 @@
 #include "up_down.h"
 #include "windows.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 using namespace unit0;
 
@@ -58,6 +62,41 @@ void renameFirstAccount(const QString& name) {
     QCOMPARE(returnCode(), 0);
 }
 
+// Files may not grow past a few bytes while it lives, and the signal for it is ignored: every
+// write past the limit fails (EFBIG), as on a full disk.
+class FileSizeLimit {
+  public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit before_ = {};
+    sighandler_t previous_ = SIG_DFL;
+};
+
+const QString kCommitNotWrittenText =
+    QStringLiteral("Commit failed: the files could not be written (File too large); no file was "
+                   "changed. Make room and Commit again");
+
+// The data files and anything else in the books' folder (a temporary file, the record of the
+// renames), the lock file left out.
+QByteArray booksFolder(const Books& books) {
+    QByteArray all;
+    const QDir folder(books.dir.path());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (!name.endsWith(".LCK")) all += "== " + name.toLatin1() + "\n" + books.read(name);
+    return all;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -80,6 +119,8 @@ class MainWindowTest : public QObject {
     void close_no();
     void close_cancel_data();
     void close_cancel();
+    void commit_cannot_write();
+    void close_commit_cannot_write();
     void end_of_year();
 
   private:
@@ -340,6 +381,56 @@ void MainWindowTest::close_cancel() {
     QCOMPARE(books_->read("B01_2025.CSV"), accountsBefore_);
     L0_Call(c_B01, c_Read, 1, 0, 0);
     QCOMPARE(fieldText(engine::B01_Description), padded("Cash at Bank (renamed)"));
+}
+
+// A commit that cannot write tells why and changes no file; the tables keep the change, and the
+// commit made again once the files may grow writes it.
+void MainWindowTest::commit_cannot_write() {
+    renameFirstAccount("Cash at Bank (renamed)");
+    const QByteArray before = booksFolder(*books_);
+    {
+        FileSizeLimit full;
+        DialogAnswers answers;
+        answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+        QTest::mouseClick(windows().men1->bCommit, Qt::LeftButton);
+        QCOMPARE(answers.seen.size(), 2);
+        QCOMPARE(answers.seen[1].text, kCommitNotWrittenText);
+        QCOMPARE(answers.seen[1].position, QPoint(100, 100));
+    }
+    QCOMPARE(booksFolder(*books_), before);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes);
+    QTest::mouseClick(windows().men1->bCommit, Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(books_->read("B01_2025.CSV"),
+             accountsBefore_.replace("Cash at Bank                  ",
+                                     "Cash at Bank (renamed)        "));
+}
+
+// Closing with Save Changes answered Yes keeps the window when the commit cannot write: closed,
+// the program would end and lose the changes.
+void MainWindowTest::close_commit_cannot_write() {
+    renameFirstAccount("Cash at Bank (renamed)");
+    const QByteArray before = booksFolder(*books_);
+    QSignalSpy closed(windows().men1, &Tmen1::closed);
+    {
+        FileSizeLimit full;
+        DialogAnswers answers;
+        answers.press(QMessageBox::Yes).press(QMessageBox::Ok);
+        QVERIFY(!windows().men1->close());
+        QCOMPARE(answers.seen.size(), 2);
+        QCOMPARE(answers.seen[0].text, QStringLiteral("Save Changes"));
+        QCOMPARE(answers.seen[1].text, kCommitNotWrittenText);
+    }
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(windows().men1->isVisible());
+    QCOMPARE(booksFolder(*books_), before);
+    DialogAnswers answers;
+    answers.press(QMessageBox::Yes);
+    QVERIFY(windows().men1->close());
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(books_->read("B01_2025.CSV").contains("Cash at Bank (renamed)        "));
 }
 
 void MainWindowTest::end_of_year() {
