@@ -55,10 +55,17 @@ void swap_words(Translation& t) {
     if (type_of(t, source) == 'F')
         stop_statement(t, "A word cannot take a function's result: take it into a number "
                           "first, then assign that number to the word");
-    for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k)
+    // Further values stay after the destination, where the statement's form refuses them.
+    std::vector<std::string> extra;
+    for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k) {
         if (is_arithmetic(line.at(k))) stop_word_calculation(t);
+        extra.push_back(line.at(k));
+    }
     const bool qualified = starts_with(destination, "{") || starts_with(source, "{");
-    replace_statement(t.line, {qualified ? "@WORDS_COPY" : "@WORDS_PAD", source, destination});
+    std::vector<std::string> statement{qualified ? "@WORDS_COPY" : "@WORDS_PAD", source,
+                                       destination};
+    statement.insert(statement.end(), extra.begin(), extra.end());
+    replace_statement(t.line, std::move(statement));
 }
 
 // C22312_f_Function: RESULT = f_Add A B becomes @FUNCTION RESULT f_Add A B.
