@@ -571,6 +571,10 @@ void Checker::check_operand(const Operand& operand, const OperandRow& row) const
     unsigned allowed = row.kinds;
     if (row.access != OperandAccess::read) allowed &= ~literals;
     if (!(operand.kinds & allowed)) refuse_kind(operand, row.role);
+    // The empty text is one blank: as a picture it shows every digit a number can hold.
+    if (std::string_view(row.role) == "picture" && (operand.text == "''" || operand.text == "\"\""))
+        refuse("its picture cannot be " + operand.text + ", an empty text: write the picture, "
+               "as '##9.99'");
 }
 
 void Checker::check_exit_status(const Operand& operand) const {
@@ -602,7 +606,9 @@ void Checker::check_list() {
 // calculation takes whole values only; a fixed-point one converts a word or text only as its
 // first value, since a later step would read the text's bytes as a number.
 void Checker::check_calculation() {
-    static const OperandRow destination{"destination", number | integer | name, A::write};
+    // A constant as the destination is left to the assembler, which names it.
+    static const OperandRow destination{"destination", number | integer | name | constant,
+                                        A::write};
     if (operands_.empty()) refuse("its destination is missing");
     check_operand(operands_[0], destination);
     if (operands_.size() < 2 || operands_[1].text != "=")
@@ -614,6 +620,9 @@ void Checker::check_calculation() {
     for (size_t n = 2; n < operands_.size(); ++n) {
         const Operand& operand = operands_[n];
         if ((n - 2) % 2 == 1) {
+            // A name the program does not define in front of a bracket group is a table field
+            // misspelled: the assembler names it.
+            if (operands_[n - 1].kinds == name) return;
             if (!(operand.kinds & operation))
                 refuse(operand.text + " stands where an operator (+, -, *, /) goes");
             if (n + 1 == operands_.size()) refuse("a value is missing after " + operand.text);
