@@ -408,6 +408,11 @@ struct Operand {
     unsigned kinds = 0;
 };
 
+std::string_view original_word(const ProgramRecord& record) {
+    const int pos = first_word(record);
+    return pos ? trim_right(record.text(pos, token_length(record, pos))) : std::string_view{};
+}
+
 // The statement's index of names by kind, made once: the data names' kinds as the first row of
 // each name gives them, records, tables and files by the items they define, and each bound
 // table's number of extents.
@@ -443,6 +448,18 @@ const OperandIndex& index_of(const Translation& t) {
             trim_right(names.row(n - 1).name) == base(named, "_HANDLE"))
             index.kinds[base(named, "_HANDLE")] |= file;
     }
+    for (size_t n = 1; n <= t.state.program.size(); ++n) {
+        const ProgramRecord& record = t.state.program.row(n);
+        if (original_word(record) != "@TABLES_BIND") continue;
+        const TokenList bind = TokenList::of(record);
+        size_t operands = 0;
+        while (bind.has(bind.first + 1 + operands) &&
+               !starts_with(bind.at(bind.first + 1 + operands), ";"))
+            ++operands;
+        if (operands < 3) continue;
+        const auto [at, added] = index.extents.emplace(bind.at(bind.first + 1), operands - 2);
+        if (!added && at->second != operands - 2) at->second = 0;
+    }
     return index;
 }
 
@@ -462,6 +479,7 @@ class Checker {
     void check_condition(size_t from);
     void check_operand(const Operand& operand, const OperandRow& row) const;
     void check_exit_status(const Operand& operand) const;
+    void check_extents() const;
     [[noreturn]] void refuse(const std::string& problem) const;
     [[noreturn]] void refuse_kind(const Operand& operand, const char* role) const;
     [[noreturn]] void refuse_extra(const Operand& operand) const {
@@ -528,16 +546,21 @@ unsigned Checker::classify(std::string_view s) const {
         if (parts.size() == 2 && is_name(parts[0]) && is_text(parts[1])) return parameter;
         return braced;
     }
+    if (is_name(s)) {
+        const OperandIndex& index = index_of(t_);
+        if (auto found = index.kinds.find(s); found != index.kinds.end()) return found->second;
+        // Temporaries are named by a letter and four digits.
+        const bool temporary_name = s.size() == 5 && std::isdigit(static_cast<unsigned char>(s[1]));
+        if (const NewDataRecord* temporary =
+                temporary_name ? temporary_named(t_.state.generated, s) : nullptr)
+            return temporary->type == 'W' ? word : temporary->type == 'N' ? number : integer;
+        if (is_relation(s)) return relation;
+        return is_mode(s) ? name | mode : name;
+    }
+    if (is_number(s)) return number_literal;
     if (is_relation(s)) return relation;
     if (is_operation(s)) return operation;
-    if (is_number(s)) return number_literal;
-    if (!is_name(s)) return is_mode(s) ? mode : malformed;
-    const OperandIndex& index = index_of(t_);
-    if (auto found = index.kinds.find(std::string(s)); found != index.kinds.end())
-        return found->second;
-    if (const NewDataRecord* temporary = temporary_named(t_.state.generated, s))
-        return temporary->type == 'W' ? word : temporary->type == 'N' ? number : integer;
-    return is_mode(s) ? name | mode : name;
+    return is_mode(s) ? mode : malformed;
 }
 
 // A name's qualifier: an array's subscripts, a word's start and length, or the picture word
@@ -590,6 +613,28 @@ void Checker::check_exit_status(const Operand& operand) const {
         refuse("its exit status cannot be " + s + ": an exit status is a whole number from 0 to 255");
 }
 
+// A table's element or row takes one subscript for each extent its bind gives the table: with
+// fewer the rest were taken as 1, with more the extra ones were dropped.
+void Checker::check_extents() const {
+    const std::string_view word = form_.word;
+    size_t first;
+    if (word == "@TABLES_RGET" || word == "@TABLES_RPUT")
+        first = 1;
+    else if (word == "@TABLES_fget" || word == "@TABLES_fput")
+        first = 3;
+    else
+        return;
+    if (operands_.size() <= first) return;
+    const OperandIndex& index = index_of(t_);
+    const auto found = index.extents.find(operands_[0].text);
+    if (found == index.extents.end() || found->second == 0) return;
+    const size_t given = operands_.size() - first, wanted = found->second;
+    if (given == wanted) return;
+    refuse(operands_[0].text + " is bound with " + std::to_string(wanted) +
+           (wanted == 1 ? " extent" : " extents") + ", so it takes " + std::to_string(wanted) +
+           (wanted == 1 ? " subscript" : " subscripts") + ", not " + std::to_string(given));
+}
+
 void Checker::check_list() {
     const std::vector<OperandRow>& rows = form_.rows;
     if (operands_.size() < form_.required)
@@ -600,6 +645,7 @@ void Checker::check_list() {
         check_operand(operands_[n], rows[std::min(n, rows.size() - 1)]);
     if (std::string_view(form_.word) == "@STOP" && !operands_.empty())
         check_exit_status(operands_[0]);
+    check_extents();
 }
 
 // destination = value [operator value ...]: values and operators alternate. An integer
@@ -674,11 +720,6 @@ void Checker::run() {
     }
 }
 
-std::string_view original_word(const ProgramRecord& record) {
-    const int pos = first_word(record);
-    return pos ? trim_right(record.text(pos, token_length(record, pos))) : std::string_view{};
-}
-
 } // namespace
 
 const std::vector<StatementForm>& statement_forms() { return kForms; }
@@ -689,6 +730,7 @@ void check_statement_word(const Translation& t) {
     if (starts_with(word, "@")) {
         // The library takes these two in any case, for the compiler's temporaries; the
         // compiler knows a declaration only in capitals.
+        if (word.size() < 2 || upper(word[1]) != 'I') return;
         for (const char* declaration : {"@INSERTWORD", "@INSERTNUMBER"})
             if (word != declaration && upper(word) == declaration)
                 stop_statement(t, word + " is written " + declaration +
@@ -705,18 +747,24 @@ void check_statement_word(const Translation& t) {
 }
 
 const StatementForm* form_of(std::string_view word) {
-    for (const StatementForm& form : kForms)
-        if (word == form.word) return &form;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const StatementForm*> kByWord = [] {
+        std::unordered_map<std::string_view, const StatementForm*> by_word;
+        for (const StatementForm& form : kForms)
+            by_word.emplace(form.word, &form);
+        return by_word;
+    }();
+    const auto found = kByWord.find(word);
+    return found == kByWord.end() ? nullptr : found->second;
 }
 
 void check_statement_form(const Translation& t, const TokenList& line, const std::string& subject,
                           const char* written) {
     // The calculation words are written with a blank of their own.
-    const std::string word(trim_right(line.at(line.first)));
+    const std::string_view word = trim_right(line.at(line.first));
     const StatementForm* form = form_of(word);
     if (!form || t.state.windows) return;
-    Checker(t, line, *form, subject.empty() ? word : subject, written ? written : form->written)
+    Checker(t, line, *form, subject.empty() ? std::string(word) : subject,
+            written ? written : form->written)
         .run();
 }
 

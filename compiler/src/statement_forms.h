@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -71,8 +72,14 @@ struct StatementForm {
 // Every name of the program with the kinds it may be, made once from the data names when
 // the first statement is checked.
 struct OperandIndex {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     bool built = false;
-    std::unordered_map<std::string, unsigned> kinds;
+    std::unordered_map<std::string, unsigned, Hash, std::equal_to<>> kinds;
+    // Each table's number of extents as its @TABLES_BIND gives them; 0 when binds differ.
+    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> extents;
 };
 
 // The table itself, for the generated tests and the guide: every statement's form.

@@ -3,11 +3,13 @@
 // no operand at all), and the newcomer's mistakes of each family, each line as written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "statement_forms.h"
+#include "text.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ const std::string kProgram = R"(%include "include/BEGIN.DICTIONARY"
 @BEGIN_RECORD RECORD,REC
         @INSERTWORD R_Name, 6, ' '
 @END_RECORD
+@BEGIN_RECORD RECORD,G_Record
+        @INSERTNUMBER G_Cell, 0, '##9'
+@END_RECORD
+@BEGIN_RECORD RECORD,X_Record
+        @INSERTNUMBER X_Num, 0, '##9'
+@END_RECORD
 %DEFINE c_C 3
 %include "include/BEGIN.MATRIX"
         @INSERTNUMBER n_N, 0, '##9.99-'
@@ -27,9 +35,12 @@ const std::string kProgram = R"(%include "include/BEGIN.DICTIONARY"
         @INSERTARRAY ARR{3}, 0
         @INSERTTABLE TBL, 100
         @INSERTXTABLE XT
+        @INSERTTABLE GRID, 100
 %include "include/BEGIN.INSTRUCTIONS"
 )";
-const std::string kRoutines = R"(%include "include/END.PROGRAM"
+const std::string kRoutines = R"(        @TABLES_BIND GRID, G_Record, 3, 2
+        @XTABLES_BIND XT, X_Record, 1000
+%include "include/END.PROGRAM"
         @BEGIN_SUB S_R
         @END_SUB
         @BEGIN_FUNCTION f_F, '##9'
@@ -37,8 +48,8 @@ const std::string kRoutines = R"(%include "include/END.PROGRAM"
         df_F = p_In * 2
         @END_FUNCTION
 )";
-// The statement under test stands on this line of the program.
-const long kLine = 16;
+// The statement under test stands on the line after the program's head.
+const long kLine = long(std::count(kProgram.begin(), kProgram.end(), '\n')) + 1;
 
 struct Sample {
     unsigned kind;
@@ -127,7 +138,7 @@ void expect_stop(const Probe& probe) {
     const CompileResult r = compile_source(kProgram + probe.line + "\n" + kRoutines);
     EXPECT_EQ(r.status, 1) << probe.line;
     EXPECT_FALSE(r.output_created) << probe.line;
-    const std::string at = std::string("\x1b[36m") + "0000" + std::to_string(kLine) + "\x1b[31m ";
+    const std::string at = std::string("\x1b[36m") + kvc::six_digits(kLine) + "\x1b[31m ";
     EXPECT_EQ(r.messages.rfind(at, 0), 0u) << probe.line << "\n" << r.messages;
     EXPECT_NE(r.messages.find(probe.expected), std::string::npos)
         << probe.line << "\n" << r.messages << "\nexpected: " << probe.expected;
@@ -184,6 +195,12 @@ const Probe kFamilies[] = {
     {"@READ FIL, 'abc'", "its item cannot be 'abc', a text literal"},
     {"ARR{I+1} = 5", "I+1 is no name, number or text"},
     {"n_N = ARR{w_W}", "its subscript or position cannot be w_W, a word"},
+    {"I = G_Cell[1]", "The table element G_Cell[1] takes its subscripts: GRID is bound with 2 "
+                      "extents, so it takes 2 subscripts, not 1"},
+    {"I = G_Cell[w_W,1]", "its subscript cannot be w_W, a word"},
+    {"I = X_Num[1,2]", "The table element X_Num[1,2] takes one index: 2 is one operand too many"},
+    {"@TABLES_RGET GRID, 1", "GRID is bound with 2 extents, so it takes 2 subscripts, not 1"},
+    {"@REPEAT_FOR n_N, 1, 3", "its control item cannot be n_N, a number item"},
     // NASM's words for a Kelvra mistake.
     {"@IF n_N + 1 > 5", "+ stands where a relation"},
     {"@DISPLAY n_N + 1", "its item cannot be +, an operator"},
@@ -213,7 +230,8 @@ TEST(StatementForms, EachFamilyOfMistakesStopsNamingTheLine) {
 }
 
 TEST(StatementForms, ExitStatusesInRangeAreTaken) {
-    for (const char* line : {"@STOP 0", "@STOP 255", "ERROR_CODE = 255", "@STOP I", "@STOP"}) {
+    for (const char* line : {"@STOP 0", "@STOP 255", "ERROR_CODE = 255", "@STOP I", "@STOP",
+                             "I = G_Cell[1,2]", "I = X_Num[I]", "@TABLES_RGET GRID, 1, I"}) {
         const CompileResult r = compile_source(kProgram + "        " + line + "\n" + kRoutines);
         EXPECT_EQ(r.status, 0) << line << "\n" << r.messages;
     }
