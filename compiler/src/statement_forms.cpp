@@ -501,8 +501,13 @@ void Checker::refuse(const std::string& problem) const {
 void Checker::refuse_kind(const Operand& operand, const char* role) const {
     if (operand.kinds & malformed)
         refuse(operand.text + " is " + kind_name(malformed) + ": " + malformed_hint(operand.text));
+    // A function's name anywhere else stands for its code: the function would not run.
+    const std::string hint = operand.kinds & function
+                                 ? ": take its result into a number first (N = " + operand.text +
+                                       " ...), then use the number"
+                                 : "";
     refuse(std::string("its ") + role + " cannot be " + operand.text + ", " +
-           kind_name(operand.kinds));
+           kind_name(operand.kinds) + hint);
 }
 
 // Operands as the assembler will see them: a brace group split at its commas is joined
