@@ -304,9 +304,12 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
 // form first, so that a subscript that is no whole value, or one too many, names the element.
 std::string MacroBuilder::element_line(Pair pair, const DataNameRecord& field, const char* access,
                                        const std::string& value) const {
-    const std::string word = std::string(field.table_type == 'X' ? "@XTABLES_" : "@TABLES_") + access;
-    TokenList element{{word, std::string(trim_right(field.table)), digits(field.field_no, 4), value},
-                      0, line_.line_no};
+    const std::string word =
+        std::string(field.table_type == 'X' ? "@XTABLES_" : "@TABLES_") + access;
+    TokenList element{
+        {word, std::string(trim_right(field.table)), digits(field.field_no, 4), value},
+        0,
+        line_.line_no};
     std::string shown = line_.at(pair.candidate()) + "[";
     for (size_t k = pair.open + 1; k < pair.close; ++k) {
         element.tokens.push_back(line_.tokens[k]);

@@ -26,6 +26,8 @@ constexpr unsigned kText = word | name | text_literal | constant;
 constexpr unsigned kStored = word | number | integer | name;
 constexpr unsigned kNamed = name | constant;
 
+// One statement a row, laid out as a table.
+// clang-format off
 const std::vector<StatementForm> kForms = {
     // Declarations.
     {"@INSERTWORD", "a name, a length and an initial text", Shape::list, 2,
@@ -276,6 +278,7 @@ const std::vector<StatementForm> kForms = {
      {{"address", kText, A::read}, {"port", kText | kNumeric, A::read},
       {"message word", word | name, A::write}}},
 };
+// clang-format on
 
 bool is_name_start(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '?' ||
@@ -306,12 +309,14 @@ bool is_text(std::string_view s) {
     return s.substr(1, s.size() - 2).find(s[0]) == std::string_view::npos;
 }
 bool is_relation(std::string_view s) {
-    static const std::string_view kRelations[] = {"=",   "!=",  "<",   ">",   ">=",  "=>",
-                                                  "<=",  "=<",  "!<",  "!>",  "_EQ", "_NEQ",
+    static const std::string_view kRelations[] = {"=",   "!=",   "<",   ">",    ">=",  "=>",
+                                                  "<=",  "=<",   "!<",  "!>",   "_EQ", "_NEQ",
                                                   "_LT", "_NLT", "_GT", "_NGT", "_IN", "_NIN"};
     return std::find(std::begin(kRelations), std::end(kRelations), s) != std::end(kRelations);
 }
-bool is_operation(std::string_view s) { return s == "+" || s == "-" || s == "*" || s == "/"; }
+bool is_operation(std::string_view s) {
+    return s == "+" || s == "-" || s == "*" || s == "/";
+}
 bool is_mode(std::string_view s) {
     static const std::string_view kModes[] = {"read",      "write", "readwrite", "create",
                                               "beginning", "end",   "lock"};
@@ -371,17 +376,28 @@ const char* kind_name(unsigned kinds) {
         const char* name;
     };
     static const Named kNames[] = {
-        {malformed, "no name, number or text"}, {record, "a record"},
-        {file, "a file"},                       {table, "a table"},
-        {xtable, "an extended table"},          {function, "a function"},
-        {routine, "a routine"},                 {element, "an array element"},
-        {array, "an array"},                    {word, "a word"},
-        {number, "a number item"},              {integer, "an integer item"},
-        {number_literal, "a number literal"},   {fixed_literal, "a number literal"},
-        {text_literal, "a text literal"},       {relation, "a relation"},
-        {operation, "an operator"},             {parameter, "a parameter"},
-        {constant, "a constant"},               {mode, "an open mode"},
-        {braced, "a group in braces"},          {name, "a name the program does not define"},
+        {malformed, "no name, number or text"},
+        {record, "a record"},
+        {file, "a file"},
+        {table, "a table"},
+        {xtable, "an extended table"},
+        {function, "a function"},
+        {routine, "a routine"},
+        {element, "an array element"},
+        {array, "an array"},
+        {word, "a word"},
+        {number, "a number item"},
+        {integer, "an integer item"},
+        {number_literal, "a number literal"},
+        {fixed_literal, "a number literal"},
+        {text_literal, "a text literal"},
+        {relation, "a relation"},
+        {operation, "an operator"},
+        {parameter, "a parameter"},
+        {constant, "a constant"},
+        {mode, "an open mode"},
+        {braced, "a group in braces"},
+        {name, "a name the program does not define"},
     };
     for (const Named& n : kNames)
         if (kinds & n.kind) return n.name;
@@ -430,14 +446,33 @@ const OperandIndex& index_of(const Translation& t) {
         const std::string named(trim_right(row.name));
         unsigned k = 0;
         switch (row.type) {
-        case 'W': k = word; break;
-        case 'N': k = number; break;
-        case 'I': case 'R': case 'T': case 'X': k = integer; break;
-        case 'A': k = array; break;
-        case 'F': k = function; break;
-        case 'S': k = routine; break;
-        case 'C': k = constant; break;
-        default: k = name; break;
+        case 'W':
+            k = word;
+            break;
+        case 'N':
+            k = number;
+            break;
+        case 'I':
+        case 'R':
+        case 'T':
+        case 'X':
+            k = integer;
+            break;
+        case 'A':
+            k = array;
+            break;
+        case 'F':
+            k = function;
+            break;
+        case 'S':
+            k = routine;
+            break;
+        case 'C':
+            k = constant;
+            break;
+        default:
+            k = name;
+            break;
         }
         index.kinds.emplace(named, k);
         if (row.type == 'R' && !base(named, "_NO").empty())
@@ -583,8 +618,10 @@ void Checker::classify(Operand& operand) const {
     operand.kinds = classify(text);
     if (operand.qualifier.empty()) return;
     const bool picture_word = operand.kinds & (number | integer);
-    if (operand.kinds & array) operand.kinds = (operand.kinds & ~array) | element;
-    else if (operand.kinds & name) operand.kinds |= element;
+    if (operand.kinds & array)
+        operand.kinds = (operand.kinds & ~array) | element;
+    else if (operand.kinds & name)
+        operand.kinds |= element;
     const unsigned allowed = picture_word ? kText : kWhole | number;
     for (const std::string& part : group_parts(operand.qualifier)) {
         const unsigned k = classify(part);
@@ -601,7 +638,8 @@ void Checker::check_operand(const Operand& operand, const OperandRow& row) const
     if (!(operand.kinds & allowed)) refuse_kind(operand, row.role);
     // The empty text is one blank: as a picture it shows every digit a number can hold.
     if (std::string_view(row.role) == "picture" && (operand.text == "''" || operand.text == "\"\""))
-        refuse("its picture cannot be " + operand.text + ", an empty text: write the picture, "
+        refuse("its picture cannot be " + operand.text +
+               ", an empty text: write the picture, "
                "as '##9.99'");
 }
 
@@ -612,10 +650,11 @@ void Checker::check_exit_status(const Operand& operand) const {
     const std::string digits = s.substr(negative || starts_with(s, "+") ? 1 : 0);
     const bool whole = digits.find('.') == std::string::npos;
     const size_t first = digits.find_first_not_of('0');
-    const bool small = first == std::string::npos || (digits.size() - first <= 3 &&
-                                                      std::stoi(digits.substr(first)) <= 255);
+    const bool small = first == std::string::npos ||
+                       (digits.size() - first <= 3 && std::stoi(digits.substr(first)) <= 255);
     if (!whole || !small || (negative && first != std::string::npos))
-        refuse("its exit status cannot be " + s + ": an exit status is a whole number from 0 to 255");
+        refuse("its exit status cannot be " + s +
+               ": an exit status is a whole number from 0 to 255");
 }
 
 // A table's element or row takes one subscript for each extent its bind gives the table: with
@@ -694,8 +733,9 @@ void Checker::check_condition(size_t from) {
     if (count == 0) refuse("its condition is missing");
     check_operand(operands_[from], value);
     if (count < 2 || !(operands_[from + 1].kinds & relation))
-        refuse(count < 2 ? "its relation is missing"
-                         : operands_[from + 1].text + " stands where a relation (=, <, >, ...) goes");
+        refuse(count < 2
+                   ? "its relation is missing"
+                   : operands_[from + 1].text + " stands where a relation (=, <, >, ...) goes");
     if (count < 3) refuse("its right value is missing");
     for (size_t n = from + 2; n < operands_.size(); ++n)
         check_operand(operands_[n], value);
@@ -727,7 +767,9 @@ void Checker::run() {
 
 } // namespace
 
-const std::vector<StatementForm>& statement_forms() { return kForms; }
+const std::vector<StatementForm>& statement_forms() {
+    return kForms;
+}
 
 void check_statement_word(const Translation& t) {
     const std::string& word = t.word();

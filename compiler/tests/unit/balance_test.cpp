@@ -45,7 +45,8 @@ const Case kCases[] = {
     {"NoInstructionPart", "@IF a\n@BEGIN_SUB x\n{ }\n", 0, report(0, 0, 0, 0, 0, 0, 1, 1)},
     {"ExtraEndIf", kInstructions + "@IF a = b\n@END_IF\n@END_IF\n", 13,
      report(0, 0, 0, 0, 1, 2) + "    13: Begin/End Ifs are not balanced\n"},
-    {"WordsAsWrittenOnly", kInstructions + "@if a\n@_IF a | @ARRAYS_IF b, {1}, =, 0\n   @END_IF\n", 13,
+    {"WordsAsWrittenOnly",
+     kInstructions + "@if a\n@_IF a | @ARRAYS_IF b, {1}, =, 0\n   @END_IF\n", 13,
      report(0, 0, 0, 0, 2, 1, 1, 1) + "    13: Begin/End Ifs are not balanced\n"},
     {"SubsAndRepeats",
      kInstructions + "@BEGIN_SUB a\n@BEGIN_SUB b\n@END_SUB\n@REPEAT_FOR i, 1, 2\n@REPEAT_IF x\n"

@@ -57,17 +57,19 @@ struct Sample {
 };
 // One operand of each kind, in the order a valid operand is chosen.
 const Sample kSamples[] = {
-    {word, "w_W"},          {integer, "I"},       {number, "n_N"},
-    {number_literal, "1"},  {text_literal, "'x'"}, {element, "ARR{1}"},
-    {array, "ARR"},         {table, "TBL"},       {xtable, "XT"},
-    {record, "REC"},        {file, "FIL"},        {routine, "S_R"},
-    {function, "f_F"},      {parameter, "{p_Q,'9'}"}, {mode, "read"},
-    {relation, "="},
-    {constant, "c_C"},      {name, "LF"},
+    {word, "w_W"},         {integer, "I"},
+    {number, "n_N"},       {number_literal, "1"},
+    {text_literal, "'x'"}, {element, "ARR{1}"},
+    {array, "ARR"},        {table, "TBL"},
+    {xtable, "XT"},        {record, "REC"},
+    {file, "FIL"},         {routine, "S_R"},
+    {function, "f_F"},     {parameter, "{p_Q,'9'}"},
+    {mode, "read"},        {relation, "="},
+    {constant, "c_C"},     {name, "LF"},
 };
 // Wrong operands tried in each position, when the position does not take them.
 const Sample kWrong[] = {
-    {text_literal, "'x'"}, {word, "w_W"}, {number_literal, "1"}, {record, "REC"},
+    {text_literal, "'x'"}, {word, "w_W"},  {number_literal, "1"}, {record, "REC"},
     {array, "ARR"},        {table, "TBL"}, {function, "f_F"},
 };
 
@@ -124,9 +126,9 @@ std::vector<Probe> generated_probes() {
             for (const Sample& s : kWrong) {
                 if (allowed(form.rows[n]) & s.kind) continue;
                 wrong[n] = s.token;
-                probes.push_back({joined(form.word, wrong),
-                                  std::string("its ") + form.rows[n].role + " cannot be " +
-                                      s.token});
+                probes.push_back(
+                    {joined(form.word, wrong),
+                     std::string("its ") + form.rows[n].role + " cannot be " + s.token});
                 break;
             }
         }
@@ -141,7 +143,8 @@ void expect_stop(const Probe& probe) {
     const std::string at = std::string("\x1b[36m") + kvc::six_digits(kLine) + "\x1b[31m ";
     EXPECT_EQ(r.messages.rfind(at, 0), 0u) << probe.line << "\n" << r.messages;
     EXPECT_NE(r.messages.find(probe.expected), std::string::npos)
-        << probe.line << "\n" << r.messages << "\nexpected: " << probe.expected;
+        << probe.line << "\n"
+        << r.messages << "\nexpected: " << probe.expected;
 }
 
 TEST(StatementForms, EveryFormRefusesMissingExtraAndWrongOperands) {
