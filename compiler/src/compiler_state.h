@@ -6,6 +6,7 @@
 #include "data_name_table.h"
 #include "generated_tables.h"
 #include "program_table.h"
+#include "statement_forms.h"
 #include "synonym_table.h"
 
 namespace kvc {
@@ -25,6 +26,7 @@ struct CompilerState {
     bool windows = false; // the first line asked for MASM output
     // The program's own functions and how many parameters their @USING lines declare.
     std::map<std::string, size_t, std::less<>> function_parameters;
+    OperandIndex operand_index; // the names' kinds, for checking statements against their forms
 };
 
 } // namespace kvc

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console.h"
+#include "statement_forms.h"
 #include "stop.h"
 #include "temporaries.h"
 #include "text.h"
@@ -163,6 +164,7 @@ void MacroBuilder::run() {
     single_line(t_, true);
     // With its elements and groups in temporaries the statement is checked as a line of its own.
     check_function_uses(t_);
+    check_statement_form(t_);
     std::string statement = line_.raw(line_type::bracket);
     statement.erase(0, statement.find_first_not_of('\t'));
     write(table_refs_ > 0 ? kStatementPlace : place_ + 1, statement);
@@ -298,14 +300,26 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
     return by_side_of_equals(pair);
 }
 
-// C2241115_X_GetPut: "@TABLES_fget  BOOKS,0003,i0004,I".
+// C2241115_X_GetPut: "@TABLES_fget  BOOKS,0003,i0004,I". The line is checked against its
+// form first, so that a subscript that is no whole value, or one too many, names the element.
 std::string MacroBuilder::element_line(Pair pair, const DataNameRecord& field, const char* access,
                                        const std::string& value) const {
-    std::string line =
-        padded(std::string(field.table_type == 'X' ? "@XTABLES_" : "@TABLES_") + access + " ", 14);
-    line += std::string(trim_right(field.table)) + "," + digits(field.field_no, 4) + "," + value;
-    for (size_t k = pair.open + 1; k < pair.close; ++k)
-        line += "," + line_.tokens[k];
+    const std::string word =
+        std::string(field.table_type == 'X' ? "@XTABLES_" : "@TABLES_") + access;
+    TokenList element{
+        {word, std::string(trim_right(field.table)), digits(field.field_no, 4), value},
+        0,
+        line_.line_no};
+    std::string shown = line_.at(pair.candidate()) + "[";
+    for (size_t k = pair.open + 1; k < pair.close; ++k) {
+        element.tokens.push_back(line_.tokens[k]);
+        shown += (k > pair.open + 1 ? "," : "") + t_.shown(line_.tokens[k]);
+    }
+    check_statement_form(t_, element, "The table element " + shown + "]",
+                         field.table_type == 'X' ? "one index" : "its subscripts");
+    std::string line = padded(word + " ", 14) + element.tokens[1];
+    for (size_t k = 2; k < element.tokens.size(); ++k)
+        line += "," + element.tokens[k];
     return line;
 }
 
@@ -393,6 +407,7 @@ void MacroBuilder::precedence(Pair pair) {
         if (k > 2 || function) written += " " + t_.shown(statement[k]);
     }
     t_.written[temporary] = written + " ]";
+    check_statement_form(group, group.line, "The bracket " + t_.written[temporary]);
     // Places 98 and 99 belong to the statement and the writes that follow it.
     if (place_ + 1 == kStatementPlace)
         stop_at_limit(t_.record.line_no, "more than 97 places in one generated macro");

@@ -55,10 +55,17 @@ void swap_words(Translation& t) {
     if (type_of(t, source) == 'F')
         stop_statement(t, "A word cannot take a function's result: take it into a number "
                           "first, then assign that number to the word");
-    for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k)
+    // Further values stay after the destination, where the statement's form refuses them.
+    std::vector<std::string> extra;
+    for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k) {
         if (is_arithmetic(line.at(k))) stop_word_calculation(t);
+        extra.push_back(line.at(k));
+    }
     const bool qualified = starts_with(destination, "{") || starts_with(source, "{");
-    replace_statement(t.line, {qualified ? "@WORDS_COPY" : "@WORDS_PAD", source, destination});
+    std::vector<std::string> statement{qualified ? "@WORDS_COPY" : "@WORDS_PAD", source,
+                                       destination};
+    statement.insert(statement.end(), extra.begin(), extra.end());
+    replace_statement(t.line, std::move(statement));
 }
 
 // C22312_f_Function: RESULT = f_Add A B becomes @FUNCTION RESULT f_Add A B.
@@ -195,42 +202,28 @@ void stop_word_calculation(const Translation& t) {
     stop_statement(t, "A word cannot take a calculation: compute it into a number first");
 }
 
-// A function runs only through @FUNCTION (or N = f_Name ...), as a routine called with @CALL,
-// or as the one operand of a condition, which calls it for its answer. Anywhere else its name
-// stands for its code, which would be read as an item. A function of the program's own takes
-// as many arguments as its @USING declares parameters.
+// A function of the program's own takes as many arguments as its @USING declares parameters.
+// Where a function may stand at all (@FUNCTION, @CALL, a condition of its own) is the
+// statement forms' rule.
 void check_function_uses(const Translation& t) {
-    static const std::string_view kConditions[] = {"@IF",    "@_IF",         "@_AND",
-                                                   "@_OR",   "@REPEAT_WHILE", "@REPEAT_IF",
-                                                   "@WHEN",  "@_WHEN"};
     const TokenList& line = t.line;
-    const std::string& word = t.word();
-    if (!starts_with(word, "@") || word == "@CALL" || starts_with(word, "@BEGIN_FUNCTION") ||
-        starts_with(word, "@END_FUNCTION"))
-        return;
+    if (t.word() != "@FUNCTION") return;
     size_t operands = 0;
     while (line.has(line.first + 1 + operands) && !is_comment(line.at(line.first + 1 + operands)))
         ++operands;
-    const std::string_view* end = std::end(kConditions);
-    if (operands == 1 && std::find(std::begin(kConditions), end, word) != end) return;
-    const bool function_statement = word == "@FUNCTION";
-    for (size_t k = line.first + 1; k <= line.first + operands; ++k) {
-        const std::string name = line.at(k).substr(0, line.at(k).find('{'));
-        if (type_of(t, name) != 'F') continue;
-        if (!function_statement || k != line.first + 2)
-            stop_statement(t, "Function " + name + " cannot stand here: take its result into a "
-                              "number first (N = " + name + " ...), then use the number");
-        auto own = t.state.function_parameters.find(name);
-        const size_t given = line.first + operands - k;
-        if (own == t.state.function_parameters.end() || own->second == given) continue;
-        const size_t wanted = own->second;
-        stop_statement(t, "Function " + name + " takes " +
-                              (wanted == 0 ? std::string("no arguments")
-                                           : std::to_string(wanted) +
-                                                 (wanted == 1 ? " argument" : " arguments")) +
-                              ", not " + std::to_string(given) +
-                              ": give it one for each parameter of its @USING");
-    }
+    const std::string& called = line.at(line.first + 2);
+    const std::string name = called.substr(0, called.find('{'));
+    if (operands < 2 || type_of(t, name) != 'F') return;
+    auto own = t.state.function_parameters.find(name);
+    const size_t given = operands - 2;
+    if (own == t.state.function_parameters.end() || own->second == given) return;
+    const size_t wanted = own->second;
+    stop_statement(t, "Function " + name + " takes " +
+                          (wanted == 0 ? std::string("no arguments")
+                                       : std::to_string(wanted) +
+                                             (wanted == 1 ? " argument" : " arguments")) +
+                          ", not " + std::to_string(given) +
+                          ": give it one for each parameter of its @USING");
 }
 
 std::string array_element(const Translation& t, size_t k) {

@@ -5,7 +5,6 @@
 
 #include "block_nesting.h"
 #include "console.h"
-#include "file_operands.h"
 #include "stop.h"
 #include "text.h"
 #include "token_line.h"
@@ -152,7 +151,6 @@ int run_second_pass(CompilerState& state) {
         nesting.see(record);
         if (no_further_processing(record, instructions)) continue;
         get_stats(record, instructions, counts);
-        if (instructions) check_file_operands(state, record);
         translate(state, record, long(n), instructions);
     }
     sort_macro_lines(state.generated);

@@ -1,5 +1,6 @@
 #include "tokeniser.h"
 
+#include "console.h"
 #include "stop.h"
 #include "text.h"
 
@@ -76,6 +77,13 @@ bool Tokeniser::step() {
         pass_.extra_delimiter = ',';
         break;
     case '(':
+        // A parenthesis drops the text glued to its front: f_Twice(4) would leave only 4.
+        if (!initial_ && !token_.empty() && !pass_.raw)
+            stop_with_line(1, kCyanFG + six_digits(record_.line_no) + kRedFG + " " + token_ +
+                                  "( drops " + token_ +
+                                  ": parentheses group nothing; write a function's arguments "
+                                  "after a blank (f_Twice 4) and a table element's subscripts "
+                                  "in square brackets (A_Count[1])");
         token_.clear();
         break;
     case ')':

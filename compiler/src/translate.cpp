@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "statement_forms.h"
 #include "text.h"
 #include "translation.h"
 
@@ -20,6 +21,11 @@ void translate(CompilerState& state, ProgramRecord& record, long row_no, bool in
         }
     }
     if (instructions && record.type == line_type::instruction) check_function_uses(t);
+    // A bracket line's statements were checked as its macro was made.
+    if (record.type != line_type::bracket) {
+        check_statement_word(t);
+        check_statement_form(t);
+    }
     t.line.store(record);
 }
 

@@ -53,8 +53,8 @@ bool brings_fixed_point(const Translation& t, const std::string& token);
 // second value would be dropped; a bracket group is checked as the assignment it becomes.
 void check_terms(const Translation& t);
 
-// Stops a statement that names a function where it cannot run, or calls one of the program's
-// own functions with another number of arguments than it declares.
+// Stops a call of one of the program's own functions with another number of arguments than it
+// declares.
 void check_function_uses(const Translation& t);
 
 // An array element (a data name of type "A" with its subscripts in braces) written where no

@@ -51,12 +51,13 @@ const Case kCases[] = {
     {"ExtraEndIf", kInstructions + "@IF a = b\n@END_IF\n@END_IF\n", 13,
      report(0, 0, 0, 0, 1, 2) + "    13: Begin/End Ifs are not balanced\n" +
          misplaced(4, "@END_IF without @IF: remove it, or put back the @IF it closes")},
-    {"WordsAsWrittenOnly", kInstructions + "@if a\n@_IF a | @ARRAYS_IF b\n   @END_IF\n", 13,
-     report(0, 0, 0, 0, 2, 1) + "    13: Begin/End Ifs are not balanced\n" +
+    {"WordsAsWrittenOnly",
+     kInstructions + "@if a\n@_IF a | @ARRAYS_IF b, {1}, =, 0\n   @END_IF\n", 13,
+     report(0, 0, 0, 0, 2, 1, 1, 1) + "    13: Begin/End Ifs are not balanced\n" +
          misplaced(3, "@_IF without its @END_IF (still open at the end of the source): add "
                       "@END_IF where the block ends")},
     {"SubsAndRepeats",
-     kInstructions + "@BEGIN_SUB a\n@BEGIN_SUB b\n@END_SUB\n@REPEAT_FOR i\n@REPEAT_IF x\n"
+     kInstructions + "@BEGIN_SUB a\n@BEGIN_SUB b\n@END_SUB\n@REPEAT_FOR i, 1, 2\n@REPEAT_IF x\n"
                      "@REPEAT_WHILE y\n@END_REPEAT\n",
      12,
      report(2, 1, 3, 1, 0, 0) + "    11: Begin/End Subs are not balanced\n" +
@@ -135,10 +136,10 @@ const NestingCase kNestingCases[] = {
          "@END_SUB\n",
      misplaced(7, "@EXIT_REPEAT outside a loop: it belongs between @REPEAT_FOR or "
                   "@REPEAT_WHILE and its @END_REPEAT (@EXIT leaves a routine)")},
-    {"WhenWithoutItsWend", "@BEGIN_TEST a\n@WHEN 1\n@WHEN 2\n@WEND\n@WEND\n@END_TEST\n",
+    {"WhenWithoutItsWend", "@BEGIN_TEST a\n@WHEN _EQ, 1\n@WHEN _EQ, 2\n@WEND\n@WEND\n@END_TEST\n",
      misplaced(4, "@WHEN cannot stand here: the @WHEN of line 000003 is still open: close it "
                   "with @WEND first (blocks nest, they do not cross)")},
-    {"WhenOutsideATest", "@WHEN 1\n@WEND\n",
+    {"WhenOutsideATest", "@WHEN _EQ, 1\n@WEND\n",
      misplaced(2, "@WHEN outside @BEGIN_TEST: a branch stands between @BEGIN_TEST and "
                   "@END_TEST")},
     {"IfLeftOpenInARoutine",
@@ -174,7 +175,7 @@ TEST(Nesting, NestedBlocksPass) {
     CompileResult r = compile_source(
         kInstructions +
         "@IF a = 1\n@REPEAT_FOR I, 1, 3\n@IF b = 2\n@EXIT_REPEAT\n@ELSE\n@IF c = 1\n@END_IF\n"
-        "@END_IF\n@END_REPEAT\n@ELSE\n@BEGIN_TEST a\n@WHEN 1\n@BEGIN_TEST b\n@_WHEN c = 2\n"
+        "@END_IF\n@END_REPEAT\n@ELSE\n@BEGIN_TEST a\n@WHEN _EQ, 1\n@BEGIN_TEST b\n@_WHEN c = 2\n"
         "@WEND\n@END_TEST\n@WEND\n@END_TEST\n@END_IF\n" +
         kEnd +
         "@BEGIN_FUNCTION f_One, '9'\n@REPEAT_WHILE a = 1\n@_IF a = 1\n@_THEN\n@EXIT_REPEAT\n"

@@ -55,7 +55,7 @@ const Case kCases[] = {
     {"ContinuationAfterBracket",
      kInstructions + "X = [\\\n  A]\n",
      {"I 1 %include|\"include/BEGIN.INSTRUCTIONS\"", "[ 2 X|=|[|A|]"}},
-    {"Parentheses", "@X (a) b(c) d\n", {"D 1 @X|a|c|d"}},
+    {"Parentheses", "@X (a) b (c) d\n", {"D 1 @X|a|b|c|d"}},
     {"Continuation", "@X a \\\n     b c\n@Y\n", {"D 1 @X|a|b|c", "D 2 @Y"}},
     {"ContinuationTwice", "@X a \\ ignored\n \\\n b\n", {"D 1 @X|a|b"}},
     {"Split", "   @X a | @Y b|@Z\n", {"T 1    |@X|a", "T 1    |@Y|b", "T 1    |@Z"}},

@@ -18,8 +18,8 @@
          @if RETURN_CODE,=,1
          @END_IF
          @BEGIN_TEST RETURN_CODE
-         @WHEN 1
-         @_WHEN 2
+         @WHEN _EQ,1
+         @_WHEN _EQ,2
          @WEND
          @BEGIN_FUNCTION f_One,'9'
          @DISPLAY {1,

@@ -14,7 +14,11 @@
 @BEGIN_RECORD RECORD,LOG_Record
          @INSERTWORD L_Text,1200,' '
 @END_RECORD
+@BEGIN_RECORD RECORD,GRID_Record
+         @INSERTNUMBER G_Cell,0,'999999'
+@END_RECORD
          @INSERTTABLE BOOKS,4000
+         @INSERTTABLE GRID,4000
          @INSERTXTABLE LOG
 %include "include/BEGIN.MATRIX"
  
@@ -146,14 +150,15 @@
 %endmacro
  
 %macro m021 0
-	         @INTEGERS_CALC  TOTAL,=,0
-	@TABLES_fput  BOOKS,0003,TOTAL,I,J
+	         @INTEGERS_CALC  G_Cell,=,0
+	@TABLES_fput  GRID,0001,G_Cell,I,J
 %endmacro
 ;(END)..:Macros created by Kelvra
  
 %include "include/BEGIN.INSTRUCTIONS"
          @TABLES_BIND BOOKS,BOOK_Record,100
          @XTABLES_BIND LOG,LOG_Record,100000
+         @TABLES_BIND GRID,GRID_Record,10,10
          m001 ;         @INTEGERS_CALC  TOTAL,=,X,+,1
          m002 ;         @INTEGERS_CALC  X,=,i0001,+,i0002
          m003 ;         @NUMBERS_CALC  n_Sum,=,n0003,+,n0005
@@ -175,5 +180,5 @@
          m018 ;         @WORDS_FIND 'a',w_Line,i0001
          m019 ;         @WORDS_PAD a0007,w_Line
          m020 ;         @WORDS_PAD w_Line,L_Text
-         m021 ;         @INTEGERS_CALC  TOTAL,=,0
+         m021 ;         @INTEGERS_CALC  G_Cell,=,0
 %include "include/END.PROGRAM"

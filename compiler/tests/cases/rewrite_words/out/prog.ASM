@@ -1,4 +1,4 @@
-; A word destination: the source comes first, the operator and anything after the source go.
+; A word destination: the source comes first, the operator and a comment go.
 %include "include/BEGIN.DICTIONARY"
  
 ;(BEGIN):Temporary Words by Kelvra
