@@ -45,6 +45,12 @@ void open(File file, int64_t mode);
 void close(File file);
 // Reads the next line; unless it met the end of the file, takes the record's fields from it.
 void read_fields(File file, Record record);
+// The rest of the open file, read whole; a failed read ends in the runtime's fatal report. For a
+// file the engine holds to itself while it reads it: nothing can tell it was read ahead.
+std::string read_rest(File file);
+// As read_fields, the line taken from [next, end) (part of what read_rest gave) rather than
+// read from the file; `next` moves past it.
+void take_fields(File file, Record record, const uint8_t*& next, const uint8_t* end);
 // The line the last read brought, without its line feed; it lasts until the next use of the
 // runtime's record buffer (a read, or a line written or formatted).
 std::string_view line_read(File file);

@@ -1,9 +1,13 @@
 // Files and the fields of their lines, by the runtime's file library.
 #include "port.h"
 
+#include "fatal.h"
 #include "fields/fields.h"
+#include "files/file_blocks.h"
 #include "files/files.h"
+#include "files/line_reader.h"
 #include "globals.h"
+#include "os/syscalls.h"
 #include "record_buffer.h"
 
 namespace ledger::port {
@@ -48,14 +52,48 @@ void close(File file) {
     kv::file_close(variable(file));
 }
 
-void read_fields(File file, Record record) {
-    kv::file_read(variable(file), kv::Operand{record.value(), 0, 0});
+namespace {
+
+// The record's fields from the line just read, unless the read met the end of the file.
+void take_fields_read(File file, Record record) {
     if (file.status().get() == kv::kStatusEndOfFile) return;
     kv::begin_fields();
     kv::record::for_each_field(record.value(), [&](kv::Item field) {
         kv::take_field(variable(file), kv::whole(field.value()));
         if (field.is_word()) blank_line_feeds(field);
     });
+}
+
+} // namespace
+
+void read_fields(File file, Record record) {
+    kv::file_read(variable(file), kv::Operand{record.value(), 0, 0});
+    take_fields_read(file, record);
+}
+
+std::string read_rest(File file) {
+    // Whatever was collected for display or other files goes out first, as before any read.
+    kv::file_blocks::flush_collected();
+    kv::FileVariable v = variable(file);
+    int fd = v.fd();
+    // One byte more than the size the open found, so that a file of that size ends in two reads.
+    size_t block = (size_t)v.size().raw() + 1;
+    std::string content;
+    size_t size = 0;
+    for (;;) {
+        content.resize(size + block);
+        long got = kv::sys::read(fd, content.data() + size, block);
+        if (got < 0) kv::fatal_system_error(got);
+        if (got == 0) break;
+        size += (size_t)got;
+    }
+    content.resize(size);
+    return content;
+}
+
+void take_fields(File file, Record record, const uint8_t*& next, const uint8_t* end) {
+    kv::take_line(variable(file), next, end);
+    take_fields_read(file, record);
 }
 
 std::string_view line_read(File file) {

@@ -137,10 +137,15 @@ int64_t load_table(File file, Table table, Record record, Id record_id, uint64_t
     if (stays_missing(file)) return kDone;
     create_owner_only(file);
     port::open(file, port::kRead);
+    // Read whole, then taken line by line as reads of the file would bring them: no one else
+    // writes into a data file (a commit replaces it), so nothing can tell it was read ahead.
+    const std::string content = port::read_rest(file);
+    const uint8_t* next = (const uint8_t*)content.data();
+    const uint8_t* end = next + content.size();
     uint64_t stored = 0;
     int64_t code = kDone;
     while (stored < rows) {
-        port::read_fields(file, record);
+        port::take_fields(file, record, next, end);
         if (file.status().get() != 0) break;
         if (!in_fixed_form(port::line_read(file), record_id)) {
             name_damaged_line(file, stored + 1);
