@@ -125,12 +125,6 @@ void B031_Read() {
     fill_twins();
 }
 
-bool member_company(int64_t company) {
-    for (int64_t j = n_CpyIdx.get(); j <= 12; ++j)
-        if (n_Companies.at((uint64_t)j) == company) return true;
-    return false;
-}
-
 // The journal's index for the ledgers of one print or enquiry, and whether an entry of the
 // members is dated before w_StartDate: the walk of every row copies the balance into B03_Record
 // at such an entry, whichever accounts it posts to. Asked once the members are loaded.

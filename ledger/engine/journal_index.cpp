@@ -77,6 +77,12 @@ std::span<const int64_t> JournalIndex::rows_of(int64_t account) const {
     return found->second;
 }
 
+bool member_company(int64_t company) {
+    for (int64_t j = n_CpyIdx.get(); j <= 12; ++j)
+        if (n_Companies.at((uint64_t)j) == company) return true;
+    return false;
+}
+
 void load_entry(const JournalIndex& index, int64_t row) {
     const JournalIndex::Entry& e = index.entry(row);
     B02_Record_NO.set(row);

@@ -36,6 +36,9 @@ class JournalIndex {
     std::unordered_map<int64_t, std::vector<int64_t>> rows_by_account_;
 };
 
+// Whether `company` is one of the members X_LoadCompany_Array loaded (from n_CpyIdx to 12).
+bool member_company(int64_t company);
+
 // Puts into B02_Record, as a get of row `row` would, the fields a ledger line reads (company,
 // date, accounts, description, value and units), and makes `row` its current row; the other
 // fields keep what they held.
