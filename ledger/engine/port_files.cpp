@@ -3,6 +3,7 @@
 
 #include "fatal.h"
 #include "fields/fields.h"
+#include "fields/number_text.h"
 #include "files/file_blocks.h"
 #include "files/files.h"
 #include "files/line_reader.h"
@@ -52,9 +53,6 @@ void close(File file) {
     kv::file_close(variable(file));
 }
 
-namespace {
-
-// The record's fields from the line just read, unless the read met the end of the file.
 void take_fields_read(File file, Record record) {
     if (file.status().get() == kv::kStatusEndOfFile) return;
     kv::begin_fields();
@@ -63,8 +61,6 @@ void take_fields_read(File file, Record record) {
         if (field.is_word()) blank_line_feeds(field);
     });
 }
-
-} // namespace
 
 void read_fields(File file, Record record) {
     kv::file_read(variable(file), kv::Operand{record.value(), 0, 0});
@@ -91,9 +87,16 @@ std::string read_rest(File file) {
     return content;
 }
 
-void take_fields(File file, Record record, const uint8_t*& next, const uint8_t* end) {
+void take_line(File file, const uint8_t*& next, const uint8_t* end) {
     kv::take_line(variable(file), next, end);
-    take_fields_read(file, record);
+}
+
+void take_number_field(uint8_t* number, std::string_view text) {
+    kv::take_number_field(number, (const uint8_t*)text.data());
+}
+
+std::string_view edit_number_field(uint8_t* number) {
+    return {(const char*)kv::edit_number_field(number), kv::Item(number).length()};
 }
 
 std::string_view line_read(File file) {

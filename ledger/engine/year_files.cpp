@@ -2,6 +2,7 @@
 // tables back, each file replaced whole so that a crash leaves the last committed year.
 #include "year_files.h"
 #include "books_lock.h"
+#include "fixed_lines.h"
 #include "port.h"
 #include "replacement.h"
 #include "routines.h"
@@ -142,17 +143,21 @@ int64_t load_table(File file, Table table, Record record, Id record_id, uint64_t
     const std::string content = port::read_rest(file);
     const uint8_t* next = (const uint8_t*)content.data();
     const uint8_t* end = next + content.size();
+    FixedLines lines(record_id);
     uint64_t stored = 0;
     int64_t code = kDone;
     while (stored < rows) {
-        port::take_fields(file, record, next, end);
+        port::take_line(file, next, end);
         if (file.status().get() != 0) break;
-        if (!in_fixed_form(port::line_read(file), record_id)) {
+        std::string_view line = port::line_read(file);
+        if (!in_fixed_form(line, record_id)) {
+            // The record keeps what the reader took from the damaged line.
+            port::take_fields_read(file, record);
             name_damaged_line(file, stored + 1);
             code = kDamagedLine;
             break;
         }
-        port::put(table, (int64_t)++stored);
+        port::put_image(table, (int64_t)++stored, lines.take(line));
     }
     port::close(file);
     table.ubound().set((int64_t)stored);
