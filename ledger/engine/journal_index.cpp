@@ -66,12 +66,18 @@ JournalIndex::JournalIndex() {
                 image_number(c.credit.of(image)),  image_number(c.value.of(image)),
                 image_number(c.units.of(image)),   c.date.of(image)};
         entries_.push_back(e);
-        rows_by_account_[e.debit].push_back(row);
-        if (e.credit != e.debit) rows_by_account_[e.credit].push_back(row);
     }
 }
 
 std::span<const int64_t> JournalIndex::rows_of(int64_t account) const {
+    // Listed at the first look-up: a statement's balances read only the entries.
+    if (rows_by_account_.empty()) {
+        for (int64_t row = 1; row <= rows(); ++row) {
+            const Entry& e = entry(row);
+            rows_by_account_[e.debit].push_back(row);
+            if (e.credit != e.debit) rows_by_account_[e.credit].push_back(row);
+        }
+    }
     auto found = rows_by_account_.find(account);
     if (found == rows_by_account_.end()) return {};
     return found->second;

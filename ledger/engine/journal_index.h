@@ -33,7 +33,7 @@ class JournalIndex {
 
   private:
     std::vector<Entry> entries_;
-    std::unordered_map<int64_t, std::vector<int64_t>> rows_by_account_;
+    mutable std::unordered_map<int64_t, std::vector<int64_t>> rows_by_account_;
 };
 
 // Whether `company` is one of the members X_LoadCompany_Array loaded (from n_CpyIdx to 12).
