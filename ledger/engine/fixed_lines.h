@@ -35,15 +35,16 @@ class FixedLines {
     explicit FixedLines(Id record);
     // in_fixed_form of the record, a field text the line before held not looked at again.
     bool in_form(std::string_view line) const;
-    // Takes the fields of `line`, in its fixed form, into the record as a read of the line's
-    // fields would, and answers the row image a put of the record would store.
+    // Takes the fields of `line` (which stays in place while the object lives), in its fixed form,
+    // into the record as a read of the line's fields would, and answers the row image a put of the
+    // record would store.
     std::string_view take(std::string_view line);
 
   private:
     struct Field : LineForm::Field {
         explicit Field(const LineForm::Field& place) : LineForm::Field(place) {}
-        bool known = false; // the text (a number's value and image) was taken before
-        std::string text;
+        bool known = false;    // the text (a number's value and image) was taken before
+        std::string_view text; // in a line before, which stays in place for the whole load
         int64_t value = 0;
         std::string image;
     };

@@ -93,9 +93,11 @@ int64_t load_table(File file, Table table, Record record, Id record_id, uint64_t
     uint64_t stored = 0;
     int64_t code = kDone;
     while (stored < rows) {
+        const uint8_t* start = next;
         port::take_line(file, next, end);
         if (file.status().get() != 0) break;
-        std::string_view line = port::line_read(file);
+        // The line as it stands in the content, which outlives the record buffer's copy.
+        std::string_view line((const char*)start, port::line_read(file).size());
         if (!lines.in_form(line)) {
             // The record keeps what the reader took from the damaged line.
             port::take_fields_read(file, record);
