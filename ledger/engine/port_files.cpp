@@ -74,11 +74,11 @@ std::string read_rest(File file) {
     int fd = v.fd();
     // One byte more than the size the open found, so that a file of that size ends in two reads.
     size_t block = (size_t)v.size().raw() + 1;
-    std::string content;
+    std::string content(block, '\0');
     size_t size = 0;
     for (;;) {
-        content.resize(size + block);
-        long got = kv::sys::read(fd, content.data() + size, block);
+        if (size == content.size()) content.resize(size + block);
+        long got = kv::sys::read(fd, content.data() + size, content.size() - size);
         if (got < 0) kv::fatal_system_error(got);
         if (got == 0) break;
         size += (size_t)got;
