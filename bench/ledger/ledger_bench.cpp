@@ -3,6 +3,7 @@
 // balance of a full year and the financial statements.
 #include "engine.h"
 #include "items.h"
+#include "statement_books.h"
 
 #include "start.h"
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using ledger_bench::year_date;
 
 constexpr int64_t kYear = 2025;
 
@@ -60,16 +63,6 @@ void write_journal(int rows) {
             1 + m / 1440, (m / 60) % 24, m % 60, i, (double)i, i);
         out << line;
     }
-}
-
-// The date of day `day` (0 to 364) of the financial year from 1 July 2024.
-void year_date(int day, char* text, size_t size) {
-    static constexpr int kMonthDays[] = {31, 31, 30, 31, 30, 31, 31, 28, 31, 30, 31, 30};
-    int month = 0;
-    while (day >= kMonthDays[month])
-        day -= kMonthDays[month++];
-    std::snprintf(text, size, "%04d/%02d/%02d", month < 6 ? 2024 : 2025, (month + 6) % 12 + 1,
-                  day + 1);
 }
 
 // Entry i of a year spread over every day and every account of a chart of `accounts`.
@@ -256,74 +249,12 @@ BENCHMARK_CAPTURE(BM_PrintBalances, Ledgers, "Y")
     ->Args({200, 4000})
     ->Unit(benchmark::kMillisecond);
 
-// The financial statements (table 5) of a full year: company 1 with a chart of 1,000 accounts
-// laid out as the statements print them and 4,000 entries spread over the year and the
-// balance-line accounts.
-constexpr int kStatementAccounts = 1000;
+// The financial statements (table 5) of a full year: the statement books with 4,000 entries.
 constexpr int kStatementEntries = 4000;
-constexpr int kGroupSize = 25; // a total and a clearing row close every group of accounts
-
-int statement_account(int i) {
-    return 10010 + i * 50;
-}
-
-// Account i's kind and flags: balance lines at level 1, a total of level 1 and its clearing row
-// at the end of each group, the profit account, the balance row and the "PL" row.
-struct StatementRow {
-    const char* kind;
-    int flag3;
-    int flag4;
-};
-StatementRow statement_row(int i) {
-    if (i == kStatementAccounts - 1) return {"PL", 3, 2};
-    if (statement_account(i) == 39960) return {"BA", 3, 2};
-    if (statement_account(i) == 39010) return {"PA", 1, 1};
-    if (i % kGroupSize == kGroupSize - 2) return {"T ", 2, 1};
-    if (i % kGroupSize == kGroupSize - 1) return {"C ", 1, 1};
-    return {"A ", 1, 1};
-}
-
-bool is_balance_line(int i) {
-    return statement_row(i).kind[0] == 'A';
-}
-
-void write_statement_books() {
-    enter_books(1, 0, 0);
-    std::ofstream accounts("B01_2025.CSV");
-    char line[200], date[24];
-    for (int i = 0; i < kStatementAccounts; ++i) {
-        StatementRow r = statement_row(i);
-        int acct = statement_account(i);
-        const char* side = acct < 20000 || acct >= 50000 ? "DR" : "CR";
-        std::snprintf(line, sizeof line,
-                      "01,%05d,\"Account %-22d\",\"%s\",2,%d,%d,\"%s\",00000,000,0000.0000,0\n",
-                      acct, i, r.kind, r.flag3, r.flag4, side);
-        accounts << line;
-    }
-    std::vector<std::string> lines;
-    for (int n = 1; n <= kStatementEntries; ++n) {
-        int debit = n % kStatementAccounts, credit = (n * 7 + 3) % kStatementAccounts;
-        while (!is_balance_line(debit))
-            debit = (debit + 1) % kStatementAccounts;
-        while (!is_balance_line(credit) || credit == debit)
-            credit = (credit + 1) % kStatementAccounts;
-        year_date((int)((int64_t)n * 7919 % 365), date, sizeof date);
-        std::snprintf(line, sizeof line,
-                      "01,\"%s\",\"%02d:%02d:00\",%05d,%05d,00000,00000,\"Entry %-24d\","
-                      "%10.2f,000000,\"R%-9d\",000,00000,000,000,    .00,    .00,    .0000,"
-                      "\"          \"\n",
-                      date, n / 60 % 24, n % 60, statement_account(debit),
-                      statement_account(credit), n, n + n % 100 / 100.0, n);
-        lines.push_back(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    std::ofstream journal("B02_2025.CSV");
-    for (const std::string& l : lines)
-        journal << l;
-}
 
 void load_statement_books() {
-    write_statement_books();
+    enter_books(1, 0, 0);
+    ledger_bench::write_statement_books(kStatementEntries);
     L0_PROCESS(ledger::c_Initial, ledger::c_Load, kYear, 0, 0);
     L0_findCompany(1);
     ledger::items::w_Date.set("2025/06/30");

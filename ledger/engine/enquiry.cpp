@@ -1,5 +1,6 @@
 // Table 4: an account's ledger with its running balance (the enquiry the desktop lists), and
 // the ledger and trial balance report of a range of the current company's accounts.
+#include "journal_index.h"
 #include "report_frame.h"
 #include "routines.h"
 #include "rows.h"
@@ -7,7 +8,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "globals.h"
 
@@ -125,41 +125,32 @@ void B031_Read() {
     fill_twins();
 }
 
-bool member_company(int64_t company) {
-    for (int64_t j = n_CpyIdx.get(); j <= 12; ++j)
-        if (n_Companies.at((uint64_t)j) == company) return true;
-    return false;
-}
+// The journal's index for the ledgers of one print or enquiry, and whether an entry of the
+// members is dated before w_StartDate: the walk of every row copies the balance into B03_Record
+// at such an entry, whichever accounts it posts to. Asked once the members are loaded.
+class LedgerJournal {
+  public:
+    const JournalIndex index;
 
-// The two accounts of every journal row, unpacked once for a print, so that each account's build
-// loads only the rows that post to it: the other rows add no line and leave its balance as it is.
-struct JournalAccounts {
-    std::vector<int64_t> debit, credit; // row r at r - 1
-    // Whether an entry of the members is dated before w_StartDate: the walk of every row copies
-    // the balance into B03_Record at such an entry, whichever accounts it posts to.
-    bool brought_forward = false;
+    bool brought_forward() const {
+        if (brought_forward_) return *brought_forward_;
+        std::string_view start = w_StartDate.text();
+        brought_forward_ = false;
+        for (int64_t row = 1; row <= index.rows() && !*brought_forward_; ++row) {
+            const JournalIndex::Entry& e = index.entry(row);
+            brought_forward_ = e.date < start && member_company(e.company);
+        }
+        return *brought_forward_;
+    }
+
+  private:
+    mutable std::optional<bool> brought_forward_;
 };
 
-JournalAccounts read_journal_accounts() {
-    JournalAccounts accounts;
-    X_LoadCompany_Array();
-    int64_t rows = B02_Table_UBOUND.get();
-    accounts.debit.reserve((size_t)rows);
-    accounts.credit.reserve((size_t)rows);
-    for (int64_t row = 1; row <= rows; ++row) {
-        load_row(B02_Table, B02_Record, row);
-        accounts.debit.push_back(B02_DRAcctNo.get());
-        accounts.credit.push_back(B02_CRAcctNo.get());
-        if (B02_TranDate.text() < w_StartDate.text() && member_company(B02_Company.get()))
-            accounts.brought_forward = true;
-    }
-    return accounts;
-}
-
 // The ledger lines, or with `lines` false only the balance and units up to w_EndDate. Given the
-// journal's accounts, only the rows that post to x_AcctNo are loaded; the journal's last row is
-// loaded at the end, as the walk of every row leaves it.
-void build(bool lines, const JournalAccounts* journal = nullptr) {
+// journal's index, only the rows that post to x_AcctNo are loaded, and only the fields a ledger
+// reads; the journal's last row is loaded whole at the end, as the walk of every row leaves it.
+void build(bool lines, const LedgerJournal* journal = nullptr) {
     set_error_code(kDone);
     B03_Table_UBOUND.set(0);
     n_RunningBalance.set(0);
@@ -170,13 +161,7 @@ void build(bool lines, const JournalAccounts* journal = nullptr) {
     // Another account than the one asked for would give that account's ledger as this one's.
     if (B01_AcctNo.get() != x_AcctNo.get()) return;
     X_LoadCompany_Array();
-    int64_t account = x_AcctNo.get();
-    int64_t rows = B02_Table_UBOUND.get();
-    for (int64_t row = 1; row <= rows; ++row) {
-        if (journal && journal->debit[(size_t)row - 1] != account &&
-            journal->credit[(size_t)row - 1] != account)
-            continue;
-        load_row(B02_Table, B02_Record, row);
+    auto take = [&](int64_t row) {
         for (int64_t j = n_CpyIdx.get(); j <= 12; ++j) {
             if (n_Companies.at((uint64_t)j) != B02_Company.get()) continue;
             if (lines)
@@ -184,10 +169,22 @@ void build(bool lines, const JournalAccounts* journal = nullptr) {
             else if (B02_TranDate.text() <= w_EndDate.text())
                 B0311_RunningBalance();
         }
+    };
+    int64_t rows = B02_Table_UBOUND.get();
+    if (!journal) {
+        for (int64_t row = 1; row <= rows; ++row) {
+            load_row(B02_Table, B02_Record, row);
+            take(row);
+        }
+        return;
     }
-    if (!journal || rows == 0) return;
-    if (journal->brought_forward) carry_balance();
-    if (B02_Record_NO.get() != rows) load_row(B02_Table, B02_Record, rows);
+    for (int64_t row : journal->index.rows_of(x_AcctNo.get())) {
+        load_entry(journal->index, row);
+        take(row);
+    }
+    if (rows == 0) return;
+    if (journal->brought_forward()) carry_balance();
+    load_row(B02_Table, B02_Record, rows);
 }
 
 constexpr Placed kLedgerTitle[] = {{1, "[B0300001-TRANS]"}};
@@ -323,14 +320,14 @@ void B032_Process_Print() {
     n_Totals.put(kDebitTotal, 0);
     n_Totals.put(kCreditTotal, 0);
     set_error_code(any_account ? kDone : kNoSuchRow);
-    std::optional<JournalAccounts> journal; // read at the first account built
+    std::optional<LedgerJournal> journal; // made at the first account built
     while (error_code() == kDone) {
         bool past_range = B01_AcctNo.get() > n_EndAcctNo.get();
         if (!past_range && B01_AcctNo.get() >= n_StartAcctNo.get()) {
             x_Accts.set(0);
             if (f_ValueAcct()) {
                 x_AcctNo.set(B01_AcctNo.get());
-                if (!journal) journal = read_journal_accounts();
+                if (!journal) journal.emplace();
                 build(true, &*journal);
                 B0321_Process_Print_Details(f);
             }
@@ -352,7 +349,8 @@ bool f_OpeningEntry() {
 }
 
 void B031_BuildTable() {
-    build(true);
+    const LedgerJournal journal;
+    build(true, &journal);
 }
 
 void B031_BuildBalance() {

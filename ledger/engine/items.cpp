@@ -131,9 +131,11 @@ std::string_view Word::text() const {
 }
 void Word::set(std::string_view text) const {
     uint64_t n = width();
+    uint64_t copied = text.size() < n ? text.size() : n;
     uint8_t* v = value();
-    for (uint64_t i = 0; i < n; ++i)
-        v[i] = i < text.size() ? (uint8_t)text[i] : ' ';
+    // The text may lie in the word itself (a word set from its own start).
+    kv::move_bytes(v, (const uint8_t*)text.data(), copied);
+    kv::fill_bytes(v + copied, ' ', n - copied);
 }
 
 int64_t Number::get() const {

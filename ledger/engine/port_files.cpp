@@ -1,9 +1,14 @@
 // Files and the fields of their lines, by the runtime's file library.
 #include "port.h"
 
+#include "fatal.h"
 #include "fields/fields.h"
+#include "fields/number_text.h"
+#include "files/file_blocks.h"
 #include "files/files.h"
+#include "files/line_reader.h"
 #include "globals.h"
+#include "os/syscalls.h"
 #include "record_buffer.h"
 
 namespace ledger::port {
@@ -48,14 +53,50 @@ void close(File file) {
     kv::file_close(variable(file));
 }
 
-void read_fields(File file, Record record) {
-    kv::file_read(variable(file), kv::Operand{record.value(), 0, 0});
+void take_fields_read(File file, Record record) {
     if (file.status().get() == kv::kStatusEndOfFile) return;
     kv::begin_fields();
     kv::record::for_each_field(record.value(), [&](kv::Item field) {
         kv::take_field(variable(file), kv::whole(field.value()));
         if (field.is_word()) blank_line_feeds(field);
     });
+}
+
+void read_fields(File file, Record record) {
+    kv::file_read(variable(file), kv::Operand{record.value(), 0, 0});
+    take_fields_read(file, record);
+}
+
+std::string read_rest(File file) {
+    // Whatever was collected for display or other files goes out first, as before any read.
+    kv::file_blocks::flush_collected();
+    kv::FileVariable v = variable(file);
+    int fd = v.fd();
+    // One byte more than the size the open found, so that a file of that size ends in two reads.
+    size_t block = (size_t)v.size().raw() + 1;
+    std::string content(block, '\0');
+    size_t size = 0;
+    for (;;) {
+        if (size == content.size()) content.resize(size + block);
+        long got = kv::sys::read(fd, content.data() + size, content.size() - size);
+        if (got < 0) kv::fatal_system_error(got);
+        if (got == 0) break;
+        size += (size_t)got;
+    }
+    content.resize(size);
+    return content;
+}
+
+void take_line(File file, const uint8_t*& next, const uint8_t* end) {
+    kv::take_line(variable(file), next, end);
+}
+
+void take_number_field(uint8_t* number, std::string_view text) {
+    kv::take_number_field(number, (const uint8_t*)text.data());
+}
+
+std::string_view edit_number_field(uint8_t* number) {
+    return {(const char*)kv::edit_number_field(number), kv::Item(number).length()};
 }
 
 std::string_view line_read(File file) {

@@ -38,6 +38,14 @@ void put(Table table, int64_t row) {
     kv::table::rput(table.value());
 }
 
+void put_image(Table table, int64_t row, std::string_view image) {
+    refer(table, row);
+    kv::table::check_element(table.value());
+    if (table.status().get() != 0) return;
+    kv::copy_bytes(table.value() + (uint64_t)(row - 1) * image.size(), (const uint8_t*)image.data(),
+                   image.size());
+}
+
 void sort(Table table, uint64_t start, uint64_t length) {
     kv::table::sort(table.value(), (int64_t)start, (int64_t)length);
 }

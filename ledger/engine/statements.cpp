@@ -1,6 +1,7 @@
 // Table 5: the profit and loss statement, the trading statement and the balance sheet, laid out
 // by the chart of accounts, with the stock postings of the trading statement and the profit or
 // loss transfer of a "PL" row.
+#include "journal_index.h"
 #include "report_frame.h"
 #include "routines.h"
 #include "rows.h"
@@ -227,12 +228,6 @@ void print_value(const Frame& f, int64_t value) {
     line_number(f, (uint64_t)location, n_Value);
 }
 
-bool of_member_company() {
-    for (int64_t j = n_CpyIdx.get(); j <= 12; ++j)
-        if (n_Companies.at((uint64_t)j) == B02_Company.get()) return true;
-    return false;
-}
-
 // The balance and units of every account as at w_Date over the member companies, from one
 // pass over the journal rather than one per balance line. Debits count positive whatever the
 // account's side. Values are cents and units whole, as in n_AcctBalance and n_NoOfUnits.
@@ -244,19 +239,22 @@ std::unordered_map<int64_t, Balance> g_balances;
 // Set whenever the journal may have changed since the balances were gathered.
 bool g_balances_stale = true;
 
+// The journal's last row is loaded at the end, as a walk of every row leaves it.
 void gather_balances() {
     g_balances.clear();
     std::string_view date = w_Date.text();
-    for (int64_t row = 1; row <= B02_Table_UBOUND.get(); ++row) {
-        load_row(B02_Table, B02_Record, row);
-        if (!of_member_company() || B02_TranDate.text() > date) continue;
-        Balance& debit = g_balances[B02_DRAcctNo.get()];
-        debit.value += B02_Value.get();
-        debit.units += B02_NoOfUnits.get();
-        Balance& credit = g_balances[B02_CRAcctNo.get()];
-        credit.value -= B02_Value.get();
-        credit.units -= B02_NoOfUnits.get();
+    const JournalIndex journal;
+    for (int64_t row = 1; row <= journal.rows(); ++row) {
+        const JournalIndex::Entry& e = journal.entry(row);
+        if (!member_company(e.company) || e.date > date) continue;
+        Balance& debit = g_balances[e.debit];
+        debit.value += e.value;
+        debit.units += e.units;
+        Balance& credit = g_balances[e.credit];
+        credit.value -= e.value;
+        credit.units -= e.units;
     }
+    if (journal.rows() > 0) load_row(B02_Table, B02_Record, journal.rows());
     g_balances_stale = false;
 }
 

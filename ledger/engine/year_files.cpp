@@ -2,6 +2,7 @@
 // tables back, each file replaced whole so that a crash leaves the last committed year.
 #include "year_files.h"
 #include "books_lock.h"
+#include "fixed_lines.h"
 #include "port.h"
 #include "replacement.h"
 #include "routines.h"
@@ -53,60 +54,6 @@ bool stays_missing(File file) {
     return kv::sys::stat(path.c_str(), &facts) == -kNoSuchFile;
 }
 
-// Whether a number field's text stands for a value in its picture: blanks in front (where the
-// edit blanks leading zeros), then a digit in every digit position and the picture's own point,
-// commas and sign. A sign or a letter where a digit stands would be read as another value.
-bool number_in_form(std::string_view text, std::string_view picture) {
-    size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos) return false;
-    bool digits = false;
-    for (; i < text.size(); ++i) {
-        char p = picture[i], c = text[i];
-        if (p == '.' || p == ',') {
-            if (c != p) return false;
-        } else if (p == '-' || p == '+') {
-            if (c != '-' && c != '+' && c != ' ') return false;
-        } else {
-            if (c < '0' || c > '9') return false;
-            digits = true;
-        }
-    }
-    return digits;
-}
-
-// Whether a data line stands in its file's fixed form, as the commit writes it: the record's
-// fields in order, separated by single commas, each text quoted at its full width and such as a
-// write stores (not beginning with a comma or quote, no control character), each number by its
-// picture's width. The reader takes fields by position, so a line of any other form (a field
-// missing, cut or unpadded, a blank line) would be taken in shifted, and written back by the
-// next commit as a good row; a text a write refuses would make every rewrite of its row fail. A
-// carriage return before the line feed, and blanks after the last field, are no part of any
-// field.
-bool in_fixed_form(std::string_view line, Id record) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    size_t at = 0;
-    auto take = [&](size_t n) {
-        std::string_view part = line.substr(at < line.size() ? at : line.size(), n);
-        at += n;
-        return part;
-    };
-    bool in_form = true;
-    bool first = true;
-    for_each_declared_field(record, [&](const Declaration& field, const Place& place) {
-        if (!first) in_form = in_form && take(1) == ",";
-        first = false;
-        if (field.kind == Kind::Number) {
-            in_form = in_form && number_in_form(take(place.width), field.picture);
-            return;
-        }
-        in_form = in_form && take(1) == "\"";
-        std::string_view text = take(place.width);
-        in_form = in_form && text.size() == place.width && f_TextReadsBack(text) && take(1) == "\"";
-    });
-    return in_form && at <= line.size() &&
-           line.find_first_not_of(' ', at) == std::string_view::npos;
-}
-
 } // namespace
 
 void name_damaged_line(File file, uint64_t line) {
@@ -136,17 +83,28 @@ int64_t load_table(File file, Table table, Record record, Id record_id, uint64_t
     if (stays_missing(file)) return kDone;
     create_owner_only(file);
     port::open(file, port::kRead);
+    // Read whole, then taken line by line as reads of the file would bring them: no one else
+    // writes into a data file (a commit replaces it), so nothing can tell it was read ahead.
+    const std::string content = port::read_rest(file);
+    const uint8_t* next = (const uint8_t*)content.data();
+    const uint8_t* end = next + content.size();
+    FixedLines lines(record_id);
     uint64_t stored = 0;
     int64_t code = kDone;
     while (stored < rows) {
-        port::read_fields(file, record);
+        const uint8_t* start = next;
+        port::take_line(file, next, end);
         if (file.status().get() != 0) break;
-        if (!in_fixed_form(port::line_read(file), record_id)) {
+        // The line as it stands in the content, which outlives the record buffer's copy.
+        std::string_view line((const char*)start, port::line_read(file).size());
+        if (!lines.in_form(line)) {
+            // The record keeps what the reader took from the damaged line.
+            port::take_fields_read(file, record);
             name_damaged_line(file, stored + 1);
             code = kDamagedLine;
             break;
         }
-        port::put(table, (int64_t)++stored);
+        port::put_image(table, (int64_t)++stored, lines.take(line));
     }
     port::close(file);
     table.ubound().set((int64_t)stored);

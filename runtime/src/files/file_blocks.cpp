@@ -1,10 +1,10 @@
 #include "files/file_blocks.h"
 
+#include "display.h"
 #include "fatal.h"
 #include "files/messages.h"
 #include "files/os_io.h"
 #include "os/syscalls.h"
-#include "display.h"
 #include "record_buffer.h"
 #include "signals.h"
 
@@ -208,6 +208,19 @@ LineRead read_line(int fd, uint8_t terminator) {
     HoldSignals hold;
     b->mode = Mode::kReading;
     return read_ahead(fd, *b, terminator);
+}
+
+LineRead take_line(const uint8_t*& next, const uint8_t* end, uint8_t terminator) {
+    uint64_t rest = (uint64_t)(end - next);
+    uint64_t room = rest < kRecordBufferSize ? rest : kRecordBufferSize;
+    const uint8_t* hit = find_byte(next, next + room, terminator);
+    // A line reaching past the buffer is refused where a read of the file would meet it.
+    if (!hit) check_room(rest);
+    uint64_t length = hit ? (uint64_t)(hit - next) : rest;
+    uint64_t filled = hit ? length + 1 : length;
+    copy_bytes(record_buffer_bytes(), next, filled);
+    next += filled;
+    return {length, filled, hit != nullptr};
 }
 
 void collect(int fd, const uint8_t* bytes, uint64_t count) {

@@ -14,6 +14,9 @@ struct LineRead {
     bool found; // false: the file ended first
 };
 LineRead read_line(int fd, uint8_t terminator);
+// The same from the bytes [next, end) of a file its caller read whole, holding the file to
+// itself so that no one can tell it was read ahead; `next` moves past the line's terminator.
+LineRead take_line(const uint8_t*& next, const uint8_t* end, uint8_t terminator);
 
 // Adds bytes to the descriptor's collected writes.
 void collect(int fd, const uint8_t* bytes, uint64_t count);

@@ -3,6 +3,7 @@
 #include "child_process.h"
 #include "fatal.h"
 #include "file_support.h"
+#include "files/line_reader.h"
 #include "files/messages.h"
 #include "globals.h"
 #include "record_buffer.h"
@@ -246,6 +247,68 @@ TEST_F(LineLayout, ALineLongerThanTheRecordBufferIsFatal) {
     });
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.output, fatal_output(kv::file_message::kLineOverflow));
+}
+
+// What a read leaves in the file variable and the record buffer.
+struct LineState {
+    int64_t status;
+    int64_t length;
+    std::string buffer; // the buffer's start, past the line and its terminator
+    bool operator==(const LineState&) const = default;
+};
+
+LineState line_state(kv::FileVariable f, size_t shown) {
+    return {f.status().raw(), f.read_length().raw(),
+            std::string((const char*)w_RecordBuffer, shown)};
+}
+
+// Content a caller read whole hands out the lines that reads of the file give, leaving the same
+// status, length and record buffer after each, the end of the file included.
+TEST_F(LineReading, TakingLinesFromContentGivesWhatReadsOfTheFileGive) {
+    const std::string longest(kv::kRecordBufferSize - 1, 'x');
+    const std::vector<std::pair<uint8_t, std::string>> cases = {
+        {kv::kLfLines, "one\n\nthree"},
+        {kv::kCsvLines, "\"a\",12\r\n\"bb\",3\n"},
+        {kv::kNullLines, std::string("x\ny\0z\0", 6)},
+        {(uint8_t)'|', "a\nb|c|"},
+        {kv::kLfLines, ""},
+        {kv::kLfLines, "long first line\nshort\n"},
+        {kv::kLfLines, longest + "\nb\n"},
+        {kv::kLfLines, longest},
+    };
+    for (const auto& [kind, content] : cases) {
+        SCOPED_TRACE(content.substr(0, 20));
+        put_contents(path("in"), content);
+        kv::FileVariable f = file(kind, "in");
+        kv::file_open(f, kv::kOpenRead);
+        std::vector<LineState> read;
+        do {
+            kv::file_read(f, kv::Operand{});
+            read.push_back(line_state(f, 40));
+        } while (f.status().raw() == 0);
+        kv::file_close(f);
+
+        const uint8_t* next = (const uint8_t*)content.data();
+        const uint8_t* end = next + content.size();
+        std::vector<LineState> taken;
+        do {
+            kv::take_line(f, next, end);
+            taken.push_back(line_state(f, 40));
+        } while (f.status().raw() == 0);
+        EXPECT_EQ(taken, read);
+        EXPECT_EQ(next, end);
+    }
+}
+
+TEST_F(LineReading, TakingALineLongerThanTheRecordBufferIsFatal) {
+    const std::string content(kv::kRecordBufferSize, 'a');
+    kv::FileVariable f = file(kv::kLfLines, "long.txt");
+    ChildResult r = run_in_child([&] {
+        const uint8_t* next = (const uint8_t*)content.data();
+        kv::take_line(f, next, next + content.size());
+    });
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.output, fatal_output(kv::file_message::kLineTooLong));
 }
 
 } // namespace
