@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <map>
+
 class EditorTab;
 class FolderTree;
 class QAction;
@@ -191,4 +193,6 @@ class TForm1 : public QMainWindow {
     // written at close only when a setting has changed, one that could not be read never.
     SettingsTaken settingsTaken_ = SettingsTaken::Whole;
     SettingsFile settingsAtStart_;
+    // The modifiers held when each key now down was pressed, by the dispatcher's key code.
+    std::map<quint16, unsigned> heldAtPress_;
 };

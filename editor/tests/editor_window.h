@@ -56,3 +56,24 @@ inline QByteArray numberedLines(int count) {
         text += "line " + QByteArray::number(n) + "\n";
     return text;
 }
+
+// Which goes up first once a key with modifiers has been pressed: people let go of Ctrl, Alt or
+// Shift before the letter as often as after it.
+enum class Release { ModifiersFirst, ModifiersLast };
+
+// Types key with modifiers held into widget, the modifiers pressed first and released in the
+// order given, each event carrying the modifiers held at that moment.
+inline void typeHeld(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                     Release order) {
+    QTest::keyPress(widget, key, modifiers);
+    if (order == Release::ModifiersLast) return QTest::keyRelease(widget, key, modifiers);
+    const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {{Qt::AltModifier, Qt::Key_Alt},
+                                                             {Qt::ControlModifier, Qt::Key_Control},
+                                                             {Qt::ShiftModifier, Qt::Key_Shift}};
+    for (auto [modifier, modifierKey] : held) {
+        if (!(modifiers & modifier)) continue;
+        QTest::simulateEvent(widget, false, modifierKey, modifiers, QString(), false);
+        modifiers &= ~modifier;
+    }
+    QTest::keyRelease(widget, key, modifiers);
+}
