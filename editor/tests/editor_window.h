@@ -63,8 +63,7 @@ enum class Release { ModifiersFirst, ModifiersLast };
 
 // Types key with modifiers held into widget, the modifiers pressed first and released in the
 // order given, each event carrying the modifiers held at that moment.
-inline void typeHeld(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers,
-                     Release order) {
+inline void typeHeld(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, Release order) {
     QTest::keyPress(widget, key, modifiers);
     if (order == Release::ModifiersLast) return QTest::keyRelease(widget, key, modifiers);
     const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {{Qt::AltModifier, Qt::Key_Alt},
