@@ -81,6 +81,7 @@ class AsksTest : public QObject {
   private slots:
     void aNewFileAsksBeforeItReplacesAFile();
     void saveAsAsksBeforeItReplacesAFile();
+    void aNewFileTabNeverWritesOverAnExistingNewTxtUnasked();
     void aFileChangedOnDiskAsksBeforeItIsOverwritten_data();
     void aFileChangedOnDiskAsksBeforeItIsOverwritten();
     void compareFilesAlwaysAnswers();
@@ -166,6 +167,33 @@ void AsksTest::aNewFileAsksBeforeItReplacesAFile() {
                                        " has been changed on disk since it was read - do you "
                                        "want to overwrite it");
     QCOMPARE(readAll(window.path("Open.KLV")), QByteArray("new text\n"));
+    QVERIFY(answers.allAnswered());
+}
+
+// A new file's tab is named NEW.TXT without being the tab of the NEW.TXT that may lie in its
+// folder: its save, offered that very path, asks before it replaces that file.
+void AsksTest::aNewFileTabNeverWritesOverAnExistingNewTxtUnasked() {
+    TypedWindow window;
+    const QString older = window.path("NEW.TXT");
+    writeAll(older, "an older file\n");
+    window.show();
+    window.press(Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(window.tabs()->count() == 1 && window.current()->hasFocus());
+    window.type("new text");
+    ModalAnswers answers(ModalAnswers::By::Keys);
+    answers.type(older).press(QMessageBox::Cancel);
+    window.press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].value, older);
+    QCOMPARE(answers.seen[1].text, older + " already exists - do you want to replace it");
+    QCOMPARE(readAll(older), QByteArray("an older file\n"));
+    QVERIFY(window.current()->document()->isModified());
+
+    answers.type(older).press(QMessageBox::Yes);
+    window.press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(answers.seen.size(), 4);
+    QCOMPARE(answers.seen[3].text, older + " already exists - do you want to replace it");
+    QCOMPARE(readAll(older), QByteArray("new text\n"));
     QVERIFY(answers.allAnswered());
 }
 
