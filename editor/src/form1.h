@@ -171,6 +171,7 @@ class TForm1 : public QMainWindow {
     QTabWidget* toolsPages_;
     QTableWidget* runExtGrid_;
     QPlainTextEdit* outputMemo_;
+    bool outputAtEnd_ = false; // the Output page follows its text's end until the user scrolls
     QLineEdit* tSearch_;
     QLineEdit* tReplace_;
     QCheckBox* caseSensitive_;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -72,6 +73,10 @@ void TForm1::showOutput(const QStringList& lines) {
     outputMemo_->setPlainText(lines.join(u'\n'));
     if (!state.TOOLSYES) TOOLS();
     toolsPages_->setCurrentIndex(OutputPage);
+    // The last lines say how the command ended: the page opens on them.
+    outputMemo_->moveCursor(QTextCursor::End);
+    outputAtEnd_ = true;
+    outputMemo_->verticalScrollBar()->setValue(outputMemo_->verticalScrollBar()->maximum());
 }
 
 void TForm1::TerminalInKeyDown(int qtKey) {

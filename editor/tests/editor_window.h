@@ -8,6 +8,7 @@
 #include "test_files.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,4 +76,13 @@ inline void typeHeld(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifie
         modifiers &= ~modifier;
     }
     QTest::keyRelease(widget, key, modifiers);
+}
+
+// Whether the last line of the text is inside the visible part of the text area, once the window
+// has laid itself out.
+inline bool lastLineShown(QPlainTextEdit* text) {
+    QTest::qWait(50);
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    return text->viewport()->rect().contains(text->cursorRect(end));
 }

@@ -150,6 +150,7 @@ void BuildAndRunTest::aFailedBuildShowsItsMessagesAndItsStatus() {
     QCOMPARE(shown.join(u'\n'), output.arg(build));
     QVERIFY(window.form->state.TOOLSYES);
     QCOMPARE(window.toolsPages()->currentIndex(), int(OutputPage));
+    QVERIFY(lastLineShown(window.find<QPlainTextEdit>("Output_Memo")));
     QCOMPARE(answers.seen.size(), 0);
 }
 
