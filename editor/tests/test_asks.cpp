@@ -223,11 +223,13 @@ void AsksTest::saveAsAsksBeforeItReplacesAFile() {
 
 void AsksTest::aFileChangedOnDiskAsksBeforeItIsOverwritten_data() {
     QTest::addColumn<QByteArray>("outside"); // what another program leaves in the file
-    QTest::addColumn<QString>("how");        // written, backdated or replaced
+    QTest::addColumn<QString>("how");        // written, backdated, replaced or in place
     QTest::newRow("a line appended") << QByteArray("line 1\nline 2\nfrom the shell\n") << "written";
     QTest::newRow("the same size, written later") << QByteArray("LINE 1\nLINE 2\n") << "backdated";
     QTest::newRow("replaced by a file of the same size and times")
         << QByteArray("LINE 1\nLINE 2\n") << "replaced";
+    QTest::newRow("written in place, its size and times kept")
+        << QByteArray("LINE 1\nLINE 2\n") << "in place";
 }
 
 // A file written by another program while its tab is open: Ctrl+S asks, Cancel leaves the other
@@ -250,6 +252,16 @@ void AsksTest::aFileChangedOnDiskAsksBeforeItIsOverwritten() {
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(next).constData(), times, 0) == 0);
         QVERIFY(::rename(QFile::encodeName(next).constData(),
                          QFile::encodeName(path).constData()) == 0);
+    } else if (how == "in place") {
+        // The same inode, size and modification time: only the status change time moves.
+        const struct stat old = statOf(path);
+        writeAll(path, outside);
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        const struct stat now = statOf(path);
+        QCOMPARE(now.st_ino, old.st_ino);
+        QCOMPARE(now.st_size, old.st_size);
+        QCOMPARE(now.st_mtim.tv_nsec, old.st_mtim.tv_nsec);
     } else {
         writeAll(path, outside);
     }
