@@ -205,9 +205,9 @@ bool TForm1::writeSourceTo(const QString& path) {
         const std::optional<FileStamp>& read = tab->sourceFile().stamp();
         std::optional<FileStamp> now = stampOf(path);
         if (ownFile && read && now) {
-            FileStamp unchanged = *now;
-            unchanged.changedNs = read->changedNs;
-            if (unchanged == *read) {
+            FileStamp content = *now;
+            content.changedNs = read->changedNs;
+            if (content == *read) {
                 SourceFile kept = tab->sourceFile();
                 kept.setStamp(now);
                 tab->setSourceFile(std::move(kept));
