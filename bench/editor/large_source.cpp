@@ -1,6 +1,8 @@
 // Quillpad on a 50,000-line source, offscreen: opening it as a tab does (loading it into an
 // editor, which highlights every line as the text arrives, and building and showing its code
-// tree), and a Replace All of its 44,000 occurrences of one name in a shown tab.
+// tree), and a Replace All of its 44,000 occurrences of one name in a shown tab. And a file of
+// one 5 MB line: what one blink of the caret costs while the window is idle, and how far the
+// horizontal scroll bar reaches.
 #include "code_tree_view.h"
 #include "editor_tab.h"
 #include "highlighter_file.h"
@@ -10,6 +12,7 @@
 #include "text_search.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -90,6 +93,26 @@ void BM_ReplaceAllLargeSource(benchmark::State& state) {
     state.counters["replaced"] = replaced;
 }
 BENCHMARK(BM_ReplaceAllLargeSource)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One blink repaints the caret's rectangle, which draws the line it lies on. The counters give
+// the horizontal scroll bar's reach and the pixels the line needs; a reach short of the width
+// leaves the line's end out of sight.
+void BM_CaretBlinkOnAFiveMegabyteLine(benchmark::State& state) {
+    QString line(5'000'000, u'x');
+    for (qsizetype column = 0; column < line.size(); column += 10)
+        line[column] = u' ';
+    SourceEdit editor(0);
+    editor.resize(1200, 700);
+    editor.setPlainText(line);
+    editor.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        editor.viewport()->repaint(editor.cursorRect());
+    state.counters["scroll_reach_px"] = editor.horizontalScrollBar()->maximum();
+    state.counters["line_width_px"] =
+        double(editor.fontMetrics().horizontalAdvance(u'x')) * double(line.size());
+}
+BENCHMARK(BM_CaretBlinkOnAFiveMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

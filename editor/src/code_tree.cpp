@@ -63,7 +63,8 @@ std::vector<CodeTreeNode> buildCodeTree(const QStringList& patterns, const QStri
 
 std::optional<int> codeTreeLineNumber(const QString& nodeText) {
     bool ok = false;
-    const int line = nodeText.left(5).toInt(&ok, 10);
+    // Five digits at least: a file beyond line 99999 gives six.
+    const int line = nodeText.section(u' ', 0, 0).toInt(&ok, 10);
     if (!ok) return std::nullopt;
     return line;
 }

@@ -20,5 +20,5 @@ constexpr int kCodeTreeLevels = 16;
 // nested by the routine number of its second word (A1_ at depth 1, B11_ at depth 2, ...).
 std::vector<CodeTreeNode> buildCodeTree(const QStringList& patterns, const QStringList& lines);
 
-// The line a node's text points at: its first five characters as a whole number.
+// The line a node's text points at: the whole number before its first space.
 std::optional<int> codeTreeLineNumber(const QString& nodeText);

@@ -189,7 +189,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (widget->window() != this || (focus ? widget != focus : widget != this)) return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     quint16 key = dispatcherKey(*keyEvent);
-    const unsigned shift = dispatcherShift(keyEvent->modifiers());
+    // A key means what was held when it was pressed: Ctrl, Alt or Shift is often let go before
+    // the letter, and the release would then carry none of them.
+    unsigned shift = dispatcherShift(keyEvent->modifiers());
+    if (press && !keyEvent->isAutoRepeat() && key != 0) heldAtPress_[key] = shift;
+    if (!press && !keyEvent->isAutoRepeat()) {
+        if (const auto held = heldAtPress_.find(key); held != heldAtPress_.end()) {
+            shift = held->second;
+            heldAtPress_.erase(held);
+        }
+    }
     // The command runs when the key is released; the focused control must not act on the
     // press of the same key first.
     const bool command = key != 0 && commandFor(key, shift, toolsView()) != Command::None;

@@ -7,6 +7,10 @@
 
 #include <QMainWindow>
 
+#include <map>
+#include <optional>
+#include <set>
+
 class EditorTab;
 class FolderTree;
 class QAction;
@@ -58,9 +62,9 @@ class TForm1 : public QMainWindow {
     // Editor tabs.
     void X_EDIT();
     void NEWFILE();
-    // Both answer whether the tab's text was written.
-    bool SAVEFILE();
-    bool SAVEFILEAS();
+    // Both answer the path the tab's text was written to; none when it was not written.
+    std::optional<QString> SAVEFILE();
+    std::optional<QString> SAVEFILEAS();
     void QUITFILE();
     EditorTab* tabAt(int position) const;
 
@@ -74,7 +78,8 @@ class TForm1 : public QMainWindow {
     // The Execute table and the terminal.
     void RunExtGridDblClick(int gridRow);
     void ShortcutClick(QPushButton* button);
-    void RUNEXTERNAL(const QString& folder, const QString& executable, const QString& parameter);
+    // Answers whether the command ran and ended with exit status 0.
+    bool RUNEXTERNAL(const QString& folder, const QString& executable, const QString& parameter);
     void TERMINAL(const QString& line);
     // The terminal edit's key-down: Enter runs the line, Up and Down walk the history.
     void TerminalInKeyDown(int qtKey);
@@ -148,6 +153,9 @@ class TForm1 : public QMainWindow {
     void changeCase(bool upper);
     void sortLines();
     void runRow(int gridRow);
+    // Whether the program at path may run: asks when the last build of its source failed or
+    // when it is older than its source; source is the file just saved.
+    bool mayRunProgram(const QString& program, const QString& source);
     void showOutput(const QStringList& lines);
     enum class CopyOutcome { Done, Incomplete, NotRun };
     CopyOutcome copyEntry();
@@ -170,6 +178,9 @@ class TForm1 : public QMainWindow {
     QTabWidget* toolsPages_;
     QTableWidget* runExtGrid_;
     QPlainTextEdit* outputMemo_;
+    // The sources, by their paths without extension, whose last build ended in a failure.
+    std::set<QString> failedBuilds_;
+    bool outputAtEnd_ = false; // the Output page follows its text's end until the user scrolls
     QLineEdit* tSearch_;
     QLineEdit* tReplace_;
     QCheckBox* caseSensitive_;
@@ -192,4 +203,6 @@ class TForm1 : public QMainWindow {
     // tells what this window changed.
     SettingsTaken settingsTaken_ = SettingsTaken::Whole;
     SettingsFile settingsAtStart_;
+    // The modifiers held when each key now down was pressed, by the dispatcher's key code.
+    std::map<quint16, unsigned> heldAtPress_;
 };

@@ -28,7 +28,7 @@ void TForm1::jumpToNode(QTreeWidgetItem* node) {
     const std::optional<int> line = codeTreeLineNumber(text);
     if (!line) {
         MessageService::reportError(
-            QStringLiteral("\"%1\" is an invalid integer").arg(text.left(5)));
+            QStringLiteral("\"%1\" is an invalid integer").arg(text.section(u' ', 0, 0)));
         return;
     }
     state.FOCUSEDSYNEDIT->setTopLine(*line);

@@ -4,18 +4,39 @@
 #include "execute_table.h"
 #include "message_service.h"
 #include "terminal_line.h"
+#include "text_files.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
 
 const QPoint kTerminalMessagePosition(1200, 600);
+const QString kSourceExtension = QStringLiteral(".KLV");
+
+// The file's path, links resolved, without the extension of its name.
+QString pathWithoutExtension(const QString& file) {
+    const QFileInfo info(file);
+    const QString path =
+        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+    const qsizetype slash = path.lastIndexOf(u'/'), dot = path.lastIndexOf(u'.');
+    return dot > slash ? path.left(dot) : path;
+}
+
+// The program file an Executable names, in its Working Directory; empty for a name that the
+// search path finds, and for a file that is not there.
+QString programPath(const QString& folder, const QString& executable) {
+    if (!executable.contains(u'/')) return {};
+    const QDir base(folder.isEmpty() ? QDir::currentPath() : folder);
+    return QFileInfo(base.absoluteFilePath(executable)).canonicalFilePath();
+}
 
 // Shows the wait cursor for as long as it lives.
 struct WaitCursor {
@@ -40,14 +61,47 @@ void TForm1::ShortcutClick(QPushButton* button) {
 void TForm1::runRow(int gridRow) {
     if (editPages_->count() == 0) return;
     auto cell = [&](int column) { return runExtGrid_->item(gridRow - 1, column)->text(); };
-    RUNEXTERNAL(cell(WorkingDirectory), cell(Executable),
-                GETPARAMETER(cell(Parameter), state.FILES[editPages_->currentIndex()].FileName));
+    // A command works on the saved file; when the save fails it would work on stale text. The
+    // placeholders name the file the save wrote, which for a new file is the name typed then.
+    const std::optional<QString> saved = SAVEFILE();
+    if (!saved) return;
+    const QString folder = cell(WorkingDirectory), executable = cell(Executable);
+    if (!mayRunProgram(programPath(folder, executable), *saved)) return;
+    const QString parameter = GETPARAMETER(cell(Parameter), *saved);
+    const bool succeeded = RUNEXTERNAL(folder, executable, parameter);
+    // A command given the file's name builds it; its program is the file's path without its
+    // extension.
+    if (parameter != cell(Parameter)) {
+        if (succeeded)
+            failedBuilds_.erase(pathWithoutExtension(*saved));
+        else
+            failedBuilds_.insert(pathWithoutExtension(*saved));
+    }
 }
 
-void TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
+bool TForm1::mayRunProgram(const QString& program, const QString& source) {
+    if (program.isEmpty()) return true;
+    // The program is built beside its source, under the source's name without its extension.
+    const QString built = pathWithoutExtension(source) == program ? source
+                          : QFileInfo(program + kSourceExtension).isFile()
+                              ? program + kSourceExtension
+                              : QString();
+    if (built.isEmpty()) return true;
+    if (failedBuilds_.count(program))
+        return MessageService::confirmed(
+            QStringLiteral("%1: the last build of %2 failed, so this program was built from an "
+                           "older text - do you still want to run it")
+                .arg(program, built));
+    const std::optional<FileStamp> programStamp = stampOf(program), sourceStamp = stampOf(built);
+    if (programStamp && sourceStamp && programStamp->modifiedNs < sourceStamp->modifiedNs)
+        return MessageService::confirmed(
+            QStringLiteral("%1 is older than its source %2 - do you still want to run it")
+                .arg(program, built));
+    return true;
+}
+
+bool TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
                          const QString& parameter) {
-    // A command works on the saved file; when the save fails it would work on stale text.
-    if (!SAVEFILE()) return;
     ChildResult result;
     {
         WaitCursor wait;
@@ -55,7 +109,7 @@ void TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
     }
     if (!result.started) {
         MessageService::reportError(result.error);
-        return;
+        return false;
     }
     // Both streams, as the command wrote them: a compiler's or assembler's complaint shows
     // beside the report that came before it, and a command that failed says so.
@@ -66,12 +120,17 @@ void TForm1::RUNEXTERNAL(const QString& folder, const QString& executable,
         output
             << QStringLiteral("%1 ended with exit status %2").arg(executable).arg(result.exitCode);
     showOutput(output);
+    return !result.signalled && result.exitCode == 0;
 }
 
 void TForm1::showOutput(const QStringList& lines) {
     outputMemo_->setPlainText(lines.join(u'\n'));
     if (!state.TOOLSYES) TOOLS();
     toolsPages_->setCurrentIndex(OutputPage);
+    // The last lines say how the command ended: the page opens on them.
+    outputMemo_->moveCursor(QTextCursor::End);
+    outputAtEnd_ = true;
+    outputMemo_->verticalScrollBar()->setValue(outputMemo_->verticalScrollBar()->maximum());
 }
 
 void TForm1::TerminalInKeyDown(int qtKey) {

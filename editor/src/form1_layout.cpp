@@ -14,19 +14,35 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QValidator>
 
 namespace {
 
 // The Execute table's cells are written to the settings file as fields separated by single
 // spaces, one row a line, so a space typed or pasted into one is refused, and so is a line break
-// pasted, and the user is told why.
+// pasted, and the user is told which of them.
+class FieldValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        if (input.contains(u'\n') || input.contains(u'\r'))
+            refused = QStringLiteral("a line break");
+        else if (input.contains(u' '))
+            refused = QStringLiteral("a space");
+        else
+            return Acceptable;
+        return Invalid;
+    }
+    mutable QString refused; // what the last input refused held
+};
+
 class FieldWithoutSpaces : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -36,18 +52,18 @@ class FieldWithoutSpaces : public QStyledItemDelegate {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (!line) return editor;
-        line->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[^ \\r\\n]*")), line));
+        auto* validator = new FieldValidator(line);
+        line->setValidator(validator);
         // The notice waits until the key has been handled, for the edit closes when the box
         // takes the focus; it is queued on the grid, the delegate's owner.
         QObject* grid = QObject::parent();
-        connect(line, &QLineEdit::inputRejected, grid, [this, grid] {
+        connect(line, &QLineEdit::inputRejected, grid, [this, grid, validator] {
             if (std::exchange(noticePending_, true)) return;
             QMetaObject::invokeMethod(
                 grid,
-                [this] {
+                [this, refused = validator->refused] {
                     MessageService::confirm(
-                        QStringLiteral("A field of the Execute table cannot hold a space"),
+                        QStringLiteral("A field of the Execute table cannot hold ") + refused,
                         MessageService::Buttons::Ok, MessageService::kMessagePosition);
                     noticePending_ = false;
                 },
@@ -328,6 +344,13 @@ QWidget* TForm1::buildToolsPanel() {
     QFont monospace(QStringLiteral("Monospace"));
     monospace.setPixelSize(11);
     outputMemo_->setFont(monospace);
+    // The panel gets its height once it is laid out, after the text is in: until the user
+    // scrolls, the page stays on the text's end whatever height it gets.
+    QScrollBar* outputBar = outputMemo_->verticalScrollBar();
+    connect(outputBar, &QScrollBar::rangeChanged, this, [this, outputBar](int, int maximum) {
+        if (outputAtEnd_) outputBar->setValue(maximum);
+    });
+    connect(outputBar, &QScrollBar::actionTriggered, this, [this] { outputAtEnd_ = false; });
     auto* output = named(new QWidget, "Tools_Output");
     columnLayout(output)->addWidget(outputMemo_);
     toolsPages_->addTab(output, QStringLiteral("Output"));

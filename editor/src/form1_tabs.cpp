@@ -194,8 +194,25 @@ bool TForm1::writeSourceTo(const QString& path) {
     }
     if (!mayWriteOver(path, ownFile)) return false;
     SourceFile saved = tab->sourceFile().withLines(lines);
-    const QString error = writeFileAtomically(path, saved.bytes());
+    // A file that holds these bytes already is left as it is: written again, it would look newer
+    // than the program built from it.
+    const WholeFile there = readWholeFile(path);
+    const bool unchanged = there.error.isEmpty() && !there.missing && there.bytes == saved.bytes();
+    const QString error = unchanged ? QString() : writeFileAtomically(path, saved.bytes());
     if (!error.isEmpty()) {
+        // A write that failed in place moved the file's status change time, not its content:
+        // the tab still holds what the file holds.
+        const std::optional<FileStamp>& read = tab->sourceFile().stamp();
+        std::optional<FileStamp> now = stampOf(path);
+        if (ownFile && read && now) {
+            FileStamp content = *now;
+            content.changedNs = read->changedNs;
+            if (content == *read) {
+                SourceFile kept = tab->sourceFile();
+                kept.setStamp(now);
+                tab->setSourceFile(std::move(kept));
+            }
+        }
         MessageService::reportError(error);
         return false;
     }
@@ -208,19 +225,21 @@ bool TForm1::writeSourceTo(const QString& path) {
     return true;
 }
 
-bool TForm1::SAVEFILE() {
-    if (editPages_->count() == 0) return false;
+std::optional<QString> TForm1::SAVEFILE() {
+    if (editPages_->count() == 0) return std::nullopt;
     const QString path = state.FILES[editPages_->currentIndex()].FileName;
     if (lastComponent(path) == kNewFileName) return SAVEFILEAS();
-    return writeSourceTo(path);
+    if (!writeSourceTo(path)) return std::nullopt;
+    return path;
 }
 
-bool TForm1::SAVEFILEAS() {
-    if (editPages_->count() == 0) return false;
+std::optional<QString> TForm1::SAVEFILEAS() {
+    if (editPages_->count() == 0) return std::nullopt;
     const std::optional<QString> path =
         MessageService::inputQuery(QStringLiteral("Save As"), QStringLiteral("Save File As"),
                                    state.FILES[editPages_->currentIndex()].FileName);
-    return path && writeSourceTo(*path);
+    if (!path || !writeSourceTo(*path)) return std::nullopt;
+    return path;
 }
 
 void TForm1::QUITFILE() {

@@ -95,9 +95,12 @@ QString writeInPlace(const QString& path, const QByteArray& bytes, const struct 
     return {};
 }
 
+qint64 nanoseconds(const struct timespec& time) {
+    return qint64(time.tv_sec) * 1'000'000'000 + qint64(time.tv_nsec);
+}
+
 FileStamp stampFrom(const struct stat& status) {
-    return {qint64(status.st_size),
-            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + qint64(status.st_mtim.tv_nsec),
+    return {qint64(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim),
             quint64(status.st_dev), quint64(status.st_ino)};
 }
 

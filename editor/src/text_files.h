@@ -8,10 +8,13 @@
 
 // What a file's status says of its content: a file whose size or modification time is not what
 // it was has been written since, and one with another inode has been replaced (as another
-// editor's save replaces it, whatever times it gives the new file).
+// editor's save replaces it, whatever times it gives the new file). A program may write a file
+// in place and give it back its size and modification time; its status change time, which no
+// program can set, still moves.
 struct FileStamp {
     qint64 size = 0;
     qint64 modifiedNs = 0; // nanoseconds since the epoch
+    qint64 changedNs = 0;  // the status change time, likewise
     quint64 device = 0;
     quint64 inode = 0;
     bool operator==(const FileStamp&) const = default;

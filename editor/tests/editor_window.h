@@ -8,6 +8,7 @@
 #include "test_files.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,4 +56,33 @@ inline QByteArray numberedLines(int count) {
     for (int n = 1; n <= count; ++n)
         text += "line " + QByteArray::number(n) + "\n";
     return text;
+}
+
+// Which goes up first once a key with modifiers has been pressed: people let go of Ctrl, Alt or
+// Shift before the letter as often as after it.
+enum class Release { ModifiersFirst, ModifiersLast };
+
+// Types key with modifiers held into widget, the modifiers pressed first and released in the
+// order given, each event carrying the modifiers held at that moment.
+inline void typeHeld(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, Release order) {
+    QTest::keyPress(widget, key, modifiers);
+    if (order == Release::ModifiersLast) return QTest::keyRelease(widget, key, modifiers);
+    const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {{Qt::AltModifier, Qt::Key_Alt},
+                                                             {Qt::ControlModifier, Qt::Key_Control},
+                                                             {Qt::ShiftModifier, Qt::Key_Shift}};
+    for (auto [modifier, modifierKey] : held) {
+        if (!(modifiers & modifier)) continue;
+        QTest::simulateEvent(widget, false, modifierKey, modifiers, QString(), false);
+        modifiers &= ~modifier;
+    }
+    QTest::keyRelease(widget, key, modifiers);
+}
+
+// Whether the last line of the text is inside the visible part of the text area, once the window
+// has laid itself out.
+inline bool lastLineShown(QPlainTextEdit* text) {
+    QTest::qWait(50);
+    QTextCursor end(text->document());
+    end.movePosition(QTextCursor::End);
+    return text->viewport()->rect().contains(text->cursorRect(end));
 }

@@ -1,8 +1,8 @@
 // What the editor asks before a save writes over a file, and Compare Files' answers, with every
 // key typed into the window and its boxes as a user types them. ctest runs it on the offscreen
 // platform and under X.
-#include "editor_window.h"
 #include "modal_answers.h"
+#include "typed_window.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -20,46 +20,6 @@ const QPoint kMessagePosition(200, 200);
 const QPoint kComparePosition(200, 150);
 const QList<QMessageBox::StandardButton> kYesCancel{QMessageBox::Yes, QMessageBox::Cancel};
 const QList<QMessageBox::StandardButton> kCancel{QMessageBox::Cancel};
-
-// The window shown and active, keys typed into whatever has the focus.
-struct TypedWindow : EditorWindow {
-    void show() {
-        start();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    QWidget* focus() const {
-        QWidget* widget = QApplication::focusWidget();
-        return widget ? widget : form.get();
-    }
-    // Once a box has gone, the window is the active one again.
-    void backToWindow() {
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        if (!form->isActiveWindow()) form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    // A key pressed and released where the focus is.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        backToWindow();
-        QTest::keyClick(focus(), key, modifiers);
-    }
-    void type(const QString& text) {
-        backToWindow();
-        QTest::keyClicks(focus(), text);
-    }
-    // F4 typed into the second tree with the file selected.
-    void openTyped(const QString& name) {
-        select(2, name);
-        backToWindow();
-        tree(2)->setFocus();
-        QTRY_VERIFY(tree(2)->hasFocus());
-        form->state.ACTIVETREE = 2;
-        press(Qt::Key_F4);
-        QTRY_VERIFY(tabs()->count() > 0 && editor(tabs()->currentIndex())->hasFocus());
-    }
-    SourceEdit* current() const { return editor(tabs()->currentIndex()); }
-};
 
 struct stat statOf(const QString& path) {
     struct stat status {};
@@ -81,6 +41,7 @@ class AsksTest : public QObject {
   private slots:
     void aNewFileAsksBeforeItReplacesAFile();
     void saveAsAsksBeforeItReplacesAFile();
+    void aNewFileTabNeverWritesOverAnExistingNewTxtUnasked();
     void aFileChangedOnDiskAsksBeforeItIsOverwritten_data();
     void aFileChangedOnDiskAsksBeforeItIsOverwritten();
     void compareFilesAlwaysAnswers();
@@ -169,6 +130,33 @@ void AsksTest::aNewFileAsksBeforeItReplacesAFile() {
     QVERIFY(answers.allAnswered());
 }
 
+// A new file's tab is named NEW.TXT without being the tab of the NEW.TXT that may lie in its
+// folder: its save, offered that very path, asks before it replaces that file.
+void AsksTest::aNewFileTabNeverWritesOverAnExistingNewTxtUnasked() {
+    TypedWindow window;
+    const QString older = window.path("NEW.TXT");
+    writeAll(older, "an older file\n");
+    window.show();
+    window.press(Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(window.tabs()->count() == 1 && window.current()->hasFocus());
+    window.type("new text");
+    ModalAnswers answers(ModalAnswers::By::Keys);
+    answers.type(older).press(QMessageBox::Cancel);
+    window.press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].value, older);
+    QCOMPARE(answers.seen[1].text, older + " already exists - do you want to replace it");
+    QCOMPARE(readAll(older), QByteArray("an older file\n"));
+    QVERIFY(window.current()->document()->isModified());
+
+    answers.type(older).press(QMessageBox::Yes);
+    window.press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(answers.seen.size(), 4);
+    QCOMPARE(answers.seen[3].text, older + " already exists - do you want to replace it");
+    QCOMPARE(readAll(older), QByteArray("new text\n"));
+    QVERIFY(answers.allAnswered());
+}
+
 // Save As from a file's own tab asks the same; typed onto the tab's own file it is a save.
 void AsksTest::saveAsAsksBeforeItReplacesAFile() {
     TypedWindow window;
@@ -195,11 +183,13 @@ void AsksTest::saveAsAsksBeforeItReplacesAFile() {
 
 void AsksTest::aFileChangedOnDiskAsksBeforeItIsOverwritten_data() {
     QTest::addColumn<QByteArray>("outside"); // what another program leaves in the file
-    QTest::addColumn<QString>("how");        // written, backdated or replaced
+    QTest::addColumn<QString>("how");        // written, backdated, replaced or in place
     QTest::newRow("a line appended") << QByteArray("line 1\nline 2\nfrom the shell\n") << "written";
     QTest::newRow("the same size, written later") << QByteArray("LINE 1\nLINE 2\n") << "backdated";
     QTest::newRow("replaced by a file of the same size and times")
         << QByteArray("LINE 1\nLINE 2\n") << "replaced";
+    QTest::newRow("written in place, its size and times kept")
+        << QByteArray("LINE 1\nLINE 2\n") << "in place";
 }
 
 // A file written by another program while its tab is open: Ctrl+S asks, Cancel leaves the other
@@ -222,6 +212,16 @@ void AsksTest::aFileChangedOnDiskAsksBeforeItIsOverwritten() {
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(next).constData(), times, 0) == 0);
         QVERIFY(::rename(QFile::encodeName(next).constData(),
                          QFile::encodeName(path).constData()) == 0);
+    } else if (how == "in place") {
+        // The same inode, size and modification time: only the status change time moves.
+        const struct stat old = statOf(path);
+        writeAll(path, outside);
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        const struct stat now = statOf(path);
+        QCOMPARE(now.st_ino, old.st_ino);
+        QCOMPARE(now.st_size, old.st_size);
+        QCOMPARE(now.st_mtim.tv_nsec, old.st_mtim.tv_nsec);
     } else {
         writeAll(path, outside);
     }

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -48,6 +49,7 @@ class CodeTreeTest : public QObject {
     void headingsNestByRoutineNumber();
     void aFileBeyondLine99999GetsSixDigits();
     void theWindowShowsTheTreeAndJumpsToALine();
+    void aDoubleClickBeyondLine99999GoesToItsLine();
 };
 
 void CodeTreeTest::headingsNestByRoutineNumber_data() {
@@ -106,7 +108,8 @@ void CodeTreeTest::aFileBeyondLine99999GetsSixDigits() {
     lines[100000] = "PROC B11_Y";
     QCOMPARE(drawNodes(buildCodeTree({"PROC"}, lines)),
              (QStringList{"  99999 PROC A1_X", "    100001 PROC B11_Y"}));
-    QCOMPARE(codeTreeLineNumber("100001 PROC B11_Y"), 10000);
+    QCOMPARE(codeTreeLineNumber("100001 PROC B11_Y"), 100001);
+    QCOMPARE(codeTreeLineNumber("00012 PROC"), 12);
     QCOMPARE(codeTreeLineNumber("/home/x.KLV"), std::nullopt);
 }
 
@@ -159,6 +162,36 @@ void CodeTreeTest::theWindowShowsTheTreeAndJumpsToALine() {
     QCOMPARE(drawTree(*tree), QStringList{project.filePath("Plain.TXT")});
     form.findChild<QTabWidget*>("Edit_PageControl")->setCurrentIndex(0);
     QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
+}
+
+// A routine on line 100005 of a long file, double-clicked in the tree with the mouse.
+void CodeTreeTest::aDoubleClickBeyondLine99999GoesToItsLine() {
+    QTemporaryDir config, project;
+    writeAll(config.filePath("Highlight.KLV"), "<CodeTree>\nproc\n</CodeTree>\nend\n");
+    QByteArray source;
+    for (int line = 1; line <= 100010; ++line)
+        source += line == 100005 ? "proc A1_Far\n" : line == 10000 ? "proc A1_Near\n" : "x\n";
+    writeAll(project.filePath("Long.KLV"), source);
+    TForm1 form(config.path(), project.path());
+    form.resize(1800, 925);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(
+        form.findChild<FolderTree*>("ShellTreeView2")->selectPath(project.filePath("Long.KLV")));
+    quint16 key = Keys::F4;
+    form.FormKeyUp(key, Keys::None);
+    auto* tree = form.findChild<QTreeWidget*>("CodeView");
+    QTreeWidgetItem* far = tree->topLevelItem(0)->child(1);
+    QCOMPARE(far->text(0), QString("100005 PROC A1_FAR"));
+    tree->scrollToItem(far);
+    const QPoint node = tree->visualItemRect(far).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, node);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, node);
+    SourceEdit* editor = form.tabAt(0)->editor();
+    QTRY_COMPARE(editor->caretLine(), 100005);
+    QCOMPARE(editor->topLine(), 100005);
+    QCOMPARE(editor->textCursor().block().text(), QString("proc A1_Far"));
+    QVERIFY(editor->hasFocus());
 }
 
 QTEST_MAIN(CodeTreeTest)

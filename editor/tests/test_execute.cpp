@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -63,6 +64,7 @@ class ExecuteTest : public QObject {
     void theOutputShowsBothStreamsAndAFailure_data();
     void theOutputShowsBothStreamsAndAFailure();
     void aChildReadingItsInputEndsAtOnce();
+    void theOutputPageOpensOnItsLastLine();
     void aRowDoesNotRunWhenTheSaveFails();
     void aRowDoesNotRunOverAFileChangedOnDiskUnlessTold();
     void aProgramThatCannotStartIsReported_data();
@@ -166,6 +168,22 @@ void ExecuteTest::theOutputShowsBothStreamsAndAFailure() {
     QCOMPARE(window.output(), output.contains("%1") ? output.arg(path) : output);
     QCOMPARE(window.toolsPages()->currentIndex(), int(OutputPage));
     QCOMPARE(answers.seen.size(), 0);
+}
+
+// A long output that ends in a failure: the page opens on the line that says so.
+void ExecuteTest::theOutputPageOpensOnItsLastLine() {
+    ExecuteWindow window;
+    const QString path = window.script("long.sh", "seq 1 200\nexit 1\n");
+    window.setRow(1, {"Long", "1", "", path, ""});
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    window.open("Main.KLV");
+    QTest::mouseClick(window.find<QPushButton>("SC0"), Qt::LeftButton);
+    auto* memo = window.find<QPlainTextEdit>("Output_Memo");
+    QCOMPARE(memo->toPlainText().split(u'\n').last(), path + " ended with exit status 1");
+    QVERIFY(memo->isVisible());
+    QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+    QVERIFY(lastLineShown(memo));
 }
 
 void ExecuteTest::aChildReadingItsInputEndsAtOnce() {
@@ -438,7 +456,8 @@ void ExecuteTest::aSpaceTypedIntoACellIsRefusedWithANotice() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(answers.seen.size(), seen + 1);
-        QCOMPARE(answers.seen.last().text, answers.seen[0].text);
+        QCOMPARE(answers.seen.last().text,
+                 QString("A field of the Execute table cannot hold a line break"));
     }
     QTRY_COMPARE(grid->item(0, Executable)->text(), QString("y"));
     QCOMPARE(formatSettingsFile(window.form->currentSettings()),

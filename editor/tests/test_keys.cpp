@@ -10,6 +10,7 @@
 #include <QTextBlock>
 
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Release)
 
 namespace {
 
@@ -37,6 +38,8 @@ class KeyDispatchTest : public QObject {
     void pressesOfTableKeysNeverReachTheEditor();
     void whitespaceIsOneFlagForAllTabs();
     void caretPositionCaseChangeSortAndDuplicate();
+    void aKeyMeansWhatWasHeldWhenItWasPressed_data();
+    void aKeyMeansWhatWasHeldWhenItWasPressed();
 };
 
 void KeyDispatchTest::theTableMapsKeysToCommands_data() {
@@ -275,6 +278,79 @@ void KeyDispatchTest::caretPositionCaseChangeSortAndDuplicate() {
     window.open("b.KLV");
     window.key(letter('S'), Alt | ShiftKey);
     QCOMPARE(window.editor(1)->lines(), (QStringList{"A", "a", "b", "c"}));
+}
+
+void KeyDispatchTest::aKeyMeansWhatWasHeldWhenItWasPressed_data() {
+    QTest::addColumn<Release>("order");
+    QTest::newRow("modifiers released first") << Release::ModifiersFirst;
+    QTest::newRow("modifiers released last") << Release::ModifiersLast;
+}
+
+// The commands without a menu item, typed into the window: each runs on the release of its letter
+// with the modifiers held at its press, whichever key goes up first.
+void KeyDispatchTest::aKeyMeansWhatWasHeldWhenItWasPressed() {
+    QFETCH(Release, order);
+    EditorWindow window;
+    const QByteArray original = "b\nA\nc\n";
+    writeAll(window.path("a.KLV"), original);
+    window.start();
+    window.form->show();
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    window.open("a.KLV");
+    SourceEdit* editor = window.editor(0);
+    QTRY_VERIFY(editor->hasFocus());
+    auto type = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        typeHeld(QApplication::focusWidget(), key, modifiers, order);
+    };
+
+    type(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(editor->lines(), (QStringList{"b", "b", "A", "c"}));
+    selectWord(editor, editor->document()->findBlockByNumber(3).position(), 1);
+    type(Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(editor->lines(), (QStringList{"b", "b", "A", "C"}));
+    type(Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(editor->showsSpecialChars());
+    type(Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!editor->showsSpecialChars());
+
+    // Sorted, not the Search/Replace page of Alt+S.
+    type(Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(editor->lines(), (QStringList{"A", "b", "b", "C"}));
+    QVERIFY(!window.form->state.TOOLSYES);
+
+    ModalAnswers answers(ModalAnswers::By::Keys);
+    answers.cancelInput();
+    type(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].title, QString("Save As"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    window.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    QTRY_VERIFY(editor->hasFocus());
+
+    // The line number takes what is typed next: Ctrl+A and 5 never replace the text.
+    const QString text = editor->toPlainText();
+    type(Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(window.form->state.TOOLSYES);
+    QCOMPARE(window.toolsPages()->currentIndex(), int(NavigatePage));
+    auto* lineNo = window.find<QLineEdit>("T_Jump_LineNo");
+    QTRY_VERIFY(lineNo->hasFocus());
+    type(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lineNo, "5");
+    QCOMPARE(lineNo->text(), QString("5"));
+    QCOMPARE(editor->toPlainText(), text);
+    QTest::keyClick(lineNo, Qt::Key_Escape);
+    QTRY_VERIFY(editor->hasFocus());
+
+    // A letter pressed alone is typed, whatever is held by the time it goes up.
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyPress(editor, Qt::Key_D);
+    QTest::keyPress(editor, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyRelease(editor, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyRelease(editor, Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(editor->toPlainText(), "d" + text);
+    QCOMPARE(readAll(window.path("a.KLV")), original);
 }
 
 QTEST_MAIN(KeyDispatchTest)

@@ -29,6 +29,11 @@ struct TypedWindow : EditorWindow {
         backToWindow();
         QTest::keyClick(focus(), key, modifiers);
     }
+    void type(const QString& text) {
+        backToWindow();
+        QTest::keyClicks(focus(), text);
+    }
+    SourceEdit* current() const { return editor(tabs()->currentIndex()); }
     // The key typed into a tree with the entry selected there, that tree the active one.
     void pressInTree(int number, const QString& name, Qt::Key key) {
         select(number, name);
