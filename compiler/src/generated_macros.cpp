@@ -22,9 +22,11 @@ std::string padded(std::string text, size_t width) {
     return text;
 }
 
-// The walk's view of one bracket pair: the "[" and "]" and the token before the "[".
+// The walk's view of one bracket pair: the "[" and "]" and the token before the "[", and
+// whether the pair stands inside another (a subscript of an element, or in a group).
 struct Pair {
     size_t open, close;
+    bool nested = false;
     size_t candidate() const { return open - 1; }
 };
 
@@ -67,6 +69,8 @@ class MacroBuilder {
     // The element writes after the statement, in order, each with whether it stores the bound
     // record's field (rather than a temporary).
     std::vector<std::pair<std::string, bool>> writes_;
+    // The temporaries that subscript elements written through their bound field.
+    std::vector<std::string> subscripts_;
 };
 
 void MacroBuilder::stop_coloured(const std::string& message) const {
@@ -88,11 +92,14 @@ int MacroBuilder::equals_position() const {
 }
 
 void MacroBuilder::write(int place, std::string line, bool field) {
-    place_ = place % 100; // places are two digits: after a write the next one is 00
-    if (place == kWritePlace)
+    if (place == kWritePlace) {
         writes_.emplace_back(std::move(line), field);
-    else
-        write_macro_line(g_, g_.macro_no, place_, std::move(line), t_.record.line_no);
+        return;
+    }
+    // The reads come first; the groups follow in the order they are made, each at a place of
+    // its own, so that a group comes after every read and group it takes.
+    if (place != kReadPlace) place_ = place;
+    write_macro_line(g_, g_.macro_no, place, std::move(line), t_.record.line_no);
 }
 
 // The writes come last in the macro. When the line read an element into a temporary its
@@ -130,12 +137,20 @@ void MacroBuilder::refuse_array_elements() const {
         const DataNameRecord* field = t_.lookup(line_.at(first + 2));
         lowered = field && (field->type == 'I' || field->type == 'N') &&
                   (field->table_type == 'T' || field->table_type == 'X');
-        for (size_t k = first + 4; lowered && k + 1 < end; ++k)
-            lowered = line_.at(k) != "[" && line_.at(k) != "]";
+        // The element's "[" closes at the end: its subscripts may be elements themselves.
+        int depth = 1;
+        for (size_t k = first + 4; lowered && k + 1 < end; ++k) {
+            depth += line_.at(k) == "[" ? 1 : line_.at(k) == "]" ? -1 : 0;
+            lowered = depth > 0;
+        }
     }
+    // An assignment into a table element from an array element alone.
+    const bool into_element = line_.has(first + 1) && line_.at(first + 1) == "[";
     for (size_t k = first + (lowered ? 1 : 0); k < end; ++k)
         if (const std::string element = array_element(t_, k); !element.empty())
-            stop_array_element(t_, element);
+            stop_array_element(
+                t_, element,
+                into_element && line_.at(k - 1) == "=" && k + 1 == end ? "a table element" : "");
 }
 
 // The first "]" of the line with its innermost open "[".
@@ -148,7 +163,7 @@ bool MacroBuilder::next_pair(Pair& pair) const {
                 stop_at_limit(t_.record.line_no, "more than 16 square brackets open at once");
             open.push_back(k);
         } else if (token == "]" && !open.empty()) {
-            pair = {open.back(), k};
+            pair = {open.back(), k, open.size() > 1};
             return true;
         }
     }
@@ -163,9 +178,27 @@ void MacroBuilder::run() {
     single_line(t_, true);
     // With its elements and groups in temporaries the statement is checked as a line of its own.
     check_function_uses(t_);
-    std::string statement = line_.raw(line_type::bracket);
-    statement.erase(0, statement.find_first_not_of('\t'));
-    write(table_refs_ > 0 ? kStatementPlace : place_ + 1, statement);
+    const auto statement_text = [this] {
+        std::string text = line_.raw(line_type::bracket);
+        return text.erase(0, text.find_first_not_of('\t'));
+    };
+    std::string statement = statement_text();
+    // A comment after the statement may take its 99 characters; in the macro it gives way.
+    if (statement.size() > kMacroLineWidth && line_.has(line_.first + 1) &&
+        starts_with(line_.tokens.back(), ";")) {
+        line_.tokens.pop_back();
+        statement = statement_text();
+    }
+    // A statement that works on an element's bound field is skipped with a refused read of
+    // the element's subscripts, which are none of its operands.
+    std::string guarded = statement;
+    if (!subscripts_.empty()) {
+        guarded = "_KALSO {";
+        for (const std::string& name : subscripts_)
+            guarded += (guarded.ends_with("{") ? "" : ",") + name;
+        guarded += "}," + statement;
+    }
+    write(table_refs_ > 0 ? kStatementPlace : place_ + 1, guarded);
     write_backs();
     std::vector<std::string> call;
     if (line_.first == 1) call.push_back(line_.tokens[0]);
@@ -192,9 +225,12 @@ bool MacroBuilder::table_element(Pair pair) {
     while (first > line_.first + 1 && line_.at(first).ends_with('}') &&
            !contains(line_.at(first), "{"))
         --first;
+    // A condition keeps the part written on its first operand as a token of its own:
+    // @IF NAME{1,4}[I] has the tokens NAME and "{1,4}".
+    if (first > line_.first + 1 && starts_with(line_.at(first), "{")) --first;
     std::string name = line_.at(first);
     for (size_t k = first + 1; k < pair.open; ++k)
-        name += "," + line_.tokens[k];
+        name += (starts_with(line_.tokens[k], "{") ? "" : ",") + line_.tokens[k];
     const DataNameRecord* field = t_.lookup(name);
     if (!field) return false;
     // Without a bind the element's table is unknown, and the subscript would be left in the
@@ -252,6 +288,9 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
         stop_coloured(kCyanFG + line_no() + " " + kRedFG +
                       "Table element cannot be use in this context: " + kYellowFG +
                       padded(name, kDataNameWidth));
+    // An element inside another's brackets is a subscript (or a term of a group): only read,
+    // wherever the outer element stands.
+    if (pair.nested) return Access::get;
     if (starts_with(word, "@ACCEPTLINE") || starts_with(word, "@ACCEPT_AT")) {
         walk_ends_ = true;
         return Access::put;
@@ -350,6 +389,8 @@ void MacroBuilder::put(Pair pair, const DataNameRecord& field, bool kept) {
         write(kReadPlace, element_line(pair, field, "fget", name));
     }
     write(kWritePlace, element_line(pair, field, "fput", name), true);
+    for (size_t k = pair.open + 1; k < pair.close; ++k)
+        if (temporary_named(g_, line_.tokens[k])) subscripts_.push_back(line_.tokens[k]);
     line_.tokens.erase(line_.tokens.begin() + long(pair.open),
                        line_.tokens.begin() + long(pair.close) + 1);
 }
@@ -408,8 +449,10 @@ bool create_macro(Translation& t) {
     if (g.macro_no == kMaxMacroNo)
         stop_at_limit(t.record.line_no, "more than 999 lines with square brackets");
     ++g.macro_no;
-    free_temporaries(g);
+    const std::string word = t.word();
+    free_temporaries(g, word);
     MacroBuilder(t).run();
+    if (word == "@BEGIN_TEST") hold_case_subject(g);
     return true;
 }
 

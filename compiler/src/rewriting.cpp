@@ -57,6 +57,8 @@ void swap_words(Translation& t) {
                           "first, then assign that number to the word");
     for (size_t k = line.first + 3; line.has(k) && !starts_with(line.at(k), ";"); ++k)
         if (is_arithmetic(line.at(k))) stop_word_calculation(t);
+    if (const std::string element = array_element(t, line.first + 2); !element.empty())
+        stop_array_element(t, element, "a word");
     const bool qualified = starts_with(destination, "{") || starts_with(source, "{");
     replace_statement(t.line, {qualified ? "@WORDS_COPY" : "@WORDS_PAD", source, destination});
 }
@@ -247,7 +249,10 @@ std::string array_element(const Translation& t, size_t k) {
     return element;
 }
 
-void stop_array_element(const Translation& t, const std::string& token) {
+void stop_array_element(const Translation& t, const std::string& token, std::string_view into) {
+    if (!into.empty())
+        stop_statement(t, "An array element is not put into " + std::string(into) + ": move " +
+                              token + " into a number on a line of its own, then the number");
     stop_statement(t, "An array element is taken only by an assignment with one source or an "
                       "@IF of its own: move " + token + " through an item on a line of its own");
 }

@@ -4,6 +4,7 @@
 
 #include "console.h"
 #include "stop.h"
+#include "temporaries.h"
 #include "text.h"
 #include "token_line.h"
 #include "translate.h"
@@ -124,6 +125,7 @@ int run_second_pass(CompilerState& state) {
         translate(state, record, long(n), instructions);
     }
     sort_macro_lines(state.generated);
+    keep_across_calls(state);
     return display_results(counts, state.brackets);
 }
 
