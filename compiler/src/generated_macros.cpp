@@ -1,6 +1,8 @@
 // Generated macros: a line with square brackets becomes a macro whose body reads table
 // elements and computes bracket groups into temporaries, runs the statement, then writes
 // the elements back.
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,7 +73,19 @@ class MacroBuilder {
     std::vector<std::pair<std::string, bool>> writes_;
     // The temporaries that subscript elements written through their bound field.
     std::vector<std::string> subscripts_;
+    // The place of each temporary's read or group line, which a group that takes it follows.
+    std::map<std::string, int> places_;
 };
+
+// The statement, skipped while a read into one of the temporaries was refused:
+// _KALSO {i0001,i0002},statement.
+std::string refused_with(const std::vector<std::string>& temporaries, const std::string& line) {
+    if (temporaries.empty()) return line;
+    std::string guarded = "_KALSO {";
+    for (const std::string& name : temporaries)
+        guarded += (guarded.ends_with("{") ? "" : ",") + name;
+    return guarded + "}," + line;
+}
 
 void MacroBuilder::stop_coloured(const std::string& message) const {
     console().write(message + "\n");
@@ -92,14 +106,11 @@ int MacroBuilder::equals_position() const {
 }
 
 void MacroBuilder::write(int place, std::string line, bool field) {
-    if (place == kWritePlace) {
+    place_ = place % 100; // places are two digits: after a write the next one is 00
+    if (place == kWritePlace)
         writes_.emplace_back(std::move(line), field);
-        return;
-    }
-    // The reads come first; the groups follow in the order they are made, each at a place of
-    // its own, so that a group comes after every read and group it takes.
-    if (place != kReadPlace) place_ = place;
-    write_macro_line(g_, g_.macro_no, place, std::move(line), t_.record.line_no);
+    else
+        write_macro_line(g_, g_.macro_no, place_, std::move(line), t_.record.line_no);
 }
 
 // The writes come last in the macro. When the line read an element into a temporary its
@@ -191,14 +202,7 @@ void MacroBuilder::run() {
     }
     // A statement that works on an element's bound field is skipped with a refused read of
     // the element's subscripts, which are none of its operands.
-    std::string guarded = statement;
-    if (!subscripts_.empty()) {
-        guarded = "_KALSO {";
-        for (const std::string& name : subscripts_)
-            guarded += (guarded.ends_with("{") ? "" : ",") + name;
-        guarded += "}," + statement;
-    }
-    write(table_refs_ > 0 ? kStatementPlace : place_ + 1, guarded);
+    write(table_refs_ > 0 ? kStatementPlace : place_ + 1, refused_with(subscripts_, statement));
     write_backs();
     std::vector<std::string> call;
     if (line_.first == 1) call.push_back(line_.tokens[0]);
@@ -372,6 +376,7 @@ void MacroBuilder::get(Pair pair, const DataNameRecord& field, bool and_put) {
     written += "]";
     const std::string read = element_line(pair, field, "fget", temporary);
     write(kReadPlace, read);
+    places_[temporary] = kReadPlace;
     if (and_put) write(kWritePlace, element_line(pair, field, "fput", temporary));
     line_.replace(pair.candidate(), pair.close,
                   temporary + qualification(line_.at(pair.candidate())));
@@ -434,10 +439,17 @@ void MacroBuilder::precedence(Pair pair) {
         if (k > 2 || function) written += " " + t_.shown(statement[k]);
     }
     t_.written[temporary] = written + " ]";
+    // The group comes after the reads and groups it takes: a read sets the running place back
+    // to 1, and a write to 0.
+    int place = (place_ + 1) % 100;
+    for (size_t k = 2; k < statement.size(); ++k)
+        if (const auto taken = places_.find(statement[k]); taken != places_.end())
+            place = std::max(place, taken->second + 1);
     // Places 98 and 99 belong to the statement and the writes that follow it.
-    if (place_ + 1 == kStatementPlace)
+    if (place >= kStatementPlace)
         stop_at_limit(t_.record.line_no, "more than 97 places in one generated macro");
-    write(place_ + 1, body);
+    write(place, body);
+    places_[temporary] = place;
     line_.replace(pair.open, pair.close, temporary);
 }
 
