@@ -187,6 +187,8 @@ void MacroBuilder::run() {
     while (!walk_ends_ && next_pair(pair))
         if (!table_element(pair)) precedence(pair);
     single_line(t_, true);
+    if (line_.at(line_.first) == "@BEGIN_TEST" && line_.has(line_.first + 1))
+        hold_case_subject(g_, line_.at(line_.first + 1));
     // With its elements and groups in temporaries the statement is checked as a line of its own.
     check_function_uses(t_);
     const auto statement_text = [this] {
@@ -461,10 +463,8 @@ bool create_macro(Translation& t) {
     if (g.macro_no == kMaxMacroNo)
         stop_at_limit(t.record.line_no, "more than 999 lines with square brackets");
     ++g.macro_no;
-    const std::string word = t.word();
-    free_temporaries(g, word);
+    free_temporaries(g, t.word());
     MacroBuilder(t).run();
-    if (word == "@BEGIN_TEST") hold_case_subject(g);
     return true;
 }
 

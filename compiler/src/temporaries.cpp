@@ -200,11 +200,13 @@ void follow_case_statements(GeneratedTables& generated, std::string_view word) {
     }
 }
 
-void hold_case_subject(GeneratedTables& generated) {
+void hold_case_subject(GeneratedTables& generated, std::string_view subject) {
     if (generated.case_subjects.empty()) return;
-    std::vector<size_t>& held = generated.case_subjects.back();
+    // A subject may name a part of the temporary: a0001{2,3}.
+    subject = subject.substr(0, subject.find('{'));
     for (size_t row = 0; row < generated.new_data.size(); ++row)
-        if (generated.new_data[row].reusable == 'N') held.push_back(row);
+        if (name_of(generated.new_data[row]) == subject)
+            generated.case_subjects.back().push_back(row);
 }
 
 void write_macro_line(GeneratedTables& generated, int macro_no, int place, std::string line,

@@ -31,8 +31,8 @@ void free_temporaries(GeneratedTables& generated, std::string_view word);
 // Follows the case statements: called with every instruction line's statement word.
 void follow_case_statements(GeneratedTables& generated, std::string_view word);
 
-// After a @BEGIN_TEST line's macro: its temporaries hold the subject until @END_TEST.
-void hold_case_subject(GeneratedTables& generated);
+// A @BEGIN_TEST line's subject, when it is a temporary, stays taken until @END_TEST.
+void hold_case_subject(GeneratedTables& generated, std::string_view subject);
 
 // After the second pass: each call of a routine of the program in a generated macro is put
 // between _KKEEP and _KRESTORE of the temporaries that the macro still reads after it and that
