@@ -28,8 +28,7 @@ namespace kv::xtable {
 void bind(uint8_t* table, uint8_t* record, int64_t bytes);
 void rget(uint8_t* table, int64_t index);
 void rput(uint8_t* table, int64_t index);
-// Answers whether the read took a live entry (one not live still delivers its text, with
-// status 23).
+// Answers whether the entry's text reached the item (an entry not live still delivers it).
 bool fget(uint8_t* table, int64_t index, int64_t field_number, uint8_t* item);
 void fput(uint8_t* table, int64_t index, int64_t field_number, const Operand& item);
 void del(uint8_t* table, int64_t index, bool erase);

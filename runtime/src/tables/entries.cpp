@@ -9,8 +9,8 @@
 //   search            B key text, rcx key start, r8 key end, r9 result item
 //   del               rcx index, r8 erase flag
 //   load, unload      B file variable, rcx include-deleted flag
-// The answer in rax is 0, except for a field read that was refused (it moved nothing, or it
-// took an extended table's entry not live): 1, so that the code after the call only tests it.
+// The answer in rax is 0, except for a field read that moved nothing (the element or entry was
+// refused): 1, so that the code after the call only tests it.
 #include "tables.h"
 #include "tables/checks.h"
 

@@ -115,12 +115,9 @@ bool fget(uint8_t* table, int64_t index, int64_t field_number, uint8_t* item) {
     uint64_t offset = field_offset_of(block, field_number);
     uint8_t* slot = entry(block, index);
     if (slot == nullptr) return false;
-    // An entry not live still delivers its text, but the read is refused as a fixed table's
-    // read of an element never written is.
-    const bool taken = live(slot);
-    if (!taken) set_status(block, kInvalidKey);
+    if (!live(slot)) set_status(block, kInvalidKey);
     element_text::get_item(item, record_part(slot) + offset, block.record_length() - offset);
-    return taken;
+    return true;
 }
 
 void fput(uint8_t* table, int64_t index, int64_t field_number, const Operand& item) {
