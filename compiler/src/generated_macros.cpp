@@ -441,12 +441,13 @@ void MacroBuilder::precedence(Pair pair) {
         if (k > 2 || function) written += " " + t_.shown(statement[k]);
     }
     t_.written[temporary] = written + " ]";
-    // The group comes after the reads and groups it takes: a read sets the running place back
+    // The group comes after the reads and groups it takes, which are made before it (a line
+    // of the same place keeps the order it was made in): a read sets the running place back
     // to 1, and a write to 0.
     int place = (place_ + 1) % 100;
     for (size_t k = 2; k < statement.size(); ++k)
         if (const auto taken = places_.find(statement[k]); taken != places_.end())
-            place = std::max(place, taken->second + 1);
+            place = std::max(place, taken->second);
     // Places 98 and 99 belong to the statement and the writes that follow it.
     if (place >= kStatementPlace)
         stop_at_limit(t_.record.line_no, "more than 97 places in one generated macro");
