@@ -1,6 +1,8 @@
 // Generated macros: a line with square brackets becomes a macro whose body reads table
 // elements and computes bracket groups into temporaries, runs the statement, then writes
 // the elements back.
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,11 @@ std::string padded(std::string text, size_t width) {
     return text;
 }
 
-// The walk's view of one bracket pair: the "[" and "]" and the token before the "[".
+// The walk's view of one bracket pair: the "[" and "]" and the token before the "[", and
+// whether the pair stands inside another (a subscript of an element, or in a group).
 struct Pair {
     size_t open, close;
+    bool nested = false;
     size_t candidate() const { return open - 1; }
 };
 
@@ -68,7 +72,21 @@ class MacroBuilder {
     // The element writes after the statement, in order, each with whether it stores the bound
     // record's field (rather than a temporary).
     std::vector<std::pair<std::string, bool>> writes_;
+    // The temporaries that subscript elements written through their bound field.
+    std::vector<std::string> subscripts_;
+    // The place of each temporary's read or group line, which a group that takes it follows.
+    std::map<std::string, int> places_;
 };
+
+// The statement, skipped while a read into one of the temporaries was refused:
+// _KALSO {i0001,i0002},statement.
+std::string refused_with(const std::vector<std::string>& temporaries, const std::string& line) {
+    if (temporaries.empty()) return line;
+    std::string guarded = "_KALSO {";
+    for (const std::string& name : temporaries)
+        guarded += (guarded.ends_with("{") ? "" : ",") + name;
+    return guarded + "}," + line;
+}
 
 void MacroBuilder::stop_coloured(const std::string& message) const {
     console().write(message + "\n");
@@ -131,12 +149,20 @@ void MacroBuilder::refuse_array_elements() const {
         const DataNameRecord* field = t_.lookup(line_.at(first + 2));
         lowered = field && (field->type == 'I' || field->type == 'N') &&
                   (field->table_type == 'T' || field->table_type == 'X');
-        for (size_t k = first + 4; lowered && k + 1 < end; ++k)
-            lowered = line_.at(k) != "[" && line_.at(k) != "]";
+        // The element's "[" closes at the end: its subscripts may be elements themselves.
+        int depth = 1;
+        for (size_t k = first + 4; lowered && k + 1 < end; ++k) {
+            depth += line_.at(k) == "[" ? 1 : line_.at(k) == "]" ? -1 : 0;
+            lowered = depth > 0;
+        }
     }
+    // An assignment into a table element from an array element alone.
+    const bool into_element = line_.has(first + 1) && line_.at(first + 1) == "[";
     for (size_t k = first + (lowered ? 1 : 0); k < end; ++k)
         if (const std::string element = array_element(t_, k); !element.empty())
-            stop_array_element(t_, element);
+            stop_array_element(
+                t_, element,
+                into_element && line_.at(k - 1) == "=" && k + 1 == end ? "a table element" : "");
 }
 
 // The first "]" of the line with its innermost open "[".
@@ -149,7 +175,7 @@ bool MacroBuilder::next_pair(Pair& pair) const {
                 stop_at_limit(t_.record.line_no, "more than 16 square brackets open at once");
             open.push_back(k);
         } else if (token == "]" && !open.empty()) {
-            pair = {open.back(), k};
+            pair = {open.back(), k, open.size() > 1};
             return true;
         }
     }
@@ -162,12 +188,25 @@ void MacroBuilder::run() {
     while (!walk_ends_ && next_pair(pair))
         if (!table_element(pair)) precedence(pair);
     single_line(t_, true);
+    if (line_.at(line_.first) == "@BEGIN_TEST" && line_.has(line_.first + 1))
+        hold_case_subject(g_, line_.at(line_.first + 1));
     // With its elements and groups in temporaries the statement is checked as a line of its own.
     check_function_uses(t_);
     check_statement_form(t_);
-    std::string statement = line_.raw(line_type::bracket);
-    statement.erase(0, statement.find_first_not_of('\t'));
-    write(table_refs_ > 0 ? kStatementPlace : place_ + 1, statement);
+    const auto statement_text = [this] {
+        std::string text = line_.raw(line_type::bracket);
+        return text.erase(0, text.find_first_not_of('\t'));
+    };
+    std::string statement = statement_text();
+    // A comment after the statement may take its 99 characters; in the macro it gives way.
+    if (statement.size() > kMacroLineWidth && line_.has(line_.first + 1) &&
+        starts_with(line_.tokens.back(), ";")) {
+        line_.tokens.pop_back();
+        statement = statement_text();
+    }
+    // A statement that works on an element's bound field is skipped with a refused read of
+    // the element's subscripts, which are none of its operands.
+    write(table_refs_ > 0 ? kStatementPlace : place_ + 1, refused_with(subscripts_, statement));
     write_backs();
     std::vector<std::string> call;
     if (line_.first == 1) call.push_back(line_.tokens[0]);
@@ -194,9 +233,12 @@ bool MacroBuilder::table_element(Pair pair) {
     while (first > line_.first + 1 && line_.at(first).ends_with('}') &&
            !contains(line_.at(first), "{"))
         --first;
+    // A condition keeps the part written on its first operand as a token of its own:
+    // @IF NAME{1,4}[I] has the tokens NAME and "{1,4}".
+    if (first > line_.first + 1 && starts_with(line_.at(first), "{")) --first;
     std::string name = line_.at(first);
     for (size_t k = first + 1; k < pair.open; ++k)
-        name += "," + line_.tokens[k];
+        name += (starts_with(line_.tokens[k], "{") ? "" : ",") + line_.tokens[k];
     const DataNameRecord* field = t_.lookup(name);
     if (!field) return false;
     // Without a bind the element's table is unknown, and the subscript would be left in the
@@ -254,6 +296,9 @@ Access MacroBuilder::decide(Pair& pair, const std::string& name) {
         stop_coloured(kCyanFG + line_no() + " " + kRedFG +
                       "Table element cannot be use in this context: " + kYellowFG +
                       padded(name, kDataNameWidth));
+    // An element inside another's brackets is a subscript (or a term of a group): only read,
+    // wherever the outer element stands.
+    if (pair.nested) return Access::get;
     if (starts_with(word, "@ACCEPTLINE") || starts_with(word, "@ACCEPT_AT")) {
         walk_ends_ = true;
         return Access::put;
@@ -347,6 +392,7 @@ void MacroBuilder::get(Pair pair, const DataNameRecord& field, bool and_put) {
     written += "]";
     const std::string read = element_line(pair, field, "fget", temporary);
     write(kReadPlace, read);
+    places_[temporary] = kReadPlace;
     if (and_put) write(kWritePlace, element_line(pair, field, "fput", temporary));
     line_.replace(pair.candidate(), pair.close,
                   temporary + qualification(line_.at(pair.candidate())));
@@ -364,6 +410,8 @@ void MacroBuilder::put(Pair pair, const DataNameRecord& field, bool kept) {
         write(kReadPlace, element_line(pair, field, "fget", name));
     }
     write(kWritePlace, element_line(pair, field, "fput", name), true);
+    for (size_t k = pair.open + 1; k < pair.close; ++k)
+        if (temporary_named(g_, line_.tokens[k])) subscripts_.push_back(line_.tokens[k]);
     line_.tokens.erase(line_.tokens.begin() + long(pair.open),
                        line_.tokens.begin() + long(pair.close) + 1);
 }
@@ -408,10 +456,18 @@ void MacroBuilder::precedence(Pair pair) {
     }
     t_.written[temporary] = written + " ]";
     check_statement_form(group, group.line, "The bracket " + t_.written[temporary]);
+    // The group comes after the reads and groups it takes, which are made before it (a line
+    // of the same place keeps the order it was made in): a read sets the running place back
+    // to 1, and a write to 0.
+    int place = (place_ + 1) % 100;
+    for (size_t k = 2; k < statement.size(); ++k)
+        if (const auto taken = places_.find(statement[k]); taken != places_.end())
+            place = std::max(place, taken->second);
     // Places 98 and 99 belong to the statement and the writes that follow it.
-    if (place_ + 1 == kStatementPlace)
+    if (place >= kStatementPlace)
         stop_at_limit(t_.record.line_no, "more than 97 places in one generated macro");
-    write(place_ + 1, body);
+    write(place, body);
+    places_[temporary] = place;
     line_.replace(pair.open, pair.close, temporary);
 }
 
@@ -423,7 +479,7 @@ bool create_macro(Translation& t) {
     if (g.macro_no == kMaxMacroNo)
         stop_at_limit(t.record.line_no, "more than 999 lines with square brackets");
     ++g.macro_no;
-    free_temporaries(g);
+    free_temporaries(g, t.word());
     MacroBuilder(t).run();
     return true;
 }

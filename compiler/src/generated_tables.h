@@ -26,6 +26,8 @@ struct GeneratedTables {
     std::vector<MacroRecord> macros; // sorted on macro number and place before writing
     int macro_no = 0;                // the last bracket line's macro number
     int temporaries = 0;             // temporaries made so far, which numbers the next one
+    // Per open case statement, the row of its subject's temporary (none for an item).
+    std::vector<std::vector<size_t>> case_subjects;
 };
 
 } // namespace kvc

@@ -61,6 +61,8 @@ void swap_words(Translation& t) {
         if (is_arithmetic(line.at(k))) stop_word_calculation(t);
         extra.push_back(line.at(k));
     }
+    if (const std::string element = array_element(t, line.first + 2); !element.empty())
+        stop_array_element(t, element, "a word");
     const bool qualified = starts_with(destination, "{") || starts_with(source, "{");
     std::vector<std::string> statement{qualified ? "@WORDS_COPY" : "@WORDS_PAD", source,
                                        destination};
@@ -240,7 +242,10 @@ std::string array_element(const Translation& t, size_t k) {
     return element;
 }
 
-void stop_array_element(const Translation& t, const std::string& token) {
+void stop_array_element(const Translation& t, const std::string& token, std::string_view into) {
+    if (!into.empty())
+        stop_statement(t, "An array element is not put into " + std::string(into) + ": move " +
+                              token + " into a number on a line of its own, then the number");
     stop_statement(t, "An array element is taken only by an assignment with one source or an "
                       "@IF of its own: move " + token + " through an item on a line of its own");
 }

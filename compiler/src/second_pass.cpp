@@ -6,6 +6,7 @@
 #include "block_nesting.h"
 #include "console.h"
 #include "stop.h"
+#include "temporaries.h"
 #include "text.h"
 #include "token_line.h"
 #include "translate.h"
@@ -159,6 +160,7 @@ int run_second_pass(CompilerState& state) {
     // the compile instead. Where they differ, it follows their messages and names the line.
     const std::optional<std::string>& fault = nesting.fault();
     if (fault && balanced(counts, state.brackets)) stop_with_line(1, *fault);
+    keep_across_calls(state);
     int status = display_results(counts, state.brackets);
     if (fault && status) write_line(*fault);
     return status;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "statement_forms.h"
+#include "temporaries.h"
 #include "text.h"
 #include "translation.h"
 
@@ -12,6 +13,7 @@ void translate(CompilerState& state, ProgramRecord& record, long row_no, bool in
     Translation t{state, record, row_no, TokenList::of(record), upper(record.used())};
     if (!t.line.has(t.line.first)) return;
     fixed_point(t);
+    if (instructions) follow_case_statements(state.generated, t.word());
     if (instructions) {
         if (array_if(t) || single_line(t, false)) {
             // The array statements take elements, and so does the @IF rewritten into one.

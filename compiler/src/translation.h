@@ -61,7 +61,9 @@ void check_function_uses(const Translation& t);
 // array statement takes it stops the run, naming the element and how to write the line.
 // The element written from token k on, or nothing when token k begins none.
 std::string array_element(const Translation& t, size_t k);
-[[noreturn]] void stop_array_element(const Translation& t, const std::string& token);
+// With `into`, the message says that the element is not put into that ("a word").
+[[noreturn]] void stop_array_element(const Translation& t, const std::string& token,
+                                     std::string_view into = {});
 // Every array element from token `from` on, comments aside, stops the run.
 void refuse_array_elements(const Translation& t, size_t from);
 
