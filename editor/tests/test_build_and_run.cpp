@@ -1,8 +1,8 @@
 // Building and running a Kelvra program from the Execute table: the example program is linked
 // with the runtime through the link script, then the linked program runs, each from its shortcut
 // button, and the Output page shows what they wrote.
-#include "editor_window.h"
 #include "modal_answers.h"
+#include "typed_window.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -165,7 +165,7 @@ const QByteArray kHello = kIncludes + "        @DISPLAY 'Hello from Kelvra', LF\
 
 // The window shown over a project whose Execute table holds the guide's Build row and a Run row
 // for the program name given, both run in the project folder; keys typed where the focus is.
-struct BuildWindow : EditorWindow {
+struct BuildWindow : TypedWindow {
     QString build = QStringLiteral(KELVRA_SOURCE_DIR) + "/scripts/kelvra-build";
     QString folder = QDir::currentPath();
     void show(const QByteArray& program) {
@@ -178,15 +178,6 @@ struct BuildWindow : EditorWindow {
         backToWindow();
     }
     ~BuildWindow() { QDir::setCurrent(folder); }
-    void backToWindow() {
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        if (!form->isActiveWindow()) form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        backToWindow();
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
     void click(const char* button) {
         backToWindow();
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);

@@ -85,6 +85,20 @@ void typeKeys(const QString& keys) {
     }
 }
 
+// The journal's or the enquiry's calculator with the sum keyed into it from the first operand.
+// The strip keeps its last sum from one showing to the next: each sum starts from the strip as
+// it was first shown.
+CalculatorStrip* keyedSum(bool journal, const QString& keys) {
+    CalculatorStrip* calc = journal ? shown(windows().Jrn1)->Calc : shown(windows().Enq1)->Calc;
+    for (QLineEdit* operand : {calc->calc1, calc->calc2})
+        operand->setText(QStringLiteral("0.00"));
+    calc->calcWhat->setText(QStringLiteral("+"));
+    calc->result->setText(QStringLiteral("0.00"));
+    tabTo(calc->calc1);
+    typeKeys(keys);
+    return calc;
+}
+
 // Keys into whatever control has the focus, as the bookkeeper types them: "Tab" and "F5" are
 // those keys, anything else is typed as it stands.
 void typeInFocus(const QStringList& keys) {
@@ -232,15 +246,7 @@ void SamplesKeyedTest::calculator_sums() {
     QFETCH(bool, journal);
     QFETCH(QString, keys);
     QFETCH(QString, after);
-    CalculatorStrip* calc = journal ? shown(windows().Jrn1)->Calc : shown(windows().Enq1)->Calc;
-    // The strip keeps its last sum from one showing to the next: each sum starts from the
-    // strip as it was first shown.
-    for (QLineEdit* operand : {calc->calc1, calc->calc2})
-        operand->setText(QStringLiteral("0.00"));
-    calc->calcWhat->setText(QStringLiteral("+"));
-    calc->result->setText(QStringLiteral("0.00"));
-    tabTo(calc->calc1);
-    typeKeys(keys);
+    CalculatorStrip* calc = keyedSum(journal, keys);
     QCOMPARE(strip(calc), after);
 }
 
@@ -1204,13 +1210,7 @@ void SamplesKeyedTest::calculator_shown_whole() {
     QFETCH(bool, journal);
     QFETCH(QString, keys);
     QFETCH(QString, result);
-    CalculatorStrip* calc = journal ? shown(windows().Jrn1)->Calc : shown(windows().Enq1)->Calc;
-    for (QLineEdit* operand : {calc->calc1, calc->calc2})
-        operand->setText(QStringLiteral("0.00"));
-    calc->calcWhat->setText(QStringLiteral("+"));
-    calc->result->setText(QStringLiteral("0.00"));
-    tabTo(calc->calc1);
-    typeKeys(keys);
+    CalculatorStrip* calc = keyedSum(journal, keys);
     QCOMPARE(calc->result->text(), result);
     if (const QByteArray dir = qgetenv("TALLYBOOK_ACTUAL_DIR"); !dir.isEmpty())
         calc->window()->grab().save(QString::fromLocal8Bit(dir) + "/calculator_" +
